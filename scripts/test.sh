@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh --test
+scripts/build.sh
+# Widget tests use the offscreen platform (set per test by CMake); the end-to-end
+# test of the real binary needs an X display, which xvfb-run provides.
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir build --output-on-failure --timeout 300 -j2
