@@ -28,7 +28,8 @@ QString ProgramFolder::shippedDataPath()
         candidates << fromEnv;
     if (QCoreApplication::instance())
         candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tagomat");
-    candidates << QStringLiteral(TAGOMAT_DATA_INSTALL_DIR) << QStringLiteral(TAGOMAT_DATA_SOURCE_DIR);
+    candidates << QStringLiteral(TAGOMAT_DATA_INSTALL_DIR)
+               << QStringLiteral(TAGOMAT_DATA_SOURCE_DIR);
     for (const QString& dir : candidates) {
         if (QFileInfo(dir + QStringLiteral("/src")).isDir())
             return QDir(dir).absolutePath();
@@ -64,8 +65,8 @@ QString ProgramFolder::seed(const QString& shippedDir, const QString& userDir)
             continue;
         }
         // Shipped files are installed read-only; the user's copy must be writable.
-        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner |
-                                          QFile::ReadOwner);
+        QFile::setPermissions(target,
+                              QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
     }
     if (failed.isEmpty())
         return {};

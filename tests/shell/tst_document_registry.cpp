@@ -16,12 +16,11 @@ private slots:
         QTest::addColumn<QString>("probe");
         QTest::addColumn<bool>("expected");
         QTest::newRow("same path") << QStringList{"/web/a.htm"} << "/web/a.htm" << true;
-        QTest::newRow("a.htm while a.html open") << QStringList{"/web/a.html"} << "/web/a.htm"
-                                                 << false;
-        QTest::newRow("tail of another path") << QStringList{"/x/web/a.htm"} << "/web/a.htm"
-                                              << false;
-        QTest::newRow("letter case differs") << QStringList{"/web/A.htm"} << "/web/a.htm"
-                                             << false;
+        QTest::newRow("a.htm while a.html open")
+            << QStringList{"/web/a.html"} << "/web/a.htm" << false;
+        QTest::newRow("tail of another path")
+            << QStringList{"/x/web/a.htm"} << "/web/a.htm" << false;
+        QTest::newRow("letter case differs") << QStringList{"/web/A.htm"} << "/web/a.htm" << false;
         QTest::newRow("empty registry") << QStringList{} << "/web/a.htm" << false;
     }
     void containsIsExact()

@@ -22,9 +22,18 @@ private slots:
         QTest::addColumn<QString>("readSection");
         QTest::addColumn<QString>("readKey");
         // The program writes "Nastaveni" in some places and "nastaveni" in others.
-        QTest::newRow("section case") << "Nastaveni" << "Tip" << "nastaveni" << "tip";
-        QTest::newRow("key case") << "RecentS" << "PoslOtSoub1" << "recents" << "POSLOTSOUB1";
-        QTest::newRow("same case") << "Barvy" << "window" << "Barvy" << "window";
+        QTest::newRow("section case") << "Nastaveni"
+                                      << "Tip"
+                                      << "nastaveni"
+                                      << "tip";
+        QTest::newRow("key case") << "RecentS"
+                                  << "PoslOtSoub1"
+                                  << "recents"
+                                  << "POSLOTSOUB1";
+        QTest::newRow("same case") << "Barvy"
+                                   << "window"
+                                   << "Barvy"
+                                   << "window";
     }
     void namesCompareWithoutCase()
     {
@@ -55,12 +64,24 @@ private slots:
         const QString k = QStringLiteral("neni");
         QString got;
         switch (kind) {
-        case 0: got = SettingsStore::read(s, k); break;
-        case 1: got = SettingsStore::read(s, k, 1); break;
-        case 2: got = SettingsStore::read(s, k, -1); break;
-        case 3: got = SettingsStore::read(s, k, true); break;
-        case 4: got = SettingsStore::read(s, k, false); break;
-        case 5: got = SettingsStore::read(s, k, "nechat"); break;
+        case 0:
+            got = SettingsStore::read(s, k);
+            break;
+        case 1:
+            got = SettingsStore::read(s, k, 1);
+            break;
+        case 2:
+            got = SettingsStore::read(s, k, -1);
+            break;
+        case 3:
+            got = SettingsStore::read(s, k, true);
+            break;
+        case 4:
+            got = SettingsStore::read(s, k, false);
+            break;
+        case 5:
+            got = SettingsStore::read(s, k, "nechat");
+            break;
         }
         QCOMPARE(got, expected);
         // A read with a default never creates the key.
@@ -83,9 +104,9 @@ private slots:
     {
         QFETCH(QString, value);
         SettingsStore::write(QStringLiteral("nastaveni"), QStringLiteral("obrplo"), value);
-        QCOMPARE(SettingsStore::read(QStringLiteral("Nastaveni"), QStringLiteral("OBRPLO"),
-                                     "default"),
-                 value);
+        QCOMPARE(
+            SettingsStore::read(QStringLiteral("Nastaveni"), QStringLiteral("OBRPLO"), "default"),
+            value);
     }
 
     void writeReplacesValue()

@@ -1,0 +1,289 @@
+#include "editor/document_window.h"
+
+#include "editor/caret_status.h"
+#include "editor/document_host.h"
+#include "editor/editor_setup.h"
+#include "platform/source_editor.h"
+#include "platform/visual_editor.h"
+#include "shell/messages.h"
+#include "shell/settings_keys.h"
+#include "shell/settings_store.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace Tagomat {
+
+namespace Keys = Settings::Key;
+
+const QStringList DocumentWindow::FontNames = {
+    QStringLiteral("Times New Roman"), QStringLiteral("Arial"),   QStringLiteral("Tahoma"),
+    QStringLiteral("Courier"),         QStringLiteral("Verdana"), QStringLiteral("Wingdings")};
+const QStringList DocumentWindow::FontSizes = {
+    QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+    QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")};
+
+namespace {
+
+QColor fromColourNumber(int n)
+{
+    return QColor(n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF);
+}
+
+} // namespace
+
+DocumentWindow::DocumentWindow(DocumentHost* host, QWidget* parent)
+    : QWidget(parent), m_host(host), m_editor(new SourceEditor(this)), m_tabs(new QTabWidget(this)),
+      m_preview(new VisualEditor(this)), m_visual(new VisualEditor(this)),
+      m_ftpPanel(new QWidget(this)), m_ftpButton(new QPushButton(m_ftpPanel))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->setTabPosition(QTabWidget::South);
+    m_tabs->addTab(m_editor, QStringLiteral("HTML"));
+    m_tabs->addTab(m_preview, QStringLiteral("Náhled"));
+    m_tabs->addTab(m_visual, QStringLiteral("Vizuálně"));
+    m_visual->setBrowseMode(false);
+
+    // The upload panel of a document opened from an FTP server; hidden until then.
+    m_ftpPanel->setObjectName(QStringLiteral("pict_ftp"));
+    m_ftpButton->setObjectName(QStringLiteral("cmd_ftp"));
+    auto* ftpLayout = new QHBoxLayout(m_ftpPanel);
+    ftpLayout->setContentsMargins(0, 0, 0, 0);
+    ftpLayout->addWidget(m_ftpButton);
+    ftpLayout->addStretch();
+    m_ftpPanel->hide();
+
+    // The margin lets the window's background (the change mark) show round the tabs.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_ftpPanel);
+    layout->addWidget(m_tabs);
+
+    connect(m_editor, &SourceEditor::textChanged, this, &DocumentWindow::onTextChanged);
+    connect(m_editor, &SourceEditor::keyDown, this, &DocumentWindow::onKeyDown);
+    connect(m_editor, &SourceEditor::mouseDown, this, &DocumentWindow::onMouseDown);
+    connect(m_editor, &SourceEditor::caretMoved, this, &DocumentWindow::KolikCeho);
+}
+
+DocumentWindow::~DocumentWindow()
+{
+    // A window destroyed without a close (its main window going away) still
+    // gives its entries back.
+    PovolOtevreni();
+}
+
+void DocumentWindow::start()
+{
+    m_visualActive = false;
+    if (m_host)
+        m_host->documentStarted(this);
+    NactiParEdi(*m_editor);
+
+    // Visual editor options: "a" on, "n" off, anything else the control's default.
+    static constexpr const char* OptionKeys[] = {Keys::Nve1, Keys::Nve2, Keys::Nve3, Keys::Nve4,
+                                                 Keys::Nve5};
+    for (int i = 0; i < 5; ++i) {
+        const QString value = SettingsStore::read(Settings::Section::Nastaveni, OptionKeys[i]);
+        if (value == QLatin1String("a") || value == QLatin1String("n")) {
+            m_visualOptions[i] = value == QLatin1String("a");
+            m_visual->setOption(VisualEditor::Option(i), *m_visualOptions[i]);
+        }
+    }
+
+    // Character set of the editor's font: "0" leaves the font's own.
+    bool ok = false;
+    const int charset = SettingsStore::read(Settings::Section::Nastaveni, Keys::ZnSada).toInt(&ok);
+    if (ok && charset != 0)
+        m_editor->setCharacterSet(charset);
+}
+
+void DocumentWindow::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->setWindowTitle(caption);
+}
+
+void DocumentWindow::clearModified()
+{
+    m_modified = false;
+    setMarkColour(QApplication::palette().color(QPalette::Window));
+}
+
+void DocumentWindow::setMarkColour(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+}
+
+void DocumentWindow::onTextChanged()
+{
+    m_modified = true;
+    setMarkColour(fromColourNumber(
+        changeMarkColour(SettingsStore::read(QStringLiteral("Nastaveni"), Keys::baredi))));
+    m_sourceChanged = true;
+    m_ftpPanel->hide();
+}
+
+void DocumentWindow::cutThroughClipboard()
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(m_editor->selectedText());
+    m_editor->replaceSelectedText(QString());
+}
+
+void DocumentWindow::onKeyDown(int key, Qt::KeyboardModifiers modifiers, bool* consumed)
+{
+    const Qt::KeyboardModifiers shiftState = modifiers & ~Qt::KeypadModifier;
+    if (shiftState == Qt::ControlModifier) {
+        if (key == Qt::Key_X) {
+            cutThroughClipboard();
+            *consumed = true;
+        } else if (modifiers & Qt::KeypadModifier) {
+            if (key == Qt::Key_1 || key == Qt::Key_End)
+                RychleTagy(QStringLiteral("Jedna"));
+            else if (key == Qt::Key_2 || key == Qt::Key_Down)
+                RychleTagy(QStringLiteral("Dva"));
+            else if (key == Qt::Key_3 || key == Qt::Key_PageDown)
+                RychleTagy(QStringLiteral("Tri"));
+        }
+    }
+    if (key == Qt::Key_F12)
+        NactiCss();
+    KolikCeho();
+    m_ftpPanel->hide();
+}
+
+void DocumentWindow::onMouseDown(Qt::MouseButton button)
+{
+    if (button == Qt::RightButton && m_host)
+        m_host->showEditMenu(QCursor::pos());
+    m_editor->setHighlightedLine(-1);
+    m_ftpPanel->hide();
+}
+
+void DocumentWindow::KolikCeho()
+{
+    if (!m_host)
+        return;
+    const SourceEditor::Selection s = m_editor->selection(false);
+    m_host->setStatusText(caretStatusText(s.startLine, s.startColumn, m_editor->lineCount()));
+}
+
+void DocumentWindow::Vloz_Tag(const QString& JakejTag, int MinusKurz)
+{
+    m_editor->replaceSelectedText(withLineEnds(JakejTag, m_lfOnly));
+    const SourceEditor::Selection s = m_editor->selection(false);
+    m_editor->setCaret(s.startLine, s.startColumn - MinusKurz);
+    m_editor->setEditorFocus();
+}
+
+void DocumentWindow::Obloz_Tag(const QString& PredTag, const QString& ZaTag, int MinusKurz)
+{
+    const QString selected = m_editor->selectedText();
+    Vloz_Tag(PredTag + selected + ZaTag, MinusKurz);
+}
+
+void DocumentWindow::NesmiMin()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->showMaximized();
+    Messages::notice(this, QStringLiteral("Měnit velikost okna je možné jen v záložce HTML"));
+}
+
+void DocumentWindow::PovolOtevreni()
+{
+    if (m_released)
+        return;
+    m_released = true;
+    if (m_host)
+        m_host->releaseDocument(this);
+}
+
+void DocumentWindow::RychleTagy(const QString& Jaky)
+{
+    emit quickListRequested(Jaky);
+}
+
+void DocumentWindow::NactiCss()
+{
+    emit cssClassesRequested();
+}
+
+bool DocumentWindow::isMaximizedInHost() const
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return sub->isMaximized();
+    return isMaximized();
+}
+
+void DocumentWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_nonSourceView && !isMaximizedInHost())
+        NesmiMin();
+}
+
+void DocumentWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_ftpPanel->hide();
+    QWidget::changeEvent(event);
+}
+
+void DocumentWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_nonSourceView) {
+        Messages::notice(this,
+                         QStringLiteral("Pro zavření souboru nejprve přepněte do záložky HTML"));
+        event->ignore();
+        return;
+    }
+    if (m_modified) {
+        const Messages::Answer answer = Messages::ask(
+            this, QStringLiteral("Soubor: ") + caption() + QStringLiteral(" byl změněn uložit?"),
+            Messages::Icon::Question, Messages::Choice::YesNoCancel, Messages::Answer::Yes);
+        if (answer == Messages::Answer::Cancel) {
+            event->ignore();
+            return;
+        }
+        if (answer == Messages::Answer::Yes) {
+            if (m_unnamed) {
+                // Saved or not, the window stays open: under its new name the user
+                // closes it again.
+                if (m_host)
+                    m_host->saveUnnamed(this);
+                event->ignore();
+                return;
+            }
+            const WriteResult written =
+                m_host ? m_host->writeDocument(this, caption()) : WriteResult::Failed;
+            if (written != WriteResult::Written) {
+                // The changes were not written: keep the window so that nothing is lost.
+                if (written == WriteResult::Failed)
+                    Messages::error(this, QStringLiteral("FEDI_01"));
+                event->ignore();
+                return;
+            }
+        }
+    }
+    if (!m_workingCopyPath.isEmpty() && QFile::exists(m_workingCopyPath) &&
+        !QFile::remove(m_workingCopyPath))
+        Messages::error(this, QStringLiteral("FEDI_02 - nepodařilo se smazat dočasný soubor."),
+                        false);
+    PovolOtevreni();
+    event->accept();
+}
+
+} // namespace Tagomat

@@ -1,0 +1,58 @@
+#include "editor/goto_line_dialog.h"
+
+#include "editor/document_window.h"
+#include "platform/source_editor.h"
+#include "shell/messages.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Tagomat {
+
+GotoLineDialog::GotoLineDialog(DocumentProvider activeDocument, QWidget* parent)
+    : QDialog(parent, Qt::Tool), m_activeDocument(std::move(activeDocument)),
+      m_number(new QLineEdit(QStringLiteral("1"), this))
+{
+    setWindowTitle(QStringLiteral("Skok na řádek.."));
+    m_number->setAlignment(Qt::AlignRight);
+    m_number->selectAll();
+    auto* label = new QLabel(QStringLiteral("Řádek č.:"), this);
+    label->setBuddy(m_number);
+    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto* cancel = new QPushButton(QStringLiteral("Storno"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &GotoLineDialog::confirm);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(m_number);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addLayout(buttons);
+}
+
+void GotoLineDialog::confirm()
+{
+    DocumentWindow* document = m_activeDocument ? m_activeDocument() : nullptr;
+    bool ok = false;
+    const int line = m_number->text().trimmed().toInt(&ok);
+    if (!document || !ok || !document->editor()->goToLine(line)) {
+        Messages::notice(
+            this, QStringLiteral("Není otevřen žádný dokument,nebo je zadán neexistující řádek."));
+        reject();
+        return;
+    }
+    document->editor()->setHighlightedLine(line);
+    accept();
+    document->editor()->setEditorFocus();
+}
+
+} // namespace Tagomat

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace Tagomat::FileDialogs {
+
+// A filter entry: the text the user sees and the file patterns it selects.
+struct Filter
+{
+    QString text;
+    QStringList patterns;
+};
+
+struct Request
+{
+    bool save = false;
+    QString title;
+    QList<Filter> filters;
+    int selectedFilter = 0;
+    QString proposedName;
+};
+
+// Parses a filter list written as "text|patterns|text|patterns|" (patterns
+// separated by ";").
+QList<Filter> parseFilters(const QString& spec);
+
+// The file the user chose, or "" when the dialog was cancelled.
+QString getOpenFileName(QWidget* parent, const Request& request);
+QString getSaveFileName(QWidget* parent, const Request& request);
+
+// Replaces the dialogs by a function that answers them (tests); empty restores them.
+using Responder = std::function<QString(const Request&)>;
+void setResponder(Responder responder);
+
+} // namespace Tagomat::FileDialogs

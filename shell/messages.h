@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+class QWidget;
+
+namespace Tagomat::Messages {
+
+// Every message box, the error window and the help window of the program go
+// through these functions, so that tests can answer them without a person.
+
+enum class Kind
+{
+    Notice,   // a plain message box with one "OK" button
+    Question, // a message box with a choice of answers
+    Error,    // the error window "Chyba"
+    Help      // the help window "Nápověda - "
+};
+
+enum class Icon
+{
+    None,
+    Question,
+    Exclamation,
+    Critical,
+    Information
+};
+
+enum class Answer
+{
+    Ok,
+    Yes,
+    No,
+    Cancel
+};
+
+enum class Choice
+{
+    YesNo,
+    YesNoCancel,
+    OkCancel
+};
+
+struct Request
+{
+    Kind kind = Kind::Notice;
+    QString text;
+    QString caption; // for help: the dialog's caption appended to "Nápověda - "
+    Icon icon = Icon::None;
+    Choice choice = Choice::YesNo;
+    Answer defaultAnswer = Answer::Ok;
+    bool modal = true;
+};
+
+// Shows a plain message box with an OK button.
+void notice(QWidget* parent, const QString& text);
+// Asks a question; returns the button pressed (Cancel when the box is closed).
+Answer ask(QWidget* parent, const QString& text, Icon icon, Choice choice, Answer defaultAnswer);
+// Shows the error window with a code or a sentence; modal unless told otherwise.
+void error(QWidget* parent, const QString& text, bool modal = true);
+// Shows the help window with a dialog's caption and its help text, modally.
+void help(QWidget* parent, const QString& dialogCaption, const QString& text);
+
+// Replaces the windows by a function that answers every request (tests).
+// An empty function restores the real windows.
+using Responder = std::function<Answer(const Request&)>;
+void setResponder(Responder responder);
+
+} // namespace Tagomat::Messages

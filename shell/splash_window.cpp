@@ -1,0 +1,80 @@
+#include "shell/splash_window.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace Tagomat {
+
+const QString SplashWindow::VersionText = QStringLiteral(" 2.6.1 cz");
+const QString SplashWindow::BuildText = QStringLiteral("06.0018");
+
+SplashWindow::SplashWindow(bool about, QWidget* parent)
+    : QDialog(parent, about ? Qt::Dialog | Qt::FramelessWindowHint
+                            : Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setFixedSize(420, 260);
+    if (about) {
+        setModal(true);
+        m_ok = new QPushButton(QStringLiteral("&Ok"), this);
+        m_ok->setGeometry(width() - 100, height() - 44, 80, 28);
+        m_ok->setDefault(true);
+        connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    } else {
+        m_timer = new QTimer(this);
+        m_timer->setSingleShot(true);
+        m_timer->setInterval(ShowMilliseconds);
+        connect(m_timer, &QTimer::timeout, this, [this] {
+            m_timer->stop();
+            close();
+            emit finished();
+        });
+        m_timer->start();
+    }
+}
+
+void SplashWindow::paintEvent(QPaintEvent*)
+{
+    // The picture: a page of tags on a blue ground, drawn rather than loaded.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient ground(0, 0, width(), height());
+    ground.setColorAt(0, QColor(0x1E, 0x3A, 0x8A));
+    ground.setColorAt(1, QColor(0x0B, 0x7A, 0x9E));
+    p.fillRect(rect(), ground);
+
+    const QRectF page(28, 36, 130, 170);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 235));
+    p.drawRoundedRect(page, 8, 8);
+    QFont mono(QStringLiteral("Monospace"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPointSize(10);
+    p.setFont(mono);
+    p.setPen(QColor(0x1E, 0x3A, 0x8A));
+    const char* lines[] = {"<HTML>", " <BODY>", "  <H1>", "  <P>", " </BODY>", "</HTML>"};
+    for (int i = 0; i < 6; ++i)
+        p.drawText(QPointF(page.left() + 12, page.top() + 26 + i * 24),
+                   QString::fromLatin1(lines[i]));
+
+    QFont title = font();
+    title.setPointSize(34);
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(178, 50, 230, 60), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Tagomat"));
+    QFont small = font();
+    small.setPointSize(13);
+    p.setFont(small);
+    p.drawText(QRectF(182, 110, 230, 28), Qt::AlignLeft | Qt::AlignVCenter, VersionText);
+    small.setPointSize(10);
+    p.setFont(small);
+    p.setPen(QColor(220, 235, 255));
+    p.drawText(QRectF(186, 140, 230, 22), Qt::AlignLeft | Qt::AlignVCenter, BuildText);
+    p.drawText(QRectF(186, 166, 230, 22), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("HTML editor"));
+}
+
+} // namespace Tagomat
