@@ -1,0 +1,31 @@
+#pragma once
+
+#include "dialogs/dialog_texts.h"
+#include "dialogs/fragment.h"
+
+#include <array>
+
+#include <QString>
+
+namespace Tagomat {
+
+// The aligned block dialog (frmDiv): a div tag around the selection. No command of the
+// main window opens it.
+struct DivFields
+{
+    QString alignment = QStringLiteral("left"); // "Zarovnání", editable list
+};
+
+// <div align="{alignment}"> before the selection, "</div>" after it.
+WrapFragment buildDivTag(const DivFields& fields);
+
+namespace DivTexts {
+inline constexpr char Caption[] = "Zarovnání bloku";
+inline constexpr char AlignmentLabel[] = "Zarovnání";
+inline constexpr std::array<const char*, 3> AlignmentEntries = {"left", "right", "center"};
+// No help button.
+inline constexpr const char* Apply = DialogTexts::Aplikuj;
+inline constexpr const char* Close = DialogTexts::Zavrit;
+} // namespace DivTexts
+
+} // namespace Tagomat

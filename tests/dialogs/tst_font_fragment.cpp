@@ -1,0 +1,47 @@
+#include "dialogs/font_fragment.h"
+
+#include <QTest>
+
+using namespace Tagomat;
+
+class TestFontFragment : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tag_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("expected");
+        const FontFields defaults;
+        // No colour chosen still writes the attribute, empty.
+        QTest::newRow("defaults") << defaults.size << defaults.colour
+                                  << "<FONT face=\"DejaVu Sans\" size=\"+4\" color=\"\">";
+        QTest::newRow("swatch colour and listed size")
+            << "2" << paletteName(BasicPalette[6], FontTexts::SwatchNames)
+            << "<FONT face=\"DejaVu Sans\" size=\"2\" color=\"Red\">";
+        QTest::newRow("typed size and colour")
+            << "-1"
+            << "#336699"
+            << "<FONT face=\"DejaVu Sans\" size=\"-1\" color=\"#336699\">";
+    }
+    void tag()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, colour);
+        QFETCH(QString, expected);
+        FontFields fields;
+        fields.face = QStringLiteral("DejaVu Sans");
+        fields.size = size;
+        fields.colour = colour;
+        const WrapFragment fragment = buildFontTag(fields);
+        QCOMPARE(fragment.predTag, expected);
+        QCOMPARE(fragment.zaTag, QStringLiteral("</FONT>"));
+        // The caret ends in front of the closing tag.
+        QCOMPARE(fragment.minusKurz, fragment.zaTag.size());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFontFragment)
+#include "tst_font_fragment.moc"
