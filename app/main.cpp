@@ -2,6 +2,7 @@
 #include "shell/messages.h"
 #include "shell/program_folder.h"
 #include "shell/splash_window.h"
+#include "shell/window_registrations.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     const QString seedError =
         ProgramFolder::seed(ProgramFolder::shippedDataPath(), ProgramFolder::path());
 
+    registerWindows();
     MainWindow window;
     SplashWindow splash(false);
     QObject::connect(&splash, &SplashWindow::finished, &window, [&window, seedError] {

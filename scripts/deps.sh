@@ -10,7 +10,7 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
     packages+=(xvfb xauth x11-apps imagemagick python3 python3-pyftpdlib
-               dbus-x11 gnome-keyring clang)
+               dbus-x11 gnome-keyring clang libclang-rt-14-dev)
 fi
 
 missing=()

@@ -8,3 +8,5 @@ scripts/build.sh
 # test of the real binary needs an X display, which xvfb-run provides.
 xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir build --output-on-failure --timeout 300 -j2
+# A short fuzzing run of the file readers that take outside input.
+FUZZ_SECONDS="${FUZZ_SECONDS:-20}" scripts/fuzz.sh

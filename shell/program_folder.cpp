@@ -51,6 +51,9 @@ QString ProgramFolder::seed(const QString& shippedDir, const QString& userDir)
     while (it.hasNext()) {
         const QString source = it.next();
         const QString relative = shipped.relativeFilePath(source);
+        // Icons belong to the program, not to the user's folder.
+        if (relative == QLatin1String("icons") || relative.startsWith(QLatin1String("icons/")))
+            continue;
         const QString target = user.filePath(relative);
         const QFileInfo info = it.fileInfo();
         if (info.isDir()) {
