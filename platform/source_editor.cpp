@@ -115,6 +115,13 @@ void SourceEditor::selectAll()
     m_sci->selectAll(true);
 }
 
+void SourceEditor::setSelection(const Selection& selection)
+{
+    const int anchor = positionOf(selection.startLine, selection.startColumn);
+    const int caretPos = positionOf(selection.endLine, selection.endColumn);
+    m_sci->SendScintilla(QsciScintillaBase::SCI_SETSEL, anchor, caretPos);
+}
+
 int SourceEditor::positionOf(int line, int column) const
 {
     line = std::clamp(line, 0, std::max(0, m_sci->lines() - 1));
@@ -130,6 +137,7 @@ void SourceEditor::setCaret(int line, int column)
 {
     const int pos = positionOf(line, column);
     m_sci->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, pos);
+    emit caretMoved();
 }
 
 void SourceEditor::caret(int* line, int* column) const
@@ -174,7 +182,12 @@ bool SourceEditor::find(const QString& what, bool caseSensitive, bool wholeWord,
     m_findWholeWord = wholeWord;
     if (what.isEmpty())
         return false;
-    return m_sci->findFirst(what, false, caseSensitive, wholeWord, true, forward);
+    if (forward)
+        return m_sci->findFirst(what, false, caseSensitive, wholeWord, true, true);
+    // Backwards from the start of the selection, so the current match is skipped.
+    const Selection s = selection(true);
+    return m_sci->findFirst(what, false, caseSensitive, wholeWord, true, false, s.startLine,
+                            s.startColumn);
 }
 
 bool SourceEditor::findNext()
@@ -317,6 +330,16 @@ void SourceEditor::applyColours()
     m_sci->setMarginsBackgroundColor(m_colours[LineNumberBk] != -1 ? c(LineNumberBk) : c(Left));
     m_sci->setMarginsForegroundColor(c(LineNumber));
     m_sci->setMarkerBackgroundColor(c(Highlight), HighlightMarker);
+}
+
+QWidget* SourceEditor::keyTarget() const
+{
+    return m_sci;
+}
+
+QWidget* SourceEditor::mouseTarget() const
+{
+    return m_sci->viewport();
 }
 
 void SourceEditor::setEditorFocus()

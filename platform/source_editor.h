@@ -88,6 +88,8 @@ public:
     // started (the anchor), end is the caret.
     Selection selection(bool normalised) const;
     void selectAll();
+    // Selects from the start (the anchor) to the end (the caret).
+    void setSelection(const Selection& selection);
     // Moves the caret; a column before the line's start is taken as 0, past its end
     // as the end of the line.
     void setCaret(int line, int column);
@@ -129,6 +131,9 @@ public:
 
     // The QScintilla widget, for the language and settings code of the editor.
     QsciScintilla* scintilla() const { return m_sci; }
+    // The widget that takes the keys, and the one that takes the mouse.
+    QWidget* keyTarget() const;
+    QWidget* mouseTarget() const;
 
 signals:
     void textChanged();
