@@ -138,24 +138,30 @@ private slots:
         QTest::addColumn<QString>("fragment");
         QTest::addColumn<int>("minusKurz");
         QTest::addColumn<QString>("after");
-        QTest::newRow("0 leaves the caret after the text") << "ab‸cd" << "<BR>" << 0 << "ab<BR>‸cd";
-        QTest::newRow("the text's length puts it at the start")
-            << "ab‸cd" << "<BR>" << 4 << "ab‸<BR>cd";
+        QTest::newRow("0 leaves the caret after the text") << "ab‸cd"
+                                                           << "<BR>" << 0 << "ab<BR>‸cd";
+        QTest::newRow("the text's length puts it at the start") << "ab‸cd"
+                                                                << "<BR>" << 4 << "ab‸<BR>cd";
         QTest::newRow("between the quotes after value=")
-            << "‸" << "<INPUT type=\"password\" value=\"\">" << 2
+            << "‸"
+            << "<INPUT type=\"password\" value=\"\">" << 2
             << "<INPUT type=\"password\" value=\"‸\">";
-        QTest::newRow("selection is replaced") << "a⟦old⟧b" << "<HR>" << 0 << "a<HR>‸b";
-        QTest::newRow("selection made backwards is replaced") << "a⟧old⟦b" << "<HR>" << 1
-                                                             << "a<HR‸>b";
+        QTest::newRow("selection is replaced") << "a⟦old⟧b"
+                                               << "<HR>" << 0 << "a<HR>‸b";
+        QTest::newRow("selection made backwards is replaced") << "a⟧old⟦b"
+                                                              << "<HR>" << 1 << "a<HR‸>b";
         // Counting back works on the last inserted line only.
         QTest::newRow("several lines")
-            << "x‸y" << "<UL>\r\n<LI>\r\n</UL>" << 5 << "x<UL>\r\n<LI>\r\n‸</UL>y";
-        QTest::newRow("never crosses a line break")
-            << "‸" << "<P>\r\n</P>" << 10 << "<P>\r\n‸</P>";
+            << "x‸y"
+            << "<UL>\r\n<LI>\r\n</UL>" << 5 << "x<UL>\r\n<LI>\r\n‸</UL>y";
+        QTest::newRow("never crosses a line break") << "‸"
+                                                    << "<P>\r\n</P>" << 10 << "<P>\r\n‸</P>";
         QTest::newRow("czech letters count as one character each")
-            << "‸" << "<P>čšř</P>" << 4 << "<P>čšř‸</P>";
+            << "‸"
+            << "<P>čšř</P>" << 4 << "<P>čšř‸</P>";
         QTest::newRow("on a later line of the document")
-            << "line1\r\nli‸ne2" << "<B></B>" << 4 << "line1\r\nli<B>‸</B>ne2";
+            << "line1\r\nli‸ne2"
+            << "<B></B>" << 4 << "line1\r\nli<B>‸</B>ne2";
     }
     void vlozTag()
     {
@@ -234,8 +240,12 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("after");
-        QTest::newRow("selection") << "a⟦bc⟧d" << "bc" << "ad";
-        QTest::newRow("empty selection empties the clipboard") << "ab‸cd" << "" << "abcd";
+        QTest::newRow("selection") << "a⟦bc⟧d"
+                                   << "bc"
+                                   << "ad";
+        QTest::newRow("empty selection empties the clipboard") << "ab‸cd"
+                                                               << ""
+                                                               << "abcd";
     }
     void ctrlXCutsThroughTheClipboard()
     {
@@ -307,11 +317,13 @@ private slots:
         doc->editor()->setText(QStringLiteral("<P>changed</P>"));
         m_log.answers << Answer(answer);
         const bool result = m_main->workspace()->activeSubWindow()->close();
-        QCOMPARE(m_log.texts(Messages::Kind::Question),
-                 QStringList{QStringLiteral("Soubor: ") + path + QStringLiteral(" byl změněn uložit?")});
+        QCOMPARE(
+            m_log.texts(Messages::Kind::Question),
+            QStringList{QStringLiteral("Soubor: ") + path + QStringLiteral(" byl změněn uložit?")});
         QCOMPARE(m_log.requests.first().choice, Messages::Choice::YesNoCancel);
         QCOMPARE(result, closed);
-        QCOMPARE(readFile(path), written ? QByteArray("<P>changed</P>") : QByteArray("<P>a</P>\r\n"));
+        QCOMPARE(readFile(path),
+                 written ? QByteArray("<P>changed</P>") : QByteArray("<P>a</P>\r\n"));
         QCOMPARE(m_main->openDocuments().contains(path), !closed);
         QCOMPARE(QFile::exists(path + "_tmp"), !closed);
     }
@@ -326,7 +338,8 @@ private slots:
         QVERIFY(!m_main->workspace()->activeSubWindow()->close());
         QCOMPARE(m_log.fileRequests.size(), 1);
         QCOMPARE(m_log.fileRequests.first().filters.size(), 2);
-        QCOMPARE(m_log.fileRequests.first().filters.first().text, QStringLiteral("HTM soubor(*.htm)"));
+        QCOMPARE(m_log.fileRequests.first().filters.first().text,
+                 QStringLiteral("HTM soubor(*.htm)"));
         QCOMPARE(m_log.fileRequests.first().proposedName, QStringLiteral("Nový1_tmp.htm"));
         QCOMPARE(doc->caption(), target);
         QVERIFY(!doc->isModified());
@@ -365,8 +378,8 @@ private slots:
         DocumentWindow* doc = newDocument();
         doc->setNonSourceView(true);
         QVERIFY(!m_main->workspace()->activeSubWindow()->close());
-        QCOMPARE(m_log.texts(),
-                 QStringList{QStringLiteral("Pro zavření souboru nejprve přepněte do záložky HTML")});
+        QCOMPARE(m_log.texts(), QStringList{QStringLiteral(
+                                    "Pro zavření souboru nejprve přepněte do záložky HTML")});
         doc->setNonSourceView(false);
     }
 
@@ -392,8 +405,9 @@ private slots:
         QVERIFY(doc->editor()->findPrevious());
         QCOMPARE(doc->editor()->selection(true).startColumn, 0);
         // A replacement that contains the searched text is not searched again.
-        QCOMPARE(doc->editor()->replaceAll(QStringLiteral("p>"), QStringLiteral("p>p>"), false, false),
-                 4);
+        QCOMPARE(
+            doc->editor()->replaceAll(QStringLiteral("p>"), QStringLiteral("p>p>"), false, false),
+            4);
         QCOMPARE(doc->editor()->text(), QStringLiteral("<p>p>a</p>p><p>p>b</p>p>"));
         doc->editor()->undo();
         QCOMPARE(doc->editor()->text(), QStringLiteral("<p>a</p><P>b</P>"));

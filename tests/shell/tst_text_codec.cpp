@@ -16,15 +16,20 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("encoding");
         QTest::newRow("empty") << QByteArray() << int(TextEncoding::Windows1250);
-        QTest::newRow("ascii CR LF") << QByteArray("<P>a</P>\r\n<P>b</P>\r\n")
-                                     << int(TextEncoding::Windows1250);
-        QTest::newRow("ascii LF") << QByteArray("<P>a</P>\n<P>b</P>") << int(TextEncoding::Windows1250);
+        QTest::newRow("ascii CR LF")
+            << QByteArray("<P>a</P>\r\n<P>b</P>\r\n") << int(TextEncoding::Windows1250);
+        QTest::newRow("ascii LF") << QByteArray("<P>a</P>\n<P>b</P>")
+                                  << int(TextEncoding::Windows1250);
         // "Příliš žluťoučký kůň" in windows-1250.
         QTest::newRow("cp1250 czech")
             << QByteArray("P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2\r\n")
             << int(TextEncoding::Windows1250);
         // The five bytes windows-1250 leaves undefined survive unchanged.
-        QTest::newRow("cp1250 undefined bytes") << QByteArray("a\x81" "b\x83" "c\x88" "d\x90" "e\x98")
+        QTest::newRow("cp1250 undefined bytes") << QByteArray("a\x81"
+                                                              "b\x83"
+                                                              "c\x88"
+                                                              "d\x90"
+                                                              "e\x98")
                                                 << int(TextEncoding::Windows1250);
         QTest::newRow("every byte but NUL") << [] {
             QByteArray all;
@@ -32,16 +37,17 @@ private slots:
                 all.append(char(b));
             return all;
         }() << int(TextEncoding::Windows1250);
-        QTest::newRow("utf8 without BOM") << QByteArray("P\xC5\x99\xC3\xADli\xC5\xA1\n")
-                                          << int(TextEncoding::Utf8);
-        QTest::newRow("utf8 with BOM") << QByteArray("\xEF\xBB\xBF<P>\xE2\x82\xAC</P>\r\n")
-                                       << int(TextEncoding::Utf8Bom);
+        QTest::newRow("utf8 without BOM")
+            << QByteArray("P\xC5\x99\xC3\xADli\xC5\xA1\n") << int(TextEncoding::Utf8);
+        QTest::newRow("utf8 with BOM")
+            << QByteArray("\xEF\xBB\xBF<P>\xE2\x82\xAC</P>\r\n") << int(TextEncoding::Utf8Bom);
         QTest::newRow("ascii declaring utf-8")
             << QByteArray("<meta charset=\"UTF-8\"><p>x</p>") << int(TextEncoding::Utf8);
         // Invalid UTF-8 that declares UTF-8 must still keep its bytes.
         QTest::newRow("declares utf-8 but is not")
             << QByteArray("<meta charset=utf-8>\xE8\xE8") << int(TextEncoding::Windows1250);
-        QTest::newRow("supplementary plane utf8") << QByteArray("\xF0\x9F\x98\x80") << int(TextEncoding::Utf8);
+        QTest::newRow("supplementary plane utf8")
+            << QByteArray("\xF0\x9F\x98\x80") << int(TextEncoding::Utf8);
     }
     void roundTripIsByteExact()
     {
@@ -56,7 +62,8 @@ private slots:
 
     void czechLettersDecode()
     {
-        const DecodedText d = decodeDocument(QByteArray("\xE8\x9A\xF8\x9E\xFD\xE1\xED\xE9\xF9\xEC"));
+        const DecodedText d =
+            decodeDocument(QByteArray("\xE8\x9A\xF8\x9E\xFD\xE1\xED\xE9\xF9\xEC"));
         QCOMPARE(d.text, QStringLiteral("čšřžýáíéůě"));
     }
 
@@ -83,7 +90,8 @@ private slots:
         const QByteArray bytes =
             encodeDocument(QStringLiteral("a€b中c中d😀"), TextEncoding::Windows1250, &lost);
         QCOMPARE(lost, QStringLiteral("中😀"));
-        QCOMPARE(bytes, QByteArray("a\x80" "b?c?d?"));
+        QCOMPARE(bytes, QByteArray("a\x80"
+                                   "b?c?d?"));
         QCOMPARE(encodeDocument(QStringLiteral("中😀"), TextEncoding::Utf8Bom),
                  QByteArray("\xEF\xBB\xBF") + QStringLiteral("中😀").toUtf8());
     }
@@ -92,12 +100,12 @@ private slots:
     {
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("empty list") << QStringList{"", "", "", "", ""}
-                                    << QStringList{"/n", "", "", "", ""};
-        QTest::newRow("full list drops the fifth")
-            << QStringList{"/1", "/2", "/3", "/4", "/5"} << QStringList{"/n", "/1", "/2", "/3", "/4"};
-        QTest::newRow("two entries") << QStringList{"/1", "/2", "", "", ""}
-                                     << QStringList{"/n", "/1", "/2", "", ""};
+        QTest::newRow("empty list")
+            << QStringList{"", "", "", "", ""} << QStringList{"/n", "", "", "", ""};
+        QTest::newRow("full list drops the fifth") << QStringList{"/1", "/2", "/3", "/4", "/5"}
+                                                   << QStringList{"/n", "/1", "/2", "/3", "/4"};
+        QTest::newRow("two entries")
+            << QStringList{"/1", "/2", "", "", ""} << QStringList{"/n", "/1", "/2", "", ""};
     }
     void recentFilesShift()
     {

@@ -1,0 +1,342 @@
+#include "../support/message_log.h"
+#include "editor/document_window.h"
+#include "platform/source_editor.h"
+#include "shell/main_window.h"
+#include "shell/program_folder.h"
+#include "shell/settings_store.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Tagomat;
+using Messages::Answer;
+using Messages::Kind;
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+const QByteArray Skeleton =
+    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\"><html>\r\n"
+    "<HEAD><TITLE>Nov\xC3\xBD dokument</TITLE>\r\n"
+    "<META http-equiv=\"Content-Type\"content=\"text/html; charset=windows-1250\">\r\n"
+    "<META name=\"GENERATOR\" content=\"Tagomat\">\r\n"
+    "</HEAD>\r\n"
+    "<BODY>\r\n"
+    "\r\n"
+    "</BODY></HTML>";
+
+} // namespace
+
+class TestDocuments : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWindow* m_main = nullptr;
+    MessageLog m_log;
+    QTemporaryDir* m_dir = nullptr;
+
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        SettingsStore::deleteAll();
+        m_dir = new QTemporaryDir;
+        m_log.clear();
+        m_log.install();
+        m_main = new MainWindow;
+        m_main->show();
+    }
+
+    void cleanup()
+    {
+        for (DocumentWindow* d : m_main->documents())
+            d->clearModified();
+        delete m_main;
+        delete m_dir;
+        MessageLog::uninstall();
+    }
+
+    // Open, save unchanged: the same bytes, whatever the encoding and line ends.
+    void openAndSaveKeepsEveryByte_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("cp1250 czech CR LF")
+            << QByteArray("<P>P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD</P>\r\n");
+        QTest::newRow("cp1250 undefined bytes") << QByteArray("<P>\x81\x83\x88\x90\x98</P>\r\n");
+        QTest::newRow("utf8 no BOM LF") << QByteArray("<p>P\xC5\x99\xC3\xADli\xC5\xA1</p>\n");
+        QTest::newRow("utf8 BOM") << QByteArray("\xEF\xBB\xBF<p>\xE2\x82\xAC</p>\r\n");
+        QTest::newRow("no line break at the end") << QByteArray("<P>a</P>");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void openAndSaveKeepsEveryByte()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString file = path("a.htm");
+        writeFile(file, bytes);
+        QVERIFY(m_main->OtevriSoubor(file));
+        DocumentWindow* doc = m_main->activeDocument();
+        QVERIFY(!doc->isModified());
+        QCOMPARE(doc->caption(), file);
+        m_main->UlozSoubor(doc->caption());
+        QCOMPARE(readFile(file), bytes);
+        QVERIFY(m_log.requests.isEmpty());
+        // The working copy beside the file holds the same text.
+        QCOMPARE(readFile(file + "_tmp"), bytes);
+    }
+
+    void newDocumentHasTheSkeleton()
+    {
+        m_main->NovySoubor();
+        DocumentWindow* doc = m_main->activeDocument();
+        QCOMPARE(doc->caption(), QStringLiteral("Nový1_tmp.htm"));
+        QVERIFY(doc->isUnnamed());
+        QVERIFY(!doc->isModified());
+        int line = 0, column = 0;
+        doc->editor()->caret(&line, &column);
+        QCOMPARE(line, 7);
+        QCOMPARE(column, 0);
+        const QString target = path("novy.htm");
+        m_log.files << target;
+        m_main->UlozSoubor(doc->caption());
+        // windows-1250 on disk: "ý" is one byte.
+        QByteArray expected = Skeleton;
+        expected.replace("Nov\xC3\xBD", "Nov\xFD");
+        QCOMPARE(readFile(target), expected);
+        QCOMPARE(m_log.fileRequests.first().title, QStringLiteral("Uložit soubor jako..."));
+        QCOMPARE(m_log.fileRequests.first().filters.size(), 7);
+    }
+
+    void newDocumentsShareTheCounter()
+    {
+        m_main->NovySoubor();
+        m_main->NovyCss(QStringLiteral("P { color: red }"));
+        DocumentWindow* css = m_main->activeDocument();
+        QCOMPARE(css->caption(), QStringLiteral("Nový2_tmp.css"));
+        QCOMPARE(css->editor()->text(), QStringLiteral("P { color: red }"));
+        QVERIFY(css->isModified());
+        QVERIFY(css->isUnnamed());
+    }
+
+    void workingCopyOfNewDocuments_data()
+    {
+        QTest::addColumn<bool>("setFolder");
+        QTest::newRow("program folder src") << false;
+        QTest::newRow("stored working folder") << true;
+    }
+    void workingCopyOfNewDocuments()
+    {
+        QFETCH(bool, setFolder);
+        if (setFolder)
+            SettingsStore::write("nastaveni", "adrtemp", path("prac/"));
+        if (setFolder)
+            QVERIFY(QDir().mkpath(path("prac")));
+        m_main->NovySoubor();
+        DocumentWindow* doc = m_main->activeDocument();
+        const QString expected =
+            (setFolder ? path("prac/") : ProgramFolder::srcFolder()) + "Nový1_tmp.htm";
+        QCOMPARE(doc->workingCopyPath(), expected);
+        QVERIFY(QFile::exists(expected));
+        QCOMPARE(m_main->workingCopies().entries(), QStringList{expected});
+        QVERIFY(m_main->workspace()->activeSubWindow()->close());
+        QVERIFY(!QFile::exists(expected));
+    }
+
+    void alreadyOpen()
+    {
+        writeFile(path("a.htm"), "a");
+        writeFile(path("a.html"), "b");
+        m_main->UzJeOtevren(path("a.html"));
+        // a.htm is a different file from a.html.
+        m_main->UzJeOtevren(path("a.htm"));
+        QCOMPARE(m_main->documents().size(), 2);
+        QVERIFY(m_log.requests.isEmpty());
+        m_main->UzJeOtevren(path("a.htm"));
+        QCOMPARE(m_main->documents().size(), 2);
+        QCOMPARE(m_log.texts(), QStringList{"Soubor je již otevřen.Použijte v nabídce úprav (pravé "
+                                            "tl. myši) seznam otevřených souborů."});
+    }
+
+    void saveAsFreesTheOldName()
+    {
+        writeFile(path("old.htm"), "old");
+        m_main->UzJeOtevren(path("old.htm"));
+        m_main->UlozJako(path("new.htm"));
+        QCOMPARE(m_main->activeDocument()->caption(), path("new.htm"));
+        QCOMPARE(readFile(path("new.htm")), QByteArray("old"));
+        m_main->UzJeOtevren(path("old.htm"));
+        QCOMPARE(m_main->documents().size(), 2);
+        QVERIFY(m_log.requests.isEmpty());
+        m_main->UzJeOtevren(path("new.htm"));
+        QCOMPARE(m_main->documents().size(), 2);
+    }
+
+    void overwriteQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("onDisk");
+        QTest::newRow("no keeps the file") << int(Answer::No) << QByteArray("existing");
+        QTest::newRow("yes overwrites") << int(Answer::Yes) << QByteArray("mine");
+    }
+    void overwriteQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, onDisk);
+        writeFile(path("x.htm"), "existing");
+        m_main->NovySoubor();
+        m_main->activeDocument()->editor()->setText("mine");
+        m_log.answers << Answer(answer);
+        m_main->UzExistuje(path("x.htm"));
+        QCOMPARE(m_log.requests.size(), 1);
+        QCOMPARE(m_log.requests.first().text,
+                 QStringLiteral("Soubor: ") + path("x.htm") + QStringLiteral(" existuje přepsat?"));
+        QCOMPARE(m_log.requests.first().defaultAnswer, Answer::No);
+        QCOMPARE(m_log.requests.first().icon, Messages::Icon::Exclamation);
+        QCOMPARE(readFile(path("x.htm")), onDisk);
+    }
+
+    void recentFiles()
+    {
+        for (const char* name : {"1.htm", "2.htm", "3.htm", "4.htm", "5.htm", "6.htm"}) {
+            writeFile(path(name), "x");
+            m_main->OtevriSoubor(path(name));
+        }
+        QCOMPARE(SettingsStore::read("RecentS", "PoslOtSoub1"), path("6.htm"));
+        QCOMPARE(SettingsStore::read("RecentS", "PoslOtSoub5"), path("2.htm"));
+        // The menu is filled at the next start.
+        MainWindow next;
+        next.load();
+        QCOMPARE(next.recentEntry(1), path("6.htm"));
+        QCOMPARE(next.recentEntry(5), path("2.htm"));
+        // A file the menu already shows leaves the list as it is.
+        next.OtevriSoubor(path("4.htm"));
+        QCOMPARE(SettingsStore::read("RecentS", "PoslOtSoub1"), path("6.htm"));
+        next.OtevriSoubor(path("1.htm"));
+        QCOMPARE(SettingsStore::read("RecentS", "PoslOtSoub1"), path("1.htm"));
+        QCOMPARE(SettingsStore::read("RecentS", "PoslOtSoub2"), path("6.htm"));
+        // An entry still showing "..." does nothing.
+        const int before = next.documents().size();
+        next.RecFil(QStringLiteral("..."));
+        QCOMPARE(next.documents().size(), before);
+        for (DocumentWindow* d : next.documents())
+            d->clearModified();
+    }
+
+    void badFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<QString>("messageStart");
+        QTest::newRow("missing") << QByteArray() << false << "FVIS_05x1 - soubor nelze otevřít";
+        QTest::newRow("binary") << QByteArray("GIF89a\0\0\x01", 9) << true
+                                << "FVIS_05x1 - soubor obsahuje binární data";
+    }
+    void badFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, create);
+        QFETCH(QString, messageStart);
+        if (create)
+            writeFile(path("bad.htm"), content);
+        QVERIFY(!m_main->OtevriSoubor(path("bad.htm")));
+        QVERIFY(m_main->documents().isEmpty());
+        QCOMPARE(m_log.requests.size(), 1);
+        QCOMPARE(m_log.requests.first().kind, Kind::Error);
+        QVERIFY2(m_log.requests.first().text.startsWith(messageStart),
+                 qPrintable(m_log.requests.first().text));
+        if (create)
+            QCOMPARE(readFile(path("bad.htm")), content);
+    }
+
+    void readOnlyFolderStillOpens()
+    {
+        if (geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        QDir().mkpath(path("ro"));
+        writeFile(path("ro/a.htm"), "<P>a</P>");
+        QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::ExeOwner);
+        QVERIFY(m_main->OtevriSoubor(path("ro/a.htm")));
+        QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(
+            m_log.texts(Kind::Error),
+            QStringList{"Nelze vytvořit dočasný soubor.Zkontrolujte v nastavení výběr dočasného "
+                        "adresáře nebo práva zápisu souborů."});
+        QCOMPARE(m_main->documents().size(), 1);
+        QVERIFY(!m_main->activeDocument()->isModified());
+    }
+
+    // A working copy that cannot be written is reported; the document still opens.
+    void workingCopyBlockedStillOpens()
+    {
+        writeFile(path("b.htm"), "<P>b</P>");
+        QVERIFY(QDir().mkpath(path("b.htm_tmp/blocker")));
+        QVERIFY(m_main->OtevriSoubor(path("b.htm")));
+        QCOMPARE(m_log.texts(Kind::Error).size(), 1);
+        QVERIFY(m_log.texts(Kind::Error).first().startsWith("Nelze vytvořit dočasný soubor."));
+        QCOMPARE(m_main->activeDocument()->editor()->text(), QStringLiteral("<P>b</P>"));
+    }
+
+    void unrepresentableCharactersAreNeverDroppedSilently_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("onDisk");
+        QTest::newRow("cancel keeps the file") << int(Answer::No) << QByteArray("<P>a</P>");
+        QTest::newRow("save as UTF-8")
+            << int(Answer::Yes) << QByteArray("\xEF\xBB\xBF<P>a\xE4\xB8\xAD\xC4\x8D</P>");
+    }
+    void unrepresentableCharactersAreNeverDroppedSilently()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, onDisk);
+        writeFile(path("c.htm"), "<P>a</P>");
+        m_main->OtevriSoubor(path("c.htm"));
+        m_main->activeDocument()->editor()->setText(QStringLiteral("<P>a中č</P>"));
+        m_log.answers << Answer(answer);
+        m_main->UlozSoubor(path("c.htm"));
+        QCOMPARE(m_log.requests.size(), 1);
+        QVERIFY(m_log.requests.first().text.contains(QStringLiteral("中")));
+        QCOMPARE(readFile(path("c.htm")), onDisk);
+        QCOMPARE(m_main->activeDocument()->isModified(), answer != int(Answer::Yes));
+    }
+
+    void openDialogFilters()
+    {
+        writeFile(path("d.htm"), "d");
+        m_log.files << path("d.htm");
+        m_main->OtevriPresCmd();
+        QCOMPARE(m_log.fileRequests.size(), 1);
+        const FileDialogs::Request& r = m_log.fileRequests.first();
+        QCOMPARE(r.title, QStringLiteral("Otevřít soubor k editaci"));
+        QCOMPARE(r.filters.size(), 5);
+        QCOMPARE(r.filters.at(0).patterns, (QStringList{"*.htm", "*.html"}));
+        QCOMPARE(r.filters.at(3).patterns, (QStringList{"*.asp", "*.php", "*.php3", "*.php4"}));
+        QCOMPARE(r.selectedFilter, 0);
+        QCOMPARE(m_main->activeDocument()->caption(), path("d.htm"));
+        // Cancel ends silently.
+        m_main->OtevriPresCmd();
+        QCOMPARE(m_main->documents().size(), 1);
+        QCOMPARE(m_log.requests.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestDocuments)
+#include "tst_documents.moc"

@@ -1,0 +1,318 @@
+#include "../support/message_log.h"
+#include "editor/document_window.h"
+#include "shell/commands.h"
+#include "shell/explorer_panel.h"
+#include "shell/main_window.h"
+#include "shell/settings_store.h"
+#include "shell/workspace_area.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace Tagomat;
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    MessageLog m_log;
+    int m_tipShown = 0;
+
+    static bool documentCommandsOn(MainWindow& w)
+    {
+        const bool save = w.action("mnuUlozit")->isEnabled();
+        const bool saveAs = w.action("mnuUlozitJako")->isEnabled();
+        const bool menus = w.menu("Okna")->menuAction()->isEnabled() &&
+                           w.menu("Body")->menuAction()->isEnabled() &&
+                           w.menu("Písmo")->menuAction()->isEnabled() &&
+                           w.menu("Vložit")->menuAction()->isEnabled();
+        const bool strip = !w.tagToolbarStrip()->isHidden();
+        // All of them switch together.
+        if (save != saveAs || save != menus || save != strip || save != w.documentCommandsEnabled())
+            return !save;
+        return save;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        Commands::setHandler(Commands::TipOfTheDay, [this](MainWindow*, int) { ++m_tipShown; });
+    }
+    void init()
+    {
+        SettingsStore::deleteAll();
+        m_log.clear();
+        m_log.install();
+        m_tipShown = 0;
+    }
+    void cleanup() { MessageLog::uninstall(); }
+
+    void firstStartWithEmptySettings()
+    {
+        MainWindow w;
+        w.load();
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Tagomat v 2.6.1"));
+        QVERIFY(!w.explorer()->isHidden());
+        QCOMPARE(w.explorer()->fileMaskBox()->count(), 7);
+        QCOMPARE(w.explorer()->fileMaskBox()->currentText(), QStringLiteral("*.htm;*.html"));
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(w.recentEntry(i), QStringLiteral("..."));
+        QCOMPARE(w.templatePath(0), QString());
+        QVERIFY(!static_cast<WorkspaceArea*>(w.workspace())->hasBackgroundPicture());
+        QVERIFY(!documentCommandsOn(w));
+        QVERIFY(w.temporaryFolder().endsWith('/'));
+        // The tip of the day follows half a second later.
+        QCOMPARE(m_tipShown, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_tipShown, 1, 2000);
+        QVERIFY(m_log.requests.isEmpty());
+    }
+
+    // Every start-up step is guarded on its own: a bad value skips only that step.
+    void badSettingsSkipTheirStepSilently()
+    {
+        QTemporaryDir dir;
+        SettingsStore::write("nastaveni", "barplo", "abc");
+        SettingsStore::write("nastaveni", "obrplo", dir.filePath("missing.png"));
+        SettingsStore::write("nastaveni", "levy", "schovat");
+        SettingsStore::write("Pamatovak", "Cesta2", "/x/sablona.htm");
+        MainWindow w;
+        const QColor before = static_cast<WorkspaceArea*>(w.workspace())->backgroundColour();
+        w.load();
+        QCOMPARE(static_cast<WorkspaceArea*>(w.workspace())->backgroundColour(), before);
+        QVERIFY(!static_cast<WorkspaceArea*>(w.workspace())->hasBackgroundPicture());
+        QVERIFY(w.explorer()->isHidden());
+        QCOMPARE(w.templatePath(1), QStringLiteral("/x/sablona.htm"));
+        QTest::qWait(700);
+        QVERIFY(m_log.requests.isEmpty());
+    }
+
+    void backgroundColourAndPictureApply()
+    {
+        QTemporaryDir dir;
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(dir.filePath("bg.png")));
+        SettingsStore::write("nastaveni", "barplo", "255");
+        SettingsStore::write("nastaveni", "obrplo", dir.filePath("bg.png"));
+        MainWindow w;
+        w.load();
+        QCOMPARE(static_cast<WorkspaceArea*>(w.workspace())->backgroundColour(), QColor(255, 0, 0));
+        QVERIFY(static_cast<WorkspaceArea*>(w.workspace())->hasBackgroundPicture());
+    }
+
+    void tipSetting_data()
+    {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("0 shows no tip") << "0" << 0 << QStringList();
+        QTest::newRow("1 shows the tip") << "1" << 1 << QStringList();
+        QTest::newRow("not a number") << "x" << 0 << QStringList{"Chyba F_VIS: 12-TIP"};
+    }
+    void tipSetting()
+    {
+        QFETCH(QString, tip);
+        QFETCH(int, shown);
+        QFETCH(QStringList, messages);
+        SettingsStore::write("nastaveni", "Tip", tip);
+        MainWindow w;
+        w.load();
+        QTest::qWait(800);
+        QCOMPARE(m_tipShown, shown);
+        QCOMPARE(m_log.texts(), messages);
+    }
+
+    void tipMenuFollowsTheStoredValue()
+    {
+        MainWindow w;
+        QAction* tip = w.action("mnuTip");
+        QVERIFY(tip->isChecked());
+        SettingsStore::write("nastaveni", "Tip", "0");
+        tip->trigger();
+        QVERIFY(!tip->isChecked());
+        SettingsStore::write("nastaveni", "Tip", "1");
+        tip->trigger();
+        QVERIFY(tip->isChecked());
+    }
+
+    void explorerMenuShowsAndHidesThePanel()
+    {
+        MainWindow w;
+        w.load();
+        w.show();
+        QAction* item = w.action("mnuPruzkumnik");
+        item->trigger();
+        QVERIFY(w.explorer()->isHidden());
+        QVERIFY(!item->isChecked());
+        QCOMPARE(SettingsStore::read("nastaveni", "levy"), QStringLiteral("schovat"));
+        item->trigger();
+        QVERIFY(!w.explorer()->isHidden());
+        QVERIFY(item->isChecked());
+    }
+
+    void documentCommandsSwitch()
+    {
+        MainWindow w;
+        w.load();
+        w.show();
+        QVERIFY(!documentCommandsOn(w));
+        w.NovySoubor();
+        QVERIFY(documentCommandsOn(w));
+        w.NovySoubor();
+        QCOMPARE(w.documents().size(), 2);
+        // Closing one of two leaves them on.
+        QVERIFY(w.workspace()->activeSubWindow()->close());
+        QVERIFY(documentCommandsOn(w));
+        QVERIFY(w.workspace()->activeSubWindow()->close());
+        QVERIFY(!documentCommandsOn(w));
+        QVERIFY(w.workingCopies().isEmpty());
+    }
+
+    void mainToolbarPositions()
+    {
+        MainWindow w;
+        const QStringList expected = {"Otevřít",
+                                      "Nový",
+                                      "Uložit",
+                                      "Uložit jako...",
+                                      "-",
+                                      "Otevřít přes FTP",
+                                      "Vlastní tlačítka",
+                                      "Vlastní šablony",
+                                      "-",
+                                      "Kopírovat",
+                                      "Vyjmout",
+                                      "Vložit",
+                                      "Smazat",
+                                      "-",
+                                      "Zpět",
+                                      "Vpřed",
+                                      "-",
+                                      "Hledej",
+                                      "Hledej další",
+                                      "Hledej předchozí",
+                                      "Nahrazování v textu",
+                                      "-",
+                                      "Jdi na řádek č. ...",
+                                      "-",
+                                      "Náhled přes defaultní prohlížeč systému",
+                                      "Aktivní náhled PHP/ASP"};
+        QStringList actual;
+        for (QAction* a : w.mainToolbar()->actions()) {
+            if (a->isSeparator())
+                actual << "-";
+            else if (auto* button = qobject_cast<QToolButton*>(w.mainToolbar()->widgetForAction(a)))
+                actual << button->toolTip();
+        }
+        QCOMPARE(actual, expected);
+    }
+
+    void dropDownButtonAsksForTheMenu()
+    {
+        MainWindow w;
+        auto* button = w.findChild<QToolButton*>("tb_custom");
+        QVERIFY(button);
+        QCOMPARE(button->popupMode(), QToolButton::MenuButtonPopup);
+        button->defaultAction()->trigger();
+        QCOMPARE(m_log.texts(), QStringList{"Zvolte jednu z možností v rozbalovacím menu"});
+        QStringList items;
+        for (QAction* a : button->menu()->actions())
+            items << a->text();
+        QCOMPARE(items, (QStringList{"Přiřadit kód k tl.", "Vlastní A", "Vlastní B", "Vlastní C",
+                                     "Vlastní D", "Vlastní E"}));
+    }
+
+    void commandsWithoutDocument()
+    {
+        MainWindow w;
+        w.load();
+        // Toolbar save, copy, undo... do nothing; editor settings say why.
+        for (const char* name : {"tb_save", "tb_saveas", "tb_copy", "tb_undo", "tb_find",
+                                 "tb_browser", "tb_activepreview"})
+            w.action(name)->trigger();
+        QVERIFY(m_log.requests.isEmpty());
+        QMenu* settings = w.menu("Nastavení");
+        settings->actions().at(1)->trigger();
+        QCOMPARE(m_log.texts(), QStringList{"Nelze provést - není otevřen žádný dokument"});
+    }
+
+    void menusHoldTheirItems()
+    {
+        MainWindow w;
+        auto titles = [&w](const QString& menu) {
+            QStringList t;
+            for (QAction* a : w.menu(menu)->actions())
+                if (!a->isSeparator())
+                    t << a->text();
+            return t;
+        };
+        QCOMPARE(titles("Soubor"),
+                 (QStringList{"Nový", "Otevřít", "Otevřít z FTP", "Poslední", "Uložit",
+                              "Uložit jako", "Zavřít soubor", "Konec"}));
+        QCOMPARE(titles("Okna"), (QStringList{"Kaskáda", "Mozaika", "Ikony"}));
+        QCOMPARE(titles("Nástroje"),
+                 (QStringList{"FTP klient", "Editor css", "Načíst class z dokum.", "Robot",
+                              "Nový projekt"}));
+        QCOMPARE(titles("Nastavení"), (QStringList{"Nastavení programu", "Nastavení editoru",
+                                                   "Zobrazovat tip dne", "Zobrazovat průzkumník"}));
+        QCOMPARE(titles("Nápověda"), (QStringList{"Nápověda", "O programu"}));
+        QStringList bar;
+        for (QAction* a : w.menuBar()->actions())
+            bar << a->text();
+        QVERIFY(!bar.contains("Úpravy"));
+    }
+
+    void editMenuListsOpenDocuments()
+    {
+        MainWindow w;
+        w.show();
+        w.NovySoubor();
+        w.NovySoubor();
+        w.showEditMenu(QPoint(10, 10));
+        QStringList items;
+        for (QAction* a : w.editMenu()->actions())
+            if (!a->isSeparator())
+                items << a->text();
+        w.editMenu()->hide();
+        QCOMPARE(items,
+                 (QStringList{"Hledej..", "Vyjmout", "Kopírovat", "Vložit", "Odstranit", "Zpět",
+                              "Vpřed", "Vložit tag ..", "Nový1_tmp.htm", "Nový2_tmp.htm"}));
+        // Choosing an entry activates that document.
+        w.editMenu()->actions().last()->trigger();
+        w.editMenu()->actions().at(w.editMenu()->actions().size() - 2)->trigger();
+        QCOMPARE(w.activeDocument()->caption(), QStringLiteral("Nový1_tmp.htm"));
+    }
+
+    void closingTheMainWindowAsksEveryDocument()
+    {
+        MainWindow w;
+        w.show();
+        w.NovySoubor();
+        w.NovySoubor();
+        w.activeDocument()->Vloz_Tag("x", 0);
+        m_log.answers << Messages::Answer::Cancel;
+        QVERIFY(!w.close());
+        // The unchanged one closed without a question; the changed one stays.
+        QTRY_COMPARE(w.documents().size(), 1);
+        QVERIFY(w.activeDocument()->isModified());
+        m_log.answers << Messages::Answer::No;
+        QVERIFY(w.close());
+        QTRY_VERIFY(w.documents().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
