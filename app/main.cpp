@@ -5,12 +5,54 @@
 #include "shell/window_registrations.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QTranslator>
 
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace Tagomat;
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onTerminate(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
+}
+
+// SIGTERM and SIGINT close the main window the ordinary way, so every document
+// window goes through its own close handling.
+void closeOnTermination(QWidget* window)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+        char byte = 0;
+        [[maybe_unused]] const auto read = ::read(signalPipe[1], &byte, 1);
+        if (window->isVisible())
+            window->close();
+        else
+            QApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -19,6 +61,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("tagomat"));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tagomat.svg")));
 
     // Qt's own buttons and dialogs speak Czech.
     QTranslator qtTranslator;
@@ -31,6 +74,7 @@ int main(int argc, char* argv[])
 
     registerWindows();
     MainWindow window;
+    closeOnTermination(&window);
     SplashWindow splash(false);
     QObject::connect(&splash, &SplashWindow::finished, &window, [&window, seedError] {
         window.load();

@@ -51,11 +51,13 @@ QString ProgramFolder::seed(const QString& shippedDir, const QString& userDir)
     while (it.hasNext()) {
         const QString source = it.next();
         const QString relative = shipped.relativeFilePath(source);
-        // Icons belong to the program, not to the user's folder.
-        if (relative == QLatin1String("icons") || relative.startsWith(QLatin1String("icons/")))
+        const QFileInfo info = it.fileInfo();
+        // Icons belong to the program, not to the user's folder; build files are no data.
+        if (relative == QLatin1String("icons") || relative.startsWith(QLatin1String("icons/")) ||
+            info.fileName() == QLatin1String("CMakeLists.txt") ||
+            info.fileName() == QLatin1String(".keep"))
             continue;
         const QString target = user.filePath(relative);
-        const QFileInfo info = it.fileInfo();
         if (info.isDir()) {
             if (!user.mkpath(relative))
                 failed << relative;

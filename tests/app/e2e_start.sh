@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Starts the real program, waits for its main window, opens a new document with
+# Ctrl+N, takes screenshots, then ends it with SIGTERM and expects a clean exit.
+set -euo pipefail
+program="$1"
+out="$2"
+if [ -z "${DISPLAY:-}" ]; then
+    echo "e2e_start: no X display (run the suite under xvfb-run)" >&2
+    exit 1
+fi
+mkdir -p "$out"
+home="$(mktemp -d)"
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+# No tip of the day: the window it opens is not built yet and would not matter here.
+mkdir -p "$XDG_CONFIG_HOME/Tagomat"
+printf '[nastaveni]\ntip=0\n' >"$XDG_CONFIG_HOME/Tagomat/Tagomat.ini"
+
+start=$(date +%s%N)
+"$program" >"$out/tagomat.log" 2>&1 &
+pid=$!
+window=$(timeout 30 xdotool search --sync --name '^Tagomat v 2\.6\.1$' | head -n 1)
+shown=$(( ($(date +%s%N) - start) / 1000000 ))
+echo "main window after ${shown} ms (the splash takes 2000 ms of it)"
+sleep 0.5
+import -window root "$out/start.png"
+
+xdotool windowfocus --sync "$window" key ctrl+n
+timeout 10 xdotool search --sync --name 'Nový1_tmp\.htm' >/dev/null
+sleep 0.3
+import -window root "$out/new-document.png"
+# The new document's working copy lies in the per-user program folder.
+test -f "$XDG_DATA_HOME/Tagomat/src/Nový1_tmp.htm"
+
+kill -TERM "$pid"
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "e2e_start: the program did not end after SIGTERM" >&2
+    import -window root "$out/stuck.png"
+    exit 1
+fi
+wait "$pid"
+echo "clean exit; screenshots in $out"
