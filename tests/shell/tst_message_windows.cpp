@@ -1,0 +1,100 @@
+#include "shell/error_window.h"
+#include "shell/help_viewer.h"
+#include "shell/help_window.h"
+#include "shell/messages.h"
+#include "shell/program_folder.h"
+#include "shell/splash_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+using namespace Tagomat;
+
+class TestMessageWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void errorWindowShowsItsMessage()
+    {
+        // The real window, closed by its "Ok" button from a queued call.
+        QString caption, label, message;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<ErrorWindow*>(QApplication::activeModalWidget());
+            QVERIFY(w);
+            caption = w->windowTitle();
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (l->text() == QLatin1String("Chyba :"))
+                    label = l->text();
+            message = w->message();
+            const auto buttons = w->findChildren<QPushButton*>();
+            QCOMPARE(buttons.size(), 1);
+            QCOMPARE(buttons.first()->text(), QStringLiteral("Ok"));
+            buttons.first()->click();
+        });
+        Messages::error(nullptr, QStringLiteral("FVIS_06"));
+        QCOMPARE(caption, QStringLiteral("Chyba"));
+        QCOMPARE(label, QStringLiteral("Chyba :"));
+        QCOMPARE(message, QStringLiteral("FVIS_06"));
+    }
+
+    // Each showing starts from the bare prefix, so captions never pile up.
+    void helpWindowCaption()
+    {
+        for (int i = 0; i < 2; ++i) {
+            QString caption, text;
+            QTimer::singleShot(0, [&] {
+                auto* w = qobject_cast<HelpWindow*>(QApplication::activeModalWidget());
+                QVERIFY(w);
+                caption = w->windowTitle();
+                text = w->text();
+                w->findChild<QPushButton*>()->click();
+            });
+            Messages::help(nullptr, QStringLiteral("Body"), QStringLiteral("Text nápovědy"));
+            QCOMPARE(caption, QStringLiteral("Nápověda - Body"));
+            QCOMPARE(text, QStringLiteral("Text nápovědy"));
+        }
+    }
+
+    void aboutWindowWaitsForOk()
+    {
+        SplashWindow about(true);
+        QTimer::singleShot(0, [&] {
+            auto* ok = about.findChild<QPushButton*>();
+            QVERIFY(ok);
+            QCOMPARE(ok->text(), QStringLiteral("&Ok"));
+            ok->click();
+        });
+        QCOMPARE(about.exec(), int(QDialog::Accepted));
+    }
+
+    void splashClosesItself()
+    {
+        SplashWindow splash(false);
+        bool finished = false;
+        connect(&splash, &SplashWindow::finished, [&] { finished = true; });
+        splash.show();
+        QTest::qWait(1500);
+        QVERIFY(!finished);
+        QTRY_VERIFY_WITH_TIMEOUT(finished, 1500);
+        QVERIFY(!splash.isVisible());
+    }
+
+    void helpOpensOurPages()
+    {
+        ProgramFolder::seed(ProgramFolder::shippedDataPath(), ProgramFolder::path());
+        HelpViewer viewer;
+        QVERIFY(viewer.openStartPage());
+        QVERIFY(viewer.browser()->toPlainText().contains(QStringLiteral("Tagomat")));
+    }
+};
+
+QTEST_MAIN(TestMessageWindows)
+#include "tst_message_windows.moc"
