@@ -1,5 +1,6 @@
 #include "editor/syntax/compiled_language.h"
 
+#include "editor/syntax/compiled_language_lookup.h"
 #include "editor/syntax/syntax_chars.h"
 
 #include <algorithm>
@@ -50,33 +51,12 @@ template <typename F> void forEachEntry(const QString& list, F f)
 
 } // namespace
 
-char16_t CompiledLanguage::fold(char16_t c) const
-{
-    return m_caseSensitive ? c : foldCase(c);
-}
-
 quint32 CompiledLanguage::addToPool(QStringView text)
 {
     const auto offset = static_cast<quint32>(m_pool.size());
     for (QChar c : text)
         m_pool.push_back(fold(c.unicode()));
     return offset;
-}
-
-const CompiledLanguage::Slot* CompiledLanguage::findSlot(const char16_t* text, qsizetype length,
-                                                         quint32 hash) const
-{
-    if (m_slots.empty())
-        return nullptr;
-    for (quint32 i = hash & m_slotMask;; i = (i + 1) & m_slotMask) {
-        const Slot& slot = m_slots[i];
-        if (slot.length == 0)
-            return nullptr;
-        if (slot.hash == hash && slot.length == length &&
-            std::char_traits<char16_t>::compare(m_pool.data() + slot.offset, text,
-                                                static_cast<size_t>(length)) == 0)
-            return &slot;
-    }
 }
 
 void CompiledLanguage::insertWord(QStringView entry, WordClass wordClass)
@@ -112,9 +92,9 @@ void CompiledLanguage::addLiteral(std::vector<Literal>& list, QStringView entry,
     if (entry.size() > 0xFFFF)
         return;
     for (const Literal& literal : list) {
-        if (matchesAt(reinterpret_cast<const char16_t*>(entry.utf16()), 0, entry.size(),
-                      QStringView(m_pool.data() + literal.offset, literal.length)) &&
-            literal.length == entry.size())
+        if (literal.length == entry.size() &&
+            matchesAt(reinterpret_cast<const char16_t*>(entry.utf16()), 0, entry.size(),
+                      QStringView(m_pool.data() + literal.offset, literal.length)))
             return; // the first occurrence keeps its class
     }
     Literal literal;
@@ -130,12 +110,34 @@ void CompiledLanguage::addLiteral(std::vector<Literal>& list, QStringView entry,
     list.insert(at, literal);
 }
 
+void CompiledLanguage::addEntryLiteral(QStringView entry, WordClass wordClass)
+{
+    const char16_t first = fold(entry.front().unicode());
+    if (first < 128)
+        m_start[first] |= StartsLiteral;
+    else
+        m_otherStarts = true;
+    if (entry.size() == 1) {
+        if (first < 128) {
+            if (m_singleLiteral[first] < 0)
+                m_singleLiteral[first] = static_cast<qint8>(wordClass);
+        } else {
+            m_otherSingleLiterals.emplace_back(first, wordClass);
+        }
+        return;
+    }
+    const char16_t second = fold(entry[1].unicode());
+    addLiteral(m_pairLiterals[pairKey(first, second, PairBuckets)], entry, wordClass);
+}
+
 std::shared_ptr<const CompiledLanguage> CompiledLanguage::compile(const LanguageDefinition& d)
 {
     std::shared_ptr<CompiledLanguage> lang(new CompiledLanguage);
     lang->m_style = d.style == static_cast<int>(LanguageStyle::Markup) ? LanguageStyle::Markup
                                                                        : LanguageStyle::Procedural;
     lang->m_caseSensitive = d.caseSensitive;
+    lang->m_pairLiterals.resize(PairBuckets);
+    lang->m_singleLiteral.fill(-1);
 
     const std::pair<const QString*, WordClass> lists[] = {
         {&d.scopeOpeners, WordClass::Scope},
@@ -160,35 +162,21 @@ std::shared_ptr<const CompiledLanguage> CompiledLanguage::compile(const Language
         const WordClass c = wordClass;
         forEachEntry(*list, [&](QStringView entry) {
             lang->insertWord(entry, c);
-            if (!isPlainWord(entry)) {
-                const char16_t first = lang->fold(entry.front().unicode());
-                lang->addLiteral(first < 128 ? lang->m_literals[first] : lang->m_otherLiterals,
-                                 entry, c);
-            } else if (!isWordChar(entry.front().unicode())) {
-                lang->m_prefix[entry.front().unicode()] = true;
-            }
+            if (!isPlainWord(entry))
+                lang->addEntryLiteral(entry, c);
+            else if (!isWordChar(entry.front().unicode()))
+                lang->m_start[entry.front().unicode()] |= StartsSignedWord;
         });
     }
-    // A literal entry keeps the class its text has in the hashed set, which follows the
-    // order of the lists rather than the order of insertion of the literal.
-    auto fixClasses = [&](std::vector<Literal>& list) {
-        for (Literal& literal : list) {
-            const char16_t* text = lang->m_pool.data() + literal.offset;
-            quint32 hash = HashSeed;
-            for (int i = 0; i < literal.length; ++i)
-                hash = hashStep(hash, text[i]);
-            if (const Slot* slot = lang->findSlot(text, literal.length, hash))
-                literal.wordClass = slot->wordClass;
-        }
-    };
-    for (auto& list : lang->m_literals)
-        fixClasses(list);
-    fixClasses(lang->m_otherLiterals);
-
     forEachEntry(d.singleLineComments, [&](QStringView marker) {
         const char16_t first = lang->fold(marker.front().unicode());
-        lang->addLiteral(first < 128 ? lang->m_commentMarkers[first] : lang->m_otherCommentMarkers,
-                         marker, WordClass::Comment);
+        if (first < 128) {
+            lang->m_start[first] |= StartsComment;
+            lang->addLiteral(lang->m_commentMarkers[first], marker, WordClass::Comment);
+        } else {
+            lang->m_otherStarts = true;
+            lang->addLiteral(lang->m_otherCommentMarkers, marker, WordClass::Comment);
+        }
     });
     for (QChar c : trimmedEntry(d.multiLineCommentOpen))
         lang->m_commentOpen.push_back(lang->fold(c.unicode()));
@@ -196,6 +184,12 @@ std::shared_ptr<const CompiledLanguage> CompiledLanguage::compile(const Language
         lang->m_commentClose.push_back(lang->fold(c.unicode()));
     if (lang->m_commentClose.empty())
         lang->m_commentOpen.clear(); // a comment that could never end colours nothing
+    if (!lang->m_commentOpen.empty()) {
+        if (lang->m_commentOpen.front() < 128)
+            lang->m_start[lang->m_commentOpen.front()] |= StartsBlockComment;
+        else
+            lang->m_otherStarts = true;
+    }
     forEachEntry(d.stringDelimiters, [&](QStringView entry) {
         // Each entry is one character; a longer one contributes its first.
         const char16_t c = entry.front().unicode();
@@ -203,20 +197,17 @@ std::shared_ptr<const CompiledLanguage> CompiledLanguage::compile(const Language
             lang->m_stringDelimiters.push_back(c);
         if (c < 128)
             lang->m_stringDelimiter[c] = true;
+        else
+            lang->m_otherStarts = true;
     });
     if (!d.escapeChar.isEmpty())
         lang->m_escape = d.escapeChar.front().unicode();
 
     for (int c = 0; c < 128; ++c) {
         const auto ch = static_cast<char16_t>(c);
-        bool inert = !isWordChar(ch) && !isLineBreak(ch) && !lang->m_stringDelimiter[c] &&
-                     !lang->m_prefix[c];
         const char16_t folded = lang->fold(ch);
-        if (folded < 128 &&
-            (!lang->m_literals[folded].empty() || !lang->m_commentMarkers[folded].empty()))
-            inert = false;
-        if (!lang->m_commentOpen.empty() && lang->m_commentOpen.front() == folded)
-            inert = false;
+        bool inert = !isWordChar(ch) && !isLineBreak(ch) && lang->m_start[folded] == 0 &&
+                     lang->m_start[c] == 0 && !lang->m_stringDelimiter[c];
         if (lang->m_style == LanguageStyle::Markup && (c == '<' || c == '&'))
             inert = false;
         lang->m_inert[c] = inert;
@@ -243,50 +234,6 @@ std::optional<WordClass> CompiledLanguage::classify(QStringView entry) const
     if (const Slot* slot = findSlot(folded.data(), entry.size(), hash))
         return slot->wordClass;
     return std::nullopt;
-}
-
-const std::vector<CompiledLanguage::Literal>* CompiledLanguage::literalsFor(char16_t first) const
-{
-    const char16_t f = fold(first);
-    const auto& list = f < 128 ? m_literals[f] : m_otherLiterals;
-    return list.empty() ? nullptr : &list;
-}
-
-const std::vector<CompiledLanguage::Literal>*
-CompiledLanguage::commentMarkersFor(char16_t first) const
-{
-    const char16_t f = fold(first);
-    const auto& list = f < 128 ? m_commentMarkers[f] : m_otherCommentMarkers;
-    return list.empty() ? nullptr : &list;
-}
-
-bool CompiledLanguage::matchesAt(const char16_t* text, qsizetype pos, qsizetype end,
-                                 QStringView folded) const
-{
-    if (end - pos < folded.size())
-        return false;
-    for (qsizetype k = 0; k < folded.size(); ++k) {
-        if (fold(text[pos + k]) != folded[k].unicode())
-            return false;
-    }
-    return true;
-}
-
-int CompiledLanguage::matchLiteral(const std::vector<Literal>& list, const char16_t* text,
-                                   qsizetype pos, qsizetype end, WordClass& wordClass) const
-{
-    for (const Literal& literal : list) {
-        if (!matchesAt(text, pos, end, QStringView(m_pool.data() + literal.offset, literal.length)))
-            continue;
-        if (literal.wordAtStart && pos > 0 && isWordChar(text[pos - 1]))
-            continue;
-        const qsizetype after = pos + literal.length;
-        if (literal.wordAtEnd && after < end && isWordChar(text[after]))
-            continue;
-        wordClass = literal.wordClass;
-        return literal.length;
-    }
-    return 0;
 }
 
 } // namespace Tagomat

@@ -32,7 +32,6 @@ public:
     std::optional<WordClass> classify(QStringView entry) const;
 
 private:
-    friend class SyntaxTokenizer;
     friend struct TokenizerRun;
 
     struct Slot
@@ -42,7 +41,7 @@ private:
         quint16 length = 0; // 0: empty slot
         WordClass wordClass = WordClass::Text;
     };
-    // A text matched literally at a position: an entry that is not a plain word, a
+    // A text matched literally at a position: an entry that is not a plain word, or a
     // comment marker.
     struct Literal
     {
@@ -52,6 +51,16 @@ private:
         bool wordAtStart = false; // the text before must not be a word character
         bool wordAtEnd = false;   // nor the text after
     };
+    // What an ASCII character (folded) can start.
+    enum Start : quint8
+    {
+        StartsLiteral = 1,
+        StartsComment = 2,
+        StartsSignedWord = 4, // "$" of "$PHP_SELF"
+        StartsBlockComment = 8,
+    };
+    // Literals of two characters or more are kept by their first two characters.
+    static constexpr quint32 PairBuckets = 512;
 
     CompiledLanguage() = default;
 
@@ -59,13 +68,17 @@ private:
     quint32 addToPool(QStringView text);
     void insertWord(QStringView entry, WordClass wordClass);
     void addLiteral(std::vector<Literal>& list, QStringView entry, WordClass wordClass);
+    void addEntryLiteral(QStringView entry, WordClass wordClass);
     const Slot* findSlot(const char16_t* text, qsizetype length, quint32 hash) const;
-    const std::vector<Literal>* literalsFor(char16_t first) const;
-    const std::vector<Literal>* commentMarkersFor(char16_t first) const;
-    // The longest literal of `list` at text[pos], its length or 0; the class in `wordClass`.
-    int matchLiteral(const std::vector<Literal>& list, const char16_t* text, qsizetype pos,
-                     qsizetype end, WordClass& wordClass) const;
     bool matchesAt(const char16_t* text, qsizetype pos, qsizetype end, QStringView folded) const;
+    // The longest literal of `list` at text[pos]: its length, or 0.
+    int matchIn(const std::vector<Literal>& list, const char16_t* text, qsizetype pos,
+                qsizetype end, WordClass& wordClass) const;
+    // The longest entry literal at text[pos]: its length, or 0; its class in `wordClass`.
+    int matchLiteral(const char16_t* text, qsizetype pos, qsizetype end,
+                     WordClass& wordClass) const;
+    // Whether a single-line comment marker starts at text[pos].
+    bool matchCommentMarker(const char16_t* text, qsizetype pos, qsizetype end) const;
 
     LanguageStyle m_style = LanguageStyle::Procedural;
     bool m_caseSensitive = false;
@@ -73,8 +86,9 @@ private:
     std::vector<Slot> m_slots;
     quint32 m_slotMask = 0;
     int m_maxWordLength = 0;
-    std::array<std::vector<Literal>, 128> m_literals;
-    std::vector<Literal> m_otherLiterals; // first character outside ASCII
+    std::vector<std::vector<Literal>> m_pairLiterals; // PairBuckets lists, longest first
+    std::array<qint8, 128> m_singleLiteral{};         // class of a one-character literal, or -1
+    std::vector<std::pair<char16_t, WordClass>> m_otherSingleLiterals;
     std::array<std::vector<Literal>, 128> m_commentMarkers;
     std::vector<Literal> m_otherCommentMarkers;
     std::u16string m_commentOpen;  // folded
@@ -82,7 +96,8 @@ private:
     std::u16string m_stringDelimiters;
     std::array<bool, 128> m_stringDelimiter{};
     char16_t m_escape = 0;
-    std::array<bool, 128> m_prefix{}; // first characters of words such as "$this", "@if"
+    std::array<quint8, 128> m_start{}; // Start flags of each folded ASCII character
+    bool m_otherStarts = false;        // some literal, marker or delimiter starts beyond ASCII
     // ASCII characters that can start nothing but plain text.
     std::array<bool, 128> m_inert{};
     // Classes of the tag delimiters of a markup language: "<", "</", ">", "/>"; a

@@ -63,4 +63,10 @@ inline quint32 hashStep(quint32 h, char16_t c)
     return (h ^ c) * 16777619u;
 }
 
+// Bucket of a literal by its first two characters (folded).
+inline quint32 pairKey(char16_t first, char16_t second, quint32 buckets)
+{
+    return (quint32(first) * 31u + second) & (buckets - 1);
+}
+
 } // namespace Tagomat::SyntaxChars

@@ -1,6 +1,7 @@
 #include "editor/syntax/syntax_tokenizer.h"
 
 #include "editor/syntax/compiled_language.h"
+#include "editor/syntax/compiled_language_lookup.h"
 #include "editor/syntax/syntax_chars.h"
 
 namespace Tagomat {
@@ -82,7 +83,7 @@ struct TokenizerRun
     std::vector<StyleRun>& runs;
     std::size_t firstRun;
 
-    void put(qsizetype length, WordClass wordClass)
+    Q_ALWAYS_INLINE void put(qsizetype length, WordClass wordClass)
     {
         if (length <= 0)
             return;
@@ -96,7 +97,16 @@ struct TokenizerRun
     {
         if (c < 128)
             return lang.m_stringDelimiter[c];
-        return lang.m_stringDelimiters.find(c) != std::u16string::npos;
+        return lang.m_otherStarts && lang.m_stringDelimiters.find(c) != std::u16string::npos;
+    }
+
+    // What the character can start (CompiledLanguage::Start flags); beyond ASCII, all
+    // when some entry starts there, so that the full checks decide.
+    quint8 startsOf(char16_t c) const
+    {
+        if (c < 128)
+            return lang.m_start[lang.m_caseSensitive ? c : asciiLower(c)];
+        return lang.m_otherStarts ? 0xFF : 0;
     }
 
     bool opensComment(qsizetype i) const
@@ -242,8 +252,9 @@ int TokenizerRun::procedural(int state)
     char16_t buffer[WordBufferSize];
     while (i < end) {
         const char16_t c = s[i];
+        const quint8 starts = startsOf(c);
 
-        if (opensComment(i)) {
+        if ((starts & CompiledLanguage::StartsBlockComment) && opensComment(i)) {
             const qsizetype close =
                 findCommentClose(i + static_cast<qsizetype>(lang.m_commentOpen.size()));
             if (close < 0) {
@@ -254,13 +265,10 @@ int TokenizerRun::procedural(int state)
             i = close;
             continue;
         }
-        if (const auto* markers = lang.commentMarkersFor(c)) {
-            WordClass ignored;
-            if (lang.matchLiteral(*markers, s, i, end, ignored) > 0) {
-                put(end - i, WordClass::Comment);
-                i = end;
-                break;
-            }
+        if ((starts & CompiledLanguage::StartsComment) && lang.matchCommentMarker(s, i, end)) {
+            put(end - i, WordClass::Comment);
+            i = end;
+            break;
         }
         if (isStringDelimiter(c)) {
             bool closed = false;
@@ -283,7 +291,8 @@ int TokenizerRun::procedural(int state)
 
         // A word, with a leading sign when some entry starts with that sign.
         qsizetype j = i;
-        const bool prefixed = c < 128 && lang.m_prefix[c] && i + 1 < end && isWordChar(s[i + 1]);
+        const bool prefixed = c < 128 && (starts & CompiledLanguage::StartsSignedWord) &&
+                              i + 1 < end && isWordChar(s[i + 1]);
         if (prefixed || isWordChar(c)) {
             quint32 hash = HashSeed;
             if (lang.m_caseSensitive) {
@@ -323,8 +332,8 @@ int TokenizerRun::procedural(int state)
 
         WordClass literalClass = WordClass::Text;
         int literalLength = 0;
-        if (const auto* literals = lang.literalsFor(c))
-            literalLength = lang.matchLiteral(*literals, s, i, end, literalClass);
+        if (starts & CompiledLanguage::StartsLiteral)
+            literalLength = lang.matchLiteral(s, i, end, literalClass);
 
         if (wordLength > 0) {
             if (literalLength > wordLength) { // "End Sub" over "End"
@@ -533,8 +542,8 @@ int TokenizerRun::markup(int state)
             }
             WordClass literalClass = WordClass::TagText;
             int literalLength = 0;
-            if (const auto* literals = lang.literalsFor(c))
-                literalLength = lang.matchLiteral(*literals, s, i, end, literalClass);
+            if (startsOf(c) & CompiledLanguage::StartsLiteral)
+                literalLength = lang.matchLiteral(s, i, end, literalClass);
             if (literalLength > 0) {
                 put(literalLength, literalClass);
                 i += literalLength;
@@ -613,8 +622,8 @@ int TokenizerRun::markup(int state)
         if (c == '&') {
             WordClass literalClass = WordClass::Text;
             int literalLength = 0;
-            if (const auto* literals = lang.literalsFor(c))
-                literalLength = lang.matchLiteral(*literals, s, i, end, literalClass);
+            if (startsOf(c) & CompiledLanguage::StartsLiteral)
+                literalLength = lang.matchLiteral(s, i, end, literalClass);
             if (literalLength > 0) {
                 put(literalLength, literalClass);
                 i += literalLength;

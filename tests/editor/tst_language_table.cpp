@@ -93,8 +93,8 @@ private slots:
         LanguageSetup setup([&](const QString& name) { setNames << name; }, &table);
         setup.ZruSyntaxe();
         const QStringList names = table.names();
-        for (const QString& gone : {"C/C++", "Pascal", "Java"})
-            QVERIFY2(!names.contains(gone), qPrintable(gone));
+        for (const char* gone : {"C/C++", "Pascal", "Java"})
+            QVERIFY2(!names.contains(QLatin1String(gone)), gone);
         for (const QString& added : {kJavaScript, kPhp, kAsp})
             QVERIFY2(names.contains(added), qPrintable(added));
         QVERIFY(setup.javaScriptDefined());
