@@ -11,9 +11,19 @@ namespace Tagomat {
 
 namespace {
 
+// Names of the styles, in the order of the word classes.
 const char* const kStyleDescriptions[WordClassCount] = {
-    "Text",    "Čísla",       "Klíčová slova", "Operátory",    "Bloky",           "Komentáře",
-    "Řetězce", "Text značek", "Entity značek", "Názvy značek", "Atributy značek",
+    "Text",
+    "Čísla",
+    "Klíčová slova",
+    "Operátory",
+    "Klíčová slova bloků",
+    "Komentáře",
+    "Řetězce",
+    "Text značek",
+    "Entity značek",
+    "Názvy prvků značek",
+    "Názvy atributů značek",
 };
 
 QColor colourFromNumber(int number)
@@ -182,11 +192,8 @@ void SyntaxLexer::restyleAll()
     QsciScintilla* ed = editor();
     if (!ed)
         return;
-    // Every saved line state belongs to the old language; styling starts over from the
-    // top, for what Scintilla shows now and the rest when it is shown.
-    const long lines = send(ed, QsciScintillaBase::SCI_GETLINECOUNT);
-    for (long line = 0; line < lines; ++line)
-        send(ed, QsciScintillaBase::SCI_SETLINESTATE, static_cast<unsigned long>(line), 0);
+    // Styling starts over from the top, for what Scintilla shows now and the rest when it
+    // is shown; each line's saved state is rewritten before the line after it needs it.
     startStyling(0);
     ed->viewport()->update();
 }

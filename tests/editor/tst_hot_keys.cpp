@@ -162,6 +162,15 @@ private slots:
         QCOMPARE(readFile(path), QByteArray("old"));
     }
 
+    // A folder that cannot be made: nothing is written and nothing is reported.
+    void unwritablePlaceIsSilent()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("src"), "a file where the folder should be");
+        QVERIFY(!KlavkyUlo(dir.filePath("src/klavky.dat")));
+        QCOMPARE(readFile(dir.filePath("src")), QByteArray("a file where the folder should be"));
+    }
+
     // Loading the hot keys always goes on to the language set-up, even with no file.
     void loadingGoesOnToTheLanguageSetUp()
     {
