@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+namespace Tagomat {
+
+class LanguageTable;
+
+// The language set-up a document window runs once while it loads: it takes three
+// programming languages out of the language table, adds "JavaScript", "PHP" and "ASP",
+// and gives the window the language stored under "jaksynt". One object per window; it
+// carries the window's two flags, so that a window defines "JavaScript" and "PHP" at
+// most once.
+class LanguageSetup
+{
+public:
+    // Sets the window's current language by name (the source editor's side).
+    using LanguageSetter = std::function<void(const QString& name)>;
+
+    explicit LanguageSetup(LanguageSetter setLanguage = {}, LanguageTable* table = nullptr);
+
+    // Removes "C/C++", "Pascal" and "Java" (stopping at the first name that is already
+    // gone), then runs RegJScript_Lang.
+    void ZruSyntaxe();
+    // Defines "JavaScript" unless this window did already, then runs RegPHP_Lang.
+    void RegJScript_Lang();
+    // Defines "PHP" unless this window did already, then runs RegASP_Lang.
+    void RegPHP_Lang();
+    // Defines "ASP" from the "Basic" and "HTML" definitions, then runs NactiJazykSynt.
+    void RegASP_Lang();
+    // Sets the window's language to the stored "jaksynt" (see storedLanguageName) and
+    // returns that name.
+    QString NactiJazykSynt();
+
+    bool javaScriptDefined() const { return m_javaScriptDefined; }
+    bool phpDefined() const { return m_phpDefined; }
+    // The name NactiJazykSynt set last, empty before.
+    QString language() const { return m_language; }
+
+private:
+    LanguageTable& m_table;
+    LanguageSetter m_setLanguage;
+    bool m_javaScriptDefined = false;
+    bool m_phpDefined = false;
+    QString m_language;
+};
+
+// The language a new window starts with: the name stored under "jaksynt" of section
+// "Nasted", or "HTML" when the key is missing or names no language of the table.
+QString storedLanguageName(const LanguageTable& table);
+
+} // namespace Tagomat

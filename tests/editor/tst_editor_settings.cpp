@@ -1,0 +1,165 @@
+#include "editor/syntax/editor_settings.h"
+#include "shell/settings_keys.h"
+#include "shell/settings_store.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Tagomat;
+
+class TestEditorSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { SettingsStore::deleteAll(); }
+
+    // An empty store gives the editor's look out of the box.
+    void emptyStoreGivesDefaults()
+    {
+        const EditorSettings s = readEditorSettings();
+        QCOMPARE(s.colour(ColourItem::Keyword), 16711680);  // blue
+        QCOMPARE(s.colour(ColourItem::Operator), 255);      // red
+        QCOMPARE(s.colour(ColourItem::Comment), 32896);     // olive
+        QCOMPARE(s.colour(ColourItem::String), 8388736);    // purple
+        QCOMPARE(s.colour(ColourItem::TagEle), 128);        // dark red
+        QCOMPARE(s.colour(ColourItem::LineNum), 16777215);  // white
+        QCOMPARE(s.colour(ColourItem::LineNumBk), 8421504); // on grey
+        QCOMPARE(s.colour(ColourItem::Highlight), 65535);   // yellow
+        QCOMPARE(s.colour(ColourItem::Window), OwnColour);
+        QCOMPARE(s.mizeravel, 4);
+        QVERIFY(!s.tabmizera);
+        QVERIFY(s.numbering && s.horpos && s.levpos);
+        QCOMPARE(s.fontvel, 10.0);
+        QVERIFY(!s.fontuc && !s.fontkur);
+        QCOMPARE(s.jaksynt, QStringLiteral("HTML"));
+        QVERIFY(s.font.isEmpty());
+        QCOMPARE(s.numberingstyle, 1);
+        QCOMPARE(s.autvolsyn, 2);
+        QCOMPARE(s.limitundo, -1);
+        QCOMPARE(s, EditorSettings{});
+    }
+
+    void roundTripThroughTheStore()
+    {
+        EditorSettings s;
+        for (int i = 0; i < ColourItemCount; ++i)
+            s.barvy[i] = i * 1000 + 7; // every item distinct, so no two keys can be swapped
+        s.barvy[0] = OwnColour;
+        s.selbounds = false;
+        s.leftmargin = false;
+        s.numbering = false;
+        s.lttips = false;
+        s.numberingstyle = 3;
+        s.numberingstart = 0;
+        s.jaksynt = QStringLiteral("PHP");
+        s.syntan = false;
+        s.font = QStringLiteral("DejaVu Sans Mono");
+        s.fontvel = 11.5;
+        s.fontkur = true;
+        s.fontuc = true;
+        s.horpos = false;
+        s.levpos = false;
+        s.horroz = false;
+        s.verroz = false;
+        s.limitundo = 100;
+        s.dragdrop = false;
+        s.selblok = false;
+        s.tabmizera = true;
+        s.mizeravel = 8;
+        s.autvolsyn = 0;
+        writeEditorSettings(s);
+        QCOMPARE(readEditorSettings(), s);
+
+        // The stored forms: booleans as True/False, colours as decimal text.
+        QCOMPARE(SettingsStore::read("Nasted", "syntan"), QStringLiteral("False"));
+        QCOMPARE(SettingsStore::read("Nasted", "tabmizera"), QStringLiteral("True"));
+        QCOMPARE(SettingsStore::read("Barvy", "keyword"), QString::number(8 * 1000 + 7));
+        QCOMPARE(SettingsStore::read("Barvy", "window"), QStringLiteral("-1"));
+    }
+
+    // Every key of both sections is written, under the catalogue's names.
+    void writesEveryKey()
+    {
+        writeEditorSettings(EditorSettings{});
+        for (const char* key : Settings::NastedKeys)
+            QVERIFY2(SettingsStore::contains("Nasted", key), key);
+        for (const char* key : Settings::BarvyKeys)
+            QVERIFY2(SettingsStore::contains("Barvy", key), key);
+    }
+
+    // A stored value that does not parse, or is no possible value, gives the default.
+    void badValuesFallBack_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("colour not a number") << "Barvy"
+                                             << "keyword"
+                                             << "modra";
+        QTest::newRow("colour beyond 24 bits") << "Barvy"
+                                               << "operator"
+                                               << "16777216";
+        QTest::newRow("colour below -1") << "Barvy"
+                                         << "string"
+                                         << "-2";
+        QTest::newRow("boolean not True/False") << "Nasted"
+                                                << "numbering"
+                                                << "ano";
+        QTest::newRow("boolean empty") << "Nasted"
+                                       << "dragdrop"
+                                       << "";
+        QTest::newRow("integer with text") << "Nasted"
+                                           << "numberingstart"
+                                           << "1x";
+        QTest::newRow("tab width zero") << "Nasted"
+                                        << "mizeravel"
+                                        << "0";
+        QTest::newRow("undo limit below -1") << "Nasted"
+                                             << "limitundo"
+                                             << "-5";
+        QTest::newRow("font size not a number") << "Nasted"
+                                                << "fontvel"
+                                                << "velké";
+        QTest::newRow("font size zero") << "Nasted"
+                                        << "fontvel"
+                                        << "0";
+    }
+    void badValuesFallBack()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        SettingsStore::write(section, key, value);
+        QCOMPARE(readEditorSettings(), EditorSettings{});
+    }
+
+    void goodValuesAreRead_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("True in any case") << "tabmizera"
+                                          << "TRUE";
+        QTest::newRow("blanks around a number") << "mizeravel"
+                                                << " 8 ";
+        QTest::newRow("size with decimal comma") << "fontvel"
+                                                 << "11,5";
+        QTest::newRow("size with decimal dot") << "fontvel"
+                                               << "11.5";
+    }
+    void goodValuesAreRead()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        SettingsStore::write("Nasted", key, value);
+        const EditorSettings s = readEditorSettings();
+        QVERIFY(s != EditorSettings{});
+        if (key == "fontvel")
+            QCOMPARE(s.fontvel, 11.5);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEditorSettings)
+#include "tst_editor_settings.moc"
