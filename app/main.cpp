@@ -5,6 +5,9 @@
 #include "shell/window_registrations.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -56,6 +59,8 @@ void closeOnTermination(QWidget* window)
 
 int main(int argc, char* argv[])
 {
+    QElapsedTimer clock;
+    clock.start();
     QApplication::setApplicationName(QStringLiteral("Tagomat"));
     QApplication::setApplicationVersion(QStringLiteral(TAGOMAT_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("tagomat"));
@@ -76,17 +81,29 @@ int main(int argc, char* argv[])
     MainWindow window;
     closeOnTermination(&window);
     SplashWindow splash(false);
-    QObject::connect(&splash, &SplashWindow::finished, &window, [&window, seedError] {
+    // TAGOMAT_STARTUP_TIMING=1 prints how long the start takes, the splash time left out.
+    const bool timing = qEnvironmentVariableIsSet("TAGOMAT_STARTUP_TIMING");
+    QObject::connect(&splash, &SplashWindow::finished, &window, [&window, seedError, timing,
+                                                               &clock] {
+        QElapsedTimer afterSplash;
+        afterSplash.start();
         window.load();
         // Without a window manager "maximised" means nothing: fill the screen first.
         if (QScreen* screen = window.screen())
             window.setGeometry(screen->availableGeometry());
         window.showMaximized();
+        if (timing) {
+            QCoreApplication::processEvents();
+            fprintf(stderr, "startup: main window shown %lld ms after the splash (%lld ms in all)\n",
+                    afterSplash.elapsed(), clock.elapsed());
+        }
         // From now on the program ends when the main window closes.
         QApplication::setQuitOnLastWindowClosed(true);
         if (!seedError.isEmpty())
             Messages::error(&window, seedError);
     });
     splash.show();
+    if (timing)
+        fprintf(stderr, "startup: splash shown after %lld ms\n", clock.elapsed());
     return app.exec();
 }
