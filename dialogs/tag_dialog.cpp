@@ -43,6 +43,8 @@ QPushButton* TagDialog::makeApplyButton(const QString& caption, bool isDefault)
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QStringLiteral("apply"));
     button->setDefault(isDefault);
+    // Nor does any of several apply buttons become the default by itself.
+    button->setAutoDefault(isDefault);
     return button;
 }
 
