@@ -9,8 +9,8 @@
 
 namespace Tagomat {
 
-// The aligned block dialog (frmDiv): a div tag around the selection. No command of the
-// main window opens it.
+// The aligned block dialog (frmDiv): a div tag around the selection. No tag command
+// opens it; the tag menu "Vložit" offers it as its last entry.
 struct DivFields
 {
     QString alignment = QStringLiteral("left"); // "Zarovnání", editable list
@@ -21,6 +21,8 @@ WrapFragment buildDivTag(const DivFields& fields);
 
 namespace DivTexts {
 inline constexpr char Caption[] = "Zarovnání bloku";
+// The entry of the tag menu "Vložit" that opens the dialog.
+inline constexpr char MenuEntry[] = "Zarovnání bloku (DIV)...";
 inline constexpr char AlignmentLabel[] = "Zarovnání";
 inline constexpr std::array<const char*, 3> AlignmentEntries = {"left", "right", "center"};
 // No help button.

@@ -7,6 +7,7 @@
 #include <array>
 
 #include <QString>
+#include <QStringList>
 
 namespace Tagomat {
 
@@ -21,6 +22,12 @@ struct FontFields
 // <FONT face="{face}" size="{size}" color="{colour}"> before the selection, "</FONT>"
 // after it; color="" is written when no colour was given.
 WrapFragment buildFontTag(const FontFields& fields);
+
+// The names the face list offers, from the font families the system reports. A family
+// that several foundries provide is reported once per foundry as "Family [Foundry]", a
+// form no browser knows: a page names the family alone. So each family is offered once,
+// under its own name, in the order the system first reports it.
+QStringList fontFaceNames(const QStringList& systemFamilies);
 
 namespace FontTexts {
 inline constexpr char Caption[] = "Výběr písma";

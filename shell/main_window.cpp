@@ -8,6 +8,7 @@
 #include "shell/messages.h"
 #include "shell/settings_keys.h"
 #include "shell/settings_store.h"
+#include "shell/tag_windows.h"
 #include "shell/workspace_area.h"
 
 #include <QAction>
@@ -86,6 +87,7 @@ MainWindow::MainWindow(QWidget* parent)
         }
     });
     setDocumentCommandsEnabled(false);
+    TagWindows::runMainWindowHooks(this);
 }
 
 MainWindow::~MainWindow()

@@ -68,6 +68,16 @@ void notice(QWidget* parent, const QString& text)
     box.exec();
 }
 
+void notice(QWidget* parent, const QString& text, Icon icon, const QString& title)
+{
+    if (responder()) {
+        responder()(Request{Kind::Notice, text, title, icon, Choice::YesNo, Answer::Ok, true});
+        return;
+    }
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
 Answer ask(QWidget* parent, const QString& text, Icon icon, Choice choice, Answer defaultAnswer)
 {
     if (responder())

@@ -47,7 +47,8 @@ struct Request
 {
     Kind kind = Kind::Notice;
     QString text;
-    QString caption; // for help: the dialog's caption appended to "Nápověda - "
+    QString caption; // for help: the dialog's caption appended to "Nápověda - ";
+                     // for a notice with a title of its own: that title
     Icon icon = Icon::None;
     Choice choice = Choice::YesNo;
     Answer defaultAnswer = Answer::Ok;
@@ -56,6 +57,8 @@ struct Request
 
 // Shows a plain message box with an OK button.
 void notice(QWidget* parent, const QString& text);
+// The same with an icon and a title of its own (the request's caption).
+void notice(QWidget* parent, const QString& text, Icon icon, const QString& title);
 // Asks a question; returns the button pressed (Cancel when the box is closed).
 Answer ask(QWidget* parent, const QString& text, Icon icon, Choice choice, Answer defaultAnswer);
 // Shows the error window with a code or a sentence; modal unless told otherwise.

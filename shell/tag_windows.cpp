@@ -1,6 +1,9 @@
 #include "shell/tag_windows.h"
 
+#include "shell/main_window.h"
+
 #include <QHash>
+#include <QMap>
 
 namespace Tagomat::TagWindows {
 
@@ -9,6 +12,12 @@ namespace {
 QHash<int, Opener>& openers()
 {
     static QHash<int, Opener> table;
+    return table;
+}
+
+QMap<QString, MainWindowHook>& mainWindowHooks()
+{
+    static QMap<QString, MainWindowHook> table;
     return table;
 }
 
@@ -31,6 +40,19 @@ bool open(MainWindow* window, const TagAction& action)
         return false;
     (*it)(window, action);
     return true;
+}
+
+void registerMainWindowHook(const QString& name, MainWindowHook hook)
+{
+    mainWindowHooks().insert(name, hook);
+    if (MainWindow* window = MainWindow::instance())
+        hook(window);
+}
+
+void runMainWindowHooks(MainWindow* window)
+{
+    for (const MainWindowHook& hook : std::as_const(mainWindowHooks()))
+        hook(window);
 }
 
 } // namespace Tagomat::TagWindows

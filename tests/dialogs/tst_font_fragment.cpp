@@ -41,6 +41,29 @@ private slots:
         // The caret ends in front of the closing tag.
         QCOMPARE(fragment.minusKurz, fragment.zaTag.size());
     }
+
+    void faceNames_data()
+    {
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("plain names kept in order")
+            << QStringList{"Verdana", "Arial", "Times New Roman"}
+            << QStringList{"Verdana", "Arial", "Times New Roman"};
+        // Two foundries of one family give one name, where the first stood.
+        QTest::newRow("foundries folded")
+            << QStringList{"C059 [UKWN]", "Arial", "C059 [URW]"} << QStringList{"C059", "Arial"};
+        QTest::newRow("plain and foundry forms")
+            << QStringList{"Arial", "Arial [Monotype]"} << QStringList{"Arial"};
+        // Brackets that are part of a name without a blank before them stay.
+        QTest::newRow("bracket inside a name") << QStringList{"Font[x]"} << QStringList{"Font[x]"};
+        QTest::newRow("none") << QStringList{} << QStringList{};
+    }
+    void faceNames()
+    {
+        QFETCH(QStringList, families);
+        QFETCH(QStringList, names);
+        QCOMPARE(fontFaceNames(families), names);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFontFragment)

@@ -1,0 +1,33 @@
+#include "dialogs/colour_label.h"
+
+#include <QMouseEvent>
+
+namespace Tagomat {
+
+ColourLabel::ColourLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    setFrameShape(QFrame::Box);
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    setCursor(Qt::PointingHandCursor);
+    setColour(Qt::white);
+}
+
+void ColourLabel::setColour(const QColor& colour)
+{
+    m_colour = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    // The text stays readable on dark colours.
+    p.setColor(QPalette::WindowText, colour.lightness() < 128 ? Qt::white : Qt::black);
+    setPalette(p);
+}
+
+void ColourLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+} // namespace Tagomat

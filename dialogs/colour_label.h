@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLabel>
+
+namespace Tagomat {
+
+// A label that shows a colour as its background and reports clicks: the face of a
+// dialog's colour chooser (a click opens the chooser, the chosen colour fills it).
+class ColourLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ColourLabel(const QString& text, QWidget* parent = nullptr);
+
+    QColor colour() const { return m_colour; }
+    void setColour(const QColor& colour);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QColor m_colour;
+};
+
+} // namespace Tagomat

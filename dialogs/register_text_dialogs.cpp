@@ -1,0 +1,73 @@
+#include "dialogs/register_text_dialogs.h"
+
+#include "dialogs/body_dialog.h"
+#include "dialogs/div_dialog.h"
+#include "dialogs/div_fragment.h"
+#include "dialogs/font_dialog.h"
+#include "dialogs/head_dialog.h"
+#include "dialogs/href_dialog.h"
+#include "dialogs/list_dialog.h"
+#include "dialogs/mail_dialog.h"
+#include "dialogs/marquee_dialog.h"
+#include "dialogs/redirect_dialog.h"
+#include "dialogs/rule_dialog.h"
+#include "dialogs/text_change_dialog.h"
+#include "shell/main_window.h"
+#include "shell/tag_windows.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace Tagomat {
+
+namespace {
+
+const QString TagMenu = QStringLiteral("Vložit");
+const QString DivEntryName = QStringLiteral("mnuDiv");
+
+// Keeps the entry and the separator before it at the end of the menu, whatever the
+// menu receives after them.
+void keepAtEnd(QMenu* menu, QAction* separator, QAction* entry)
+{
+    if (menu->actions().constLast() == entry)
+        return;
+    menu->removeAction(separator);
+    menu->removeAction(entry);
+    menu->addAction(separator);
+    menu->addAction(entry);
+}
+
+void addDivEntry(MainWindow* window)
+{
+    QMenu* menu = window->menu(TagMenu);
+    if (!menu || menu->findChild<QAction*>(DivEntryName))
+        return;
+    QAction* separator = menu->addSeparator();
+    auto* entry = new QAction(QString::fromUtf8(DivTexts::MenuEntry), menu);
+    entry->setObjectName(DivEntryName);
+    menu->addAction(entry);
+    QObject::connect(entry, &QAction::triggered, window,
+                     [window] { showTagDialog(new DivDialog(window), WindowOpening::Modal); });
+    QObject::connect(menu, &QMenu::aboutToShow, menu,
+                     [menu, separator, entry] { keepAtEnd(menu, separator, entry); });
+}
+
+} // namespace
+
+void registerTextDialogs()
+{
+    using TagWindows::registerOpener;
+    registerOpener(TagWindow::FrmBody, tagDialogOpener<BodyDialog>());
+    registerOpener(TagWindow::FrmVolhl, tagDialogOpener<HeadDialog>());
+    registerOpener(TagWindow::FrmRelo, tagDialogOpener<RedirectDialog>());
+    registerOpener(TagWindow::FrmFont, tagDialogOpener<FontDialog>());
+    registerOpener(TagWindow::FrmHref, tagDialogOpener<HrefDialog>());
+    registerOpener(TagWindow::FrmPost, tagDialogOpener<MailDialog>());
+    registerOpener(TagWindow::FrmLinka, tagDialogOpener<RuleDialog>());
+    registerOpener(TagWindow::FrmSezn, tagDialogOpener<ListDialog>());
+    registerOpener(TagWindow::FrmMarque, tagDialogOpener<MarqueeDialog>());
+    registerOpener(TagWindow::FrmZmTxt, tagDialogOpener<TextChangeDialog>());
+    TagWindows::registerMainWindowHook(QStringLiteral("frmDiv"), addDivEntry);
+}
+
+} // namespace Tagomat

@@ -1,0 +1,172 @@
+#include "dialogs/tag_dialog.h"
+
+#include "dialogs/clipboard_handover.h"
+#include "dialogs/colour_code.h"
+#include "dialogs/colour_dialogs.h"
+#include "dialogs/colour_label.h"
+#include "dialogs/dialog_texts.h"
+#include "dialogs/path_writing.h"
+#include "shell/file_dialogs.h"
+#include "shell/main_window.h"
+#include "shell/messages.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+
+namespace Tagomat {
+
+TagDialog::TagDialog(const QString& caption, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(caption);
+}
+
+QString TagDialog::text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+void TagDialog::showHelp()
+{
+    Messages::help(this, m_helpSuffix, m_helpText);
+}
+
+QPushButton* TagDialog::makeApplyButton(const QString& caption, bool isDefault)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QStringLiteral("apply"));
+    button->setDefault(isDefault);
+    // Nor does any of several apply buttons become the default by itself.
+    button->setAutoDefault(isDefault);
+    return button;
+}
+
+QPushButton* TagDialog::makeCloseButton(const QString& caption)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QStringLiteral("close"));
+    connect(button, &QPushButton::clicked, this, &QDialog::reject);
+    return button;
+}
+
+QPushButton* TagDialog::makeHelpButton(const QString& suffix, const QString& text)
+{
+    m_helpSuffix = suffix;
+    m_helpText = text;
+    auto* button = new QPushButton(QString::fromUtf8(DialogTexts::HelpCaption), this);
+    button->setObjectName(QStringLiteral("help"));
+    button->setToolTip(QString::fromUtf8(DialogTexts::HelpToolTip));
+    // Square, as wide as it is high.
+    button->setFixedWidth(button->sizeHint().height() + 4);
+    connect(button, &QPushButton::clicked, this, &TagDialog::showHelp);
+    return button;
+}
+
+QToolButton* TagDialog::makeBrowseButton(BrowseFace face)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(QStringLiteral("browse"));
+    button->setToolTip(QString::fromUtf8(DialogTexts::BrowseToolTip));
+    if (face == BrowseFace::Icon)
+        button->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    else
+        button->setText(QString::fromUtf8(DialogTexts::BrowseCaption));
+    return button;
+}
+
+QHBoxLayout* TagDialog::buttonRow(std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    return row;
+}
+
+void TagDialog::apply(const InsertFragment& fragment)
+{
+    handOverFragment(this, fragment);
+}
+
+void TagDialog::apply(const WrapFragment& fragment)
+{
+    handOverFragment(this, fragment);
+}
+
+QString TagDialog::chooseFile(const QString& title, const QString& filter)
+{
+    FileDialogs::Request request;
+    request.title = title;
+    request.filters = FileDialogs::parseFilters(filter);
+    request.selectedFilter = 0;
+    return FileDialogs::getOpenFileName(this, request);
+}
+
+bool TagDialog::browseForPath(QLineEdit* field, const QString& title, const QString& filter,
+                              const std::function<void(const QString&)>& followUp)
+{
+    const QString fileName = chooseFile(title, filter);
+    if (fileName.isEmpty())
+        return false;
+    field->setText(fileName);
+    if (followUp)
+        followUp(fileName);
+    field->setText(UpravCestu(field->text()));
+    return true;
+}
+
+std::optional<QString> TagDialog::chooseColour(ColourLabel* label)
+{
+    const std::optional<QColor> colour = ColourDialogs::getColour(this, label->colour());
+    if (!colour || !colour->isValid())
+        return std::nullopt;
+    label->setColour(*colour);
+    // The chooser's colour number, as digits BBGGRR, turned into #RRGGBB.
+    return PrehodRGB(colourDigits(colourNumber(colour->red(), colour->green(), colour->blue())));
+}
+
+void TagDialog::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        // Fixed size: the size the controls need, never resizable by the user.
+        if (layout())
+            layout()->setSizeConstraint(QLayout::SetFixedSize);
+        adjustSize();
+        QScreen* screen =
+            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect frame = geometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QDialog::showEvent(event);
+}
+
+void showTagDialog(TagDialog* dialog, WindowOpening opening)
+{
+    if (opening == WindowOpening::Modal) {
+        dialog->setModal(true);
+        dialog->exec();
+        delete dialog;
+        return;
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    dialog->show();
+}
+
+QWidget* tagDialogOwner(MainWindow* window, const TagAction& action)
+{
+    return action.opening == WindowOpening::ModelessUnowned ? nullptr : window;
+}
+
+} // namespace Tagomat

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "dialogs/fragment.h"
+#include "shell/tag_windows.h"
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+#include <QDialog>
+
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace Tagomat {
+
+class ColourLabel;
+
+// The base of every tag dialog: a fixed-size tool window owned by the main window and
+// centred on the screen, with the conventions all of them share:
+//   - an apply button that builds the fragment and hands it to the active document
+//     (apply()), a closing button that writes nothing, an optional "?" help button;
+//   - the file chooser with a title and a filter, followed by the path-writing rule;
+//   - the colour chooser giving an HTML colour code.
+// A dialog builds its controls in its constructor, puts them into a layout set on
+// itself, reads its fields into the fields struct of its fragment builder and calls
+// apply() with the builder's result. It is created afresh at every opening, so every
+// field starts from its default.
+class TagDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TagDialog(const QString& caption, QWidget* parent);
+
+    // The help button's caption suffix and text; empty for a dialog without help.
+    QString helpSuffix() const { return m_helpSuffix; }
+    QString helpText() const { return m_helpText; }
+
+    // Shows the help window: "Nápověda - " followed by the suffix, and the help text.
+    void showHelp();
+
+    // How browse buttons look: an icon, or the caption "...". Both have the tool tip
+    // "Procházet".
+    enum class BrowseFace
+    {
+        Icon,
+        Dots,
+    };
+
+protected:
+    // A text constant of the dialogs (UTF-8) as shown.
+    static QString text(const char* utf8);
+
+    // An apply button (object name "apply"); the dialog connects it to its own apply step.
+    // The default button answers the Enter key; a dialog with several apply buttons
+    // makes none of them the default.
+    QPushButton* makeApplyButton(const QString& caption, bool isDefault = true);
+    // A closing button (object name "close"): closes the dialog and writes nothing.
+    QPushButton* makeCloseButton(const QString& caption);
+    // The "?" button (object name "help", tool tip "Nápověda") showing this help.
+    QPushButton* makeHelpButton(const QString& suffix, const QString& text);
+    // A browse button (object name "browse").
+    QToolButton* makeBrowseButton(BrowseFace face = BrowseFace::Icon);
+    // The row of buttons at the bottom of a dialog, right-aligned, in the given order.
+    static QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
+
+    // Hands the fragment to the active document through the clipboard and closes the
+    // dialog (handOverFragment()).
+    void apply(const InsertFragment& fragment);
+    void apply(const WrapFragment& fragment);
+
+    // The file chooser: title and filter ("text|patterns|text|patterns|"), the first
+    // filter selected. Returns the chosen full file name, "" when cancelled.
+    QString chooseFile(const QString& title, const QString& filter);
+    // Browse into a path field: puts the chosen file name into the field, runs
+    // followUp (such as loading a preview) with it, then rewrites the field with the
+    // path-writing rule (UpravCestu). Cancelling changes nothing and skips both steps;
+    // returns whether a file was chosen. Text typed into the field is never rewritten.
+    bool browseForPath(QLineEdit* field, const QString& title, const QString& filter,
+                       const std::function<void(const QString& fileName)>& followUp = {});
+    // The colour chooser for a colour label: on confirmation the label takes the colour
+    // as its background and the HTML colour code ("#RRGGBB", by PrehodRGB) is returned;
+    // cancelling changes nothing and returns nothing.
+    std::optional<QString> chooseColour(ColourLabel* label);
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString m_helpSuffix;
+    QString m_helpText;
+    bool m_placed = false;
+};
+
+// Shows a newly created dialog as the command asks: a modal one runs until it closes
+// and is then deleted; a modeless one is shown and deletes itself when closed.
+void showTagDialog(TagDialog* dialog, WindowOpening opening);
+
+// The owner of a dialog a command opens: the main window, or none when the command
+// opens it without owner.
+QWidget* tagDialogOwner(MainWindow* window, const TagAction& action);
+
+// The opener of a tag command for a dialog class constructed as Dialog(QWidget* owner):
+// a fresh dialog at every opening, owned by the main window unless the command opens
+// it without owner.
+template <class Dialog> TagWindows::Opener tagDialogOpener()
+{
+    return [](MainWindow* window, const TagAction& action) {
+        showTagDialog(new Dialog(tagDialogOwner(window, action)), action.opening);
+    };
+}
+
+} // namespace Tagomat
