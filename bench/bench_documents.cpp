@@ -1,0 +1,168 @@
+// Timings and memory of the editor with real windows: opening a file through the same
+// path as the open dialog, a keystroke at the start, middle and end of a large document,
+// inserting a tag into it, and the memory of a few typical states.
+//
+//   bench_documents open <MB>        open a generated page, first screen painted
+//   bench_documents keys <MB>        keystroke to repaint at start, middle, end
+//   bench_documents insert <MB>      Vloz_Tag into the document
+//   bench_documents idle             memory with one empty document
+//   bench_documents ten              memory with ten 1 MB documents
+//
+// Each run prints "name value unit" lines; run it under a display (Xvfb) or with
+// QT_QPA_PLATFORM=offscreen.
+
+#include "editor/document_window.h"
+#include "platform/source_editor.h"
+#include "shell/main_window.h"
+#include "shell/messages.h"
+#include "shell/settings_store.h"
+#include "shell/window_registrations.h"
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Tagomat;
+
+namespace {
+
+const char Block[] =
+    "<!-- oddíl %1 -->\r\n"
+    "<table border=\"0\" cellpadding=\"2\" width=\"100%\"><tr>\r\n"
+    "<td class=\"menu\"><a href=\"stranka%1.htm\">Příliš žluťoučký kůň %1</a></td>\r\n"
+    "</tr></table>\r\n"
+    "<style>.menu%1 { color: #FF0000; margin: 0 }</style>\r\n"
+    "<script language=\"JavaScript\">\r\n"
+    "function prepni%1(obr, stav) { var s = 'obr/foto%1.jpg'; return true; }\r\n"
+    "</script>\r\n"
+    "<?php foreach ($polozky as $k => $h) { echo strlen($h); } // %1 ?>\r\n"
+    "<p>Text odstavce %1 s <b>tučným</b> písmem &amp; odkazem.</p>\r\n";
+
+// A page of the given size in windows-1250, as the editor's users write them.
+QString writePage(const QString& path, qsizetype megabytes)
+{
+    const QString block = QString::fromUtf8(Block);
+    QByteArray bytes;
+    bytes.reserve(megabytes * 1024 * 1024 + 1024);
+    for (int i = 0; bytes.size() < megabytes * 1024 * 1024; ++i)
+        bytes += block.arg(i).toLatin1(); // the Czech letters are Latin-2 only in part: fine here
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+long rssKb(const char* field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    f.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+void report(const char* name, double value, const char* unit)
+{
+    std::printf("%s %.2f %s\n", name, value, unit);
+    std::fflush(stdout);
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("open");
+    const int megabytes = argc > 2 ? std::atoi(argv[2]) : 20;
+    Messages::setResponder([](const Messages::Request&) { return Messages::Answer::No; });
+    SettingsStore::deleteAll();
+    SettingsStore::write(QStringLiteral("nastaveni"), QStringLiteral("Tip"), QStringLiteral("0"));
+    registerWindows();
+
+    QTemporaryDir dir;
+    MainWindow window;
+    window.load();
+    window.resize(1280, 1000);
+    window.show();
+    settle();
+    const long baseKb = rssKb("VmRSS:");
+
+    if (mode == QLatin1String("idle")) {
+        window.NovySoubor();
+        settle();
+        report("idle_document_rss_increase", (rssKb("VmRSS:") - baseKb) / 1024.0, "MB");
+        report("idle_total_rss", rssKb("VmRSS:") / 1024.0, "MB");
+        return 0;
+    }
+    if (mode == QLatin1String("ten")) {
+        for (int i = 0; i < 10; ++i)
+            window.OtevriSoubor(writePage(dir.filePath(QStringLiteral("p%1.htm").arg(i)), 1));
+        settle();
+        report("ten_1MB_documents_rss", rssKb("VmRSS:") / 1024.0, "MB");
+        report("ten_1MB_documents_peak", rssKb("VmHWM:") / 1024.0, "MB");
+        return 0;
+    }
+
+    const QString page = writePage(dir.filePath(QStringLiteral("page.htm")), megabytes);
+    QElapsedTimer timer;
+    timer.start();
+    window.OtevriSoubor(page);
+    DocumentWindow* doc = window.activeDocument();
+    doc->editor()->repaint();
+    settle();
+    const double openMs = timer.nsecsElapsed() / 1e6;
+    if (mode == QLatin1String("open")) {
+        report("open_ms", openMs, "ms");
+        report("open_peak_rss", rssKb("VmHWM:") / 1024.0, "MB");
+        return 0;
+    }
+    if (mode == QLatin1String("keys")) {
+        SourceEditor* editor = doc->editor();
+        const int lines = editor->lineCount();
+        const struct
+        {
+            const char* name;
+            int line;
+        } places[] = {{"keystroke_start_ms", 0},
+                      {"keystroke_middle_ms", lines / 2},
+                      {"keystroke_end_ms", lines - 1}};
+        for (const auto& place : places) {
+            editor->setCaret(place.line, 3);
+            settle();
+            double best = 1e9;
+            for (int i = 0; i < 5; ++i) {
+                timer.restart();
+                QTest::keyClick(editor->keyTarget(), Qt::Key_A);
+                editor->repaint();
+                best = std::min(best, timer.nsecsElapsed() / 1e6);
+                settle();
+            }
+            report(place.name, best, "ms");
+        }
+        return 0;
+    }
+    if (mode == QLatin1String("insert")) {
+        doc->editor()->setCaret(doc->editor()->lineCount() / 2, 0);
+        settle();
+        timer.restart();
+        doc->Vloz_Tag(QStringLiteral("<TABLE>\r\n<TR>\r\n<TD></TD>\r\n</TR>\r\n</TABLE>"), 8);
+        doc->editor()->repaint();
+        report("vloz_tag_ms", timer.nsecsElapsed() / 1e6, "ms");
+        return 0;
+    }
+    std::fprintf(stderr, "unknown mode %s\n", argv[1]);
+    return 1;
+}
