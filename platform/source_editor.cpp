@@ -2,6 +2,8 @@
 
 #include "platform/find_dialog.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QColor>
 #include <QEvent>
 #include <QFontDatabase>
@@ -41,10 +43,35 @@ QColor ownColour(int item)
     }
 }
 
+// QScintilla's accessibility object counts the characters from the start of the
+// document on every change and every repaint, which makes typing near the end of a
+// large file take hundreds of milliseconds. Unless an assistive technology is
+// listening, the editing widget gets Qt's plain widget interface instead.
+QAccessibleInterface* plainEditorAccessible(const QString& key, QObject* object)
+{
+    if (QAccessible::isActive() || !object->isWidgetType())
+        return nullptr;
+    if (key != QLatin1String("QsciScintilla") && key != QLatin1String("QsciScintillaBase"))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::EditableText);
+}
+
+void installPlainEditorAccessible()
+{
+    // Factories installed last are asked first, so this must follow QScintilla's own,
+    // which it installs when the first editing widget is made.
+    static const bool installed = [] {
+        QAccessible::installFactory(plainEditorAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 } // namespace
 
 SourceEditor::SourceEditor(QWidget* parent) : QWidget(parent), m_sci(new QsciScintilla(this))
 {
+    installPlainEditorAccessible();
     m_colours.fill(-1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -70,11 +97,40 @@ SourceEditor::SourceEditor(QWidget* parent) : QWidget(parent), m_sci(new QsciSci
 
     m_sci->installEventFilter(this);
     m_sci->viewport()->installEventFilter(this);
-    connect(m_sci, &QsciScintilla::textChanged, this, &SourceEditor::textChanged);
+    // Scintilla reports only that a change is about to happen: QScintilla answers the
+    // after-change reports by counting the characters from the start of the document,
+    // which is far too slow for large files. The change is announced once Scintilla
+    // is done: at the end of each of our own editing calls, or right after the event
+    // (typing, drag and drop) that made it.
+    m_sci->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
+                         QsciScintillaBase::SC_MOD_BEFOREINSERT |
+                             QsciScintillaBase::SC_MOD_BEFOREDELETE);
+    connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int type, const char*, int, int, int, int, int, int, int) {
+                if (type & (QsciScintillaBase::SC_MOD_BEFOREINSERT |
+                            QsciScintillaBase::SC_MOD_BEFOREDELETE))
+                    markChangePending();
+            });
     connect(m_sci, &QsciScintilla::cursorPositionChanged, this, &SourceEditor::caretMoved);
 }
 
 SourceEditor::~SourceEditor() = default;
+
+void SourceEditor::markChangePending()
+{
+    if (m_changePending)
+        return;
+    m_changePending = true;
+    QMetaObject::invokeMethod(this, &SourceEditor::flushChange, Qt::QueuedConnection);
+}
+
+void SourceEditor::flushChange()
+{
+    if (!m_changePending)
+        return;
+    m_changePending = false;
+    emit textChanged();
+}
 
 QString SourceEditor::text() const
 {
@@ -84,6 +140,14 @@ QString SourceEditor::text() const
 void SourceEditor::setText(const QString& text)
 {
     m_sci->setText(text);
+    flushChange();
+}
+
+void SourceEditor::setTextUtf8(const QByteArray& utf8)
+{
+    m_sci->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, utf8.constData());
+    m_sci->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    flushChange();
 }
 
 QString SourceEditor::selectedText() const
@@ -94,6 +158,7 @@ QString SourceEditor::selectedText() const
 void SourceEditor::replaceSelectedText(const QString& text)
 {
     m_sci->replaceSelectedText(text);
+    flushChange();
 }
 
 SourceEditor::Selection SourceEditor::selection(bool normalised) const
@@ -207,6 +272,7 @@ bool SourceEditor::replaceCurrent(const QString& what, const QString& with, bool
         selected.compare(what, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) != 0)
         return false;
     m_sci->replaceSelectedText(with);
+    flushChange();
     return true;
 }
 
@@ -232,6 +298,7 @@ int SourceEditor::replaceAll(const QString& what, const QString& with, bool case
         found = m_sci->findFirst(what, false, caseSensitive, wholeWord, false, true, line, index);
     }
     m_sci->endUndoAction();
+    flushChange();
     return count;
 }
 
@@ -247,6 +314,7 @@ bool SourceEditor::goToLine(int line)
 void SourceEditor::cut()
 {
     m_sci->cut();
+    flushChange();
 }
 
 void SourceEditor::copy()
@@ -257,16 +325,19 @@ void SourceEditor::copy()
 void SourceEditor::paste()
 {
     m_sci->paste();
+    flushChange();
 }
 
 void SourceEditor::undo()
 {
     m_sci->undo();
+    flushChange();
 }
 
 void SourceEditor::redo()
 {
     m_sci->redo();
+    flushChange();
 }
 
 bool SourceEditor::isUndoAvailable() const

@@ -78,8 +78,10 @@ public:
     ~SourceEditor() override;
 
     QString text() const;
-    // Replaces the whole document; raises textChanged.
+    // Replaces the whole document; raises textChanged before it returns.
     void setText(const QString& text);
+    // The same from UTF-8 bytes, without a conversion on the way (large files).
+    void setTextUtf8(const QByteArray& utf8);
     QString selectedText() const;
     // Replaces the selection (inserts at the caret when it is empty); the caret
     // ends after the new text.
@@ -136,6 +138,8 @@ public:
     QWidget* mouseTarget() const;
 
 signals:
+    // The text has changed: raised before an editing call of this class returns, and
+    // right after the event loop delivered a change made by the user.
     void textChanged();
     // Raised before the control handles the key; set *consumed to keep it from the control.
     void keyDown(int key, Qt::KeyboardModifiers modifiers, bool* consumed);
@@ -146,6 +150,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void markChangePending();
+    void flushChange();
     void applyColours();
     void applyFont();
     int positionOf(int line, int column) const;
@@ -154,6 +160,7 @@ private:
     std::array<int, ColourCount> m_colours;
     Font m_font;
     int m_highlightedLine = -1;
+    bool m_changePending = false;
     QString m_findText;
     bool m_findCase = false;
     bool m_findWholeWord = false;

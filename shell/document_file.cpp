@@ -19,7 +19,7 @@ DocumentRead readDocumentFile(const QString& path, qint64 maxBytes)
         result.status = DocumentRead::TooLarge;
         return result;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         result.status = DocumentRead::CannotOpen;
         return result;
@@ -29,7 +29,8 @@ DocumentRead readDocumentFile(const QString& path, qint64 maxBytes)
         result.status = DocumentRead::Binary;
         return result;
     }
-    result.decoded = decodeDocument(bytes);
+    result.decoded = decodeDocumentToUtf8(bytes);
+    result.bytes = std::move(bytes);
     return result;
 }
 

@@ -19,7 +19,8 @@ struct DocumentRead
         TooLarge
     };
     Status status = Ok;
-    DecodedText decoded;
+    QByteArray bytes;     // the file as it is on disk
+    DecodedBytes decoded; // its text as UTF-8
     qint64 size = 0;
 };
 

@@ -147,7 +147,7 @@ void MainWindow::UzJeOtevren(const QString& Jmeno)
 bool MainWindow::OtevriSoubor(const QString& Jmeno)
 {
     const QString path = absolutePath(Jmeno);
-    const DocumentRead read = readDocumentFile(path);
+    DocumentRead read = readDocumentFile(path);
     if (read.status != DocumentRead::Ok) {
         Messages::error(this, readFailure(read, path));
         recordRecentFile(path);
@@ -157,15 +157,19 @@ bool MainWindow::OtevriSoubor(const QString& Jmeno)
     DocumentWindow* doc = createDocumentWindow(path);
     doc->setEncoding(read.decoded.encoding);
     doc->setUsesLfOnly(read.decoded.lfOnly);
-    doc->editor()->setText(read.decoded.text);
+    doc->editor()->setTextUtf8(read.decoded.utf8);
+    read.decoded.utf8.clear();
     doc->editor()->setCaret(0, 0);
     doc->editor()->clearUndoHistory();
 
     const QString workingCopy = workingCopyForFile(path);
     doc->setWorkingCopyPath(workingCopy);
     m_workingCopies.append(workingCopy);
-    // Without a working copy the document is still edited; only its views need it.
-    writeWorkingCopy(doc, workingCopy, true);
+    // The working copy of a file just read is the file itself. Without a working copy
+    // the document is still edited; only its views need it.
+    if (!writeFileAtomically(workingCopy, read.bytes))
+        Messages::error(this, WorkingCopyMessage);
+    read.bytes.clear();
 
     doc->clearModified();
     m_openDocuments.append(path);

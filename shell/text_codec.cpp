@@ -91,6 +91,39 @@ bool declaresUtf8(const QByteArray& bytes)
     return charset.match(QString::fromLatin1(bytes.left(8192))).hasMatch();
 }
 
+// windows-1250 straight to UTF-8: runs of ASCII are copied as they are.
+QByteArray windows1250ToUtf8(const QByteArray& bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 8 + 16);
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        const char* run = p;
+        while (p < end && static_cast<unsigned char>(*p) < 0x80)
+            ++p;
+        out.append(run, p - run);
+        if (p == end)
+            break;
+        const char16_t c = HighHalf[static_cast<unsigned char>(*p) - 0x80];
+        if (c < 0x800) {
+            out.append(char(0xC0 | (c >> 6)));
+            out.append(char(0x80 | (c & 0x3F)));
+        } else {
+            out.append(char(0xE0 | (c >> 12)));
+            out.append(char(0x80 | ((c >> 6) & 0x3F)));
+            out.append(char(0x80 | (c & 0x3F)));
+        }
+        ++p;
+    }
+    return out;
+}
+
+bool usesLfOnly(const QByteArray& bytes)
+{
+    return bytes.contains('\n') && !bytes.contains("\r\n");
+}
+
 } // namespace
 
 QString fromWindows1250(const QByteArray& bytes)
@@ -130,24 +163,33 @@ QByteArray toWindows1250(const QString& text, QString* unrepresentable)
     return bytes;
 }
 
-DecodedText decodeDocument(const QByteArray& bytes)
+DecodedBytes decodeDocumentToUtf8(const QByteArray& bytes)
 {
-    DecodedText result;
-    result.hasNulBytes = bytes.contains('\0');
+    DecodedBytes result;
     bool multiByte = false;
     const bool valid = isValidUtf8(bytes, &multiByte);
     if (valid && hasUtf8Bom(bytes)) {
         result.encoding = TextEncoding::Utf8Bom;
-        result.text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+        result.utf8 = bytes.mid(3);
     } else if (valid && (multiByte || declaresUtf8(bytes))) {
         result.encoding = TextEncoding::Utf8;
-        result.text = QString::fromUtf8(bytes);
+        result.utf8 = bytes;
     } else {
         result.encoding = TextEncoding::Windows1250;
-        result.text = fromWindows1250(bytes);
+        result.utf8 = windows1250ToUtf8(bytes);
     }
-    result.lfOnly =
-        result.text.contains(QLatin1Char('\n')) && !result.text.contains(QLatin1String("\r\n"));
+    result.lfOnly = usesLfOnly(bytes);
+    return result;
+}
+
+DecodedText decodeDocument(const QByteArray& bytes)
+{
+    const DecodedBytes decoded = decodeDocumentToUtf8(bytes);
+    DecodedText result;
+    result.hasNulBytes = bytes.contains('\0');
+    result.encoding = decoded.encoding;
+    result.lfOnly = decoded.lfOnly;
+    result.text = QString::fromUtf8(decoded.utf8);
     return result;
 }
 

@@ -20,12 +20,22 @@ struct DecodedText
     bool hasNulBytes = false; // binary content the editor cannot hold
 };
 
+// A document's text as UTF-8 bytes, ready for the editing control.
+struct DecodedBytes
+{
+    QByteArray utf8;
+    TextEncoding encoding = TextEncoding::Windows1250;
+    bool lfOnly = false;
+};
+
 // Reads a document's bytes: UTF-8 when it has a byte-order mark, declares
 // charset=utf-8 or is valid UTF-8 with at least one multi-byte sequence (and is
 // valid UTF-8 in each case); otherwise windows-1250, where the five bytes the
 // code page leaves undefined are kept as the control characters of the same
 // value, so that every byte is written back unchanged.
 DecodedText decodeDocument(const QByteArray& bytes);
+// The same reading, giving UTF-8 bytes without passing through a QString.
+DecodedBytes decodeDocumentToUtf8(const QByteArray& bytes);
 
 // Writes a text in an encoding. Characters that windows-1250 cannot hold are
 // collected in *unrepresentable (each once) and written as "?".

@@ -223,6 +223,18 @@ private slots:
         QCOMPARE(doc->palette().color(QPalette::Window), QColor(0, 255, 0));
     }
 
+    // A key typed by the user marks the document once the key has been handled.
+    void typingMarksTheDocument()
+    {
+        DocumentWindow* doc = newDocument();
+        QTest::keyClick(doc->editor()->keyTarget(), Qt::Key_A);
+        QTRY_VERIFY(doc->isModified());
+        QVERIFY(doc->editor()->text().contains(QStringLiteral("a</BODY>")));
+        doc->clearModified();
+        doc->editor()->undo();
+        QVERIFY(doc->isModified());
+    }
+
     void statusBarShowsCaret()
     {
         DocumentWindow* doc = newDocument();
