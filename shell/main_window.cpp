@@ -8,6 +8,7 @@
 #include "shell/messages.h"
 #include "shell/settings_keys.h"
 #include "shell/settings_store.h"
+#include "shell/tag_toolbar_builder.h"
 #include "shell/tag_windows.h"
 #include "shell/workspace_area.h"
 
@@ -68,6 +69,9 @@ MainWindow::MainWindow(QWidget* parent)
     buildMainToolbar();
     buildMenus();
     buildStatusBar();
+    installTagCommands(this);
+    // The top bar is tall enough to show the filled tag tool bars whole.
+    m_topBar->setFixedHeight(std::max(twips(915), m_tagStrip->sizeHint().height()));
 
     m_layoutTimer->setSingleShot(true);
     m_layoutTimer->setInterval(100);
@@ -120,7 +124,7 @@ void MainWindow::buildLayout()
     for (int i = 0; i < TagToolbarCount; ++i) {
         auto* bar = new QToolBar(m_tagStrip);
         bar->setObjectName(QString::fromLatin1(TagToolbarNames[i]));
-        bar->setIconSize(QSize(20, 20));
+        bar->setIconSize(QSize(24, 24));
         m_tagToolbars[i] = bar;
         m_tagStrip->addTab(bar, QString::fromUtf8(TagCaptions[i]));
     }

@@ -1,0 +1,106 @@
+#include "shell/tag_palette_panel.h"
+
+#include "shell/tag_action_runner.h"
+#include "shell/tag_palettes.h"
+
+#include <QGlyphRun>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTextLayout>
+#include <QVBoxLayout>
+
+namespace Tagomat {
+
+namespace {
+
+// True when the fonts of the system, the fallback fonts included, have a glyph for
+// every character of the text.
+bool canDraw(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    for (const QGlyphRun& run : runs) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        if (glyphs.contains(0u))
+            return false;
+    }
+    return !runs.isEmpty();
+}
+
+} // namespace
+
+TagPalettePanel::TagPalettePanel(MainWindow* window, QWidget* parent)
+    : QWidget(parent), m_window(window), m_tabs(new QTabWidget(this))
+{
+    m_tabs->setObjectName(QStringLiteral("SSTab2"));
+    // Palettes that share a tab caption share the tab, one above the other.
+    for (const TagPalette& palette : tagPalettes()) {
+        QWidget* page = nullptr;
+        for (int i = 0; i < m_tabs->count(); ++i) {
+            if (m_tabs->tabText(i) == palette.tabCaption)
+                page = m_tabs->widget(i);
+        }
+        if (!page) {
+            page = new QWidget(m_tabs);
+            auto* layout = new QVBoxLayout(page);
+            layout->setContentsMargins(2, 2, 2, 2);
+            layout->setSpacing(2);
+            m_tabs->addTab(page, palette.tabCaption);
+        }
+        page->layout()->addWidget(makeList(palette));
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tabs);
+}
+
+QListWidget* TagPalettePanel::list(const QString& name) const
+{
+    return name.isEmpty() ? nullptr : m_tabs->findChild<QListWidget*>(name);
+}
+
+QListWidget* TagPalettePanel::makeList(const TagPalette& palette)
+{
+    auto* list = new QListWidget(this);
+    list->setObjectName(palette.name);
+    QFont font = list->font();
+    switch (palette.look) {
+    case PaletteLook::Plain:
+        break;
+    case PaletteLook::Bold:
+        font.setBold(true);
+        break;
+    case PaletteLook::Symbol:
+        // The symbol font is not found everywhere; the entries show the symbols it
+        // draws as ordinary characters, at its size.
+        font.setPointSizeF(kSymbolPalettePointSize);
+        break;
+    }
+    list->setFont(font);
+    for (const PaletteEntry& entry : palette.entries) {
+        // A symbol no font of the system can draw shows its letter, as the list looks
+        // where the symbol font is missing.
+        const bool symbolMissing =
+            palette.look == PaletteLook::Symbol && !canDraw(entry.label, font);
+        list->addItem(symbolMissing ? entry.text : entry.label);
+    }
+    // The palettes are a table that lives as long as the program.
+    const TagPalette* table = &palette;
+    connect(list, &QListWidget::itemDoubleClicked, this,
+            [this, table, list](QListWidgetItem* item) { runEntry(*table, list, item); });
+    return list;
+}
+
+void TagPalettePanel::runEntry(const TagPalette& palette, QListWidget* list, QListWidgetItem* item)
+{
+    const int row = list->row(item);
+    if (row < 0 || row >= palette.entries.size())
+        return;
+    runTagAction(m_window, palette.entries.at(row).action);
+}
+
+} // namespace Tagomat

@@ -1,0 +1,146 @@
+#include "shell/tag_toolbar_builder.h"
+
+#include "shell/explorer_panel.h"
+#include "shell/icons.h"
+#include "shell/main_window.h"
+#include "shell/program_folder.h"
+#include "shell/tag_action_runner.h"
+#include "shell/tag_palette_panel.h"
+#include "shell/tag_toolbars.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMenu>
+#include <QProxyStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Tagomat {
+
+namespace {
+
+// The picture of a button, from the program's shipped icon folder. Should that folder be
+// missing, the button shows a lettered face so that it can still be told apart.
+QIcon buttonIcon(const ToolbarItem& item)
+{
+    const QString shipped = ProgramFolder::shippedDataPath();
+    const QString file =
+        shipped + QLatin1Char('/') + QLatin1String(kTagIconFolder) + QLatin1Char('/') + item.icon;
+    if (!shipped.isEmpty() && QFileInfo::exists(file))
+        return QIcon(file);
+    const QString label = item.toolTip.isEmpty()
+                              ? item.commandId.section(QLatin1Char('.'), 1).left(3)
+                              : item.toolTip.left(2);
+    return Icons::get(QFileInfo(item.icon).completeBaseName(), label);
+}
+
+// The application's style with half the usual blank space beside a tab's caption.
+class NarrowTabStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_TabBarTabHSpace ? value / 2 : value;
+    }
+};
+
+QToolBar* toolbarNamed(const MainWindow* window, const QString& name)
+{
+    for (int i = 0; i < MainWindow::TagToolbarCount; ++i) {
+        if (window->tagToolbar(i)->objectName() == name)
+            return window->tagToolbar(i);
+    }
+    return nullptr;
+}
+
+void connectCommand(QAction* action, MainWindow* window, const QString& commandId)
+{
+    action->setObjectName(commandId);
+    QObject::connect(action, &QAction::triggered, window,
+                     [window, commandId] { runTagCommand(window, commandId); });
+}
+
+QAction* addButton(QToolBar* bar, MainWindow* window, const ToolbarItem& item)
+{
+    // The tool tip is set on its own: a tool tip taken from the text would lose its
+    // trailing blanks and any "...".
+    auto* action = new QAction(buttonIcon(item), item.toolTip, bar);
+    action->setToolTip(item.toolTip);
+    connectCommand(action, window, item.commandId);
+    bar->addAction(action);
+    return action;
+}
+
+void addDropDown(QToolBar* bar, MainWindow* window, const ToolbarItem& item)
+{
+    QAction* face = addButton(bar, window, item);
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(face));
+    if (!button)
+        return;
+    auto* menu = new QMenu(button);
+    for (const TagMenuEntry& entry : item.menu)
+        connectCommand(menu->addAction(entry.text), window, entry.commandId);
+    // The face runs the button's own command; the arrow beside it opens the menu.
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+} // namespace
+
+void buildTagToolbars(MainWindow* window)
+{
+    // Narrower tabs than usual, so that all eight captions fit beside the main toolbar.
+    QTabBar* tabs = window->tagToolbarStrip()->tabBar();
+    auto* style = new NarrowTabStyle;
+    style->setParent(tabs);
+    tabs->setStyle(style);
+    for (const TagToolbar& toolbar : tagToolbars()) {
+        QToolBar* bar = toolbarNamed(window, toolbar.name);
+        if (!bar)
+            continue;
+        for (const ToolbarItem& item : toolbar.items) {
+            switch (item.kind) {
+            case ToolbarItemKind::Separator:
+                bar->addSeparator();
+                break;
+            case ToolbarItemKind::Button:
+                addButton(bar, window, item);
+                break;
+            case ToolbarItemKind::DropDown:
+                addDropDown(bar, window, item);
+                break;
+            }
+        }
+    }
+}
+
+void buildTagMenus(MainWindow* window)
+{
+    for (const TagMenu& tagMenu : tagMenus()) {
+        QMenu* menu = window->menu(tagMenu.caption);
+        if (!menu)
+            continue;
+        for (const TagMenuEntry& entry : tagMenu.entries)
+            connectCommand(menu->addAction(entry.text), window, entry.commandId);
+    }
+}
+
+void installTagCommands(MainWindow* window)
+{
+    buildTagToolbars(window);
+    buildTagMenus(window);
+    QWidget* page = window->explorer()->page(1);
+    if (!page->layout()) {
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    page->layout()->addWidget(new TagPalettePanel(window, page));
+}
+
+} // namespace Tagomat
