@@ -84,6 +84,49 @@ QByteArray jpeg(quint16 width, quint16 height, quint8 frameCode, bool appSegment
     return out;
 }
 
+QByteArray solidGif(quint16 width, quint16 height)
+{
+    QByteArray out("GIF89a");
+    appendLittleEndian(out, width, 2);
+    appendLittleEndian(out, height, 2);
+    out.append("\x80\x00\x00", 3);             // a global table of two colours
+    out.append("\x33\x66\x99\xFF\xFF\xFF", 6); // colour 0 and colour 1
+    out.append(',');
+    appendLittleEndian(out, 0, 2); // left
+    appendLittleEndian(out, 0, 2); // top
+    appendLittleEndian(out, width, 2);
+    appendLittleEndian(out, height, 2);
+    out.append('\0');   // no local table, not interlaced
+    out.append('\x02'); // minimum code size: clear is 4, end is 5, codes are 3 bits
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    const auto code = [&](quint32 value) {
+        bits |= value << count;
+        count += 3;
+        while (count >= 8) {
+            data.append(char(bits & 0xFF));
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    for (int i = 0; i < int(width) * int(height); ++i) {
+        code(4);
+        code(0);
+    }
+    code(5);
+    if (count > 0)
+        data.append(char(bits & 0xFF));
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        out.append(char(block.size()));
+        out.append(block);
+    }
+    out.append('\0'); // end of the picture data
+    out.append(';');
+    return out;
+}
+
 QByteArray png(quint32 width, quint32 height)
 {
     QByteArray out("\x89PNG\r\n\x1A\n", 8);

@@ -20,6 +20,11 @@ QByteArray jpeg(quint16 width, quint16 height, quint8 frameCode = 0xC0, bool app
 // Signature and header chunk of a PNG.
 QByteArray png(quint32 width, quint32 height);
 
+// A complete GIF of one colour, which the picture loader can show: a two-colour table and
+// an image the size of the screen. Its picture data sends a clear code before every pixel,
+// so that the codes stay three bits wide and no table needs building.
+QByteArray solidGif(quint16 width, quint16 height);
+
 // Every fixture of the tests with a file name, the seed corpus of the fuzz target.
 QList<QPair<QString, QByteArray>> all();
 

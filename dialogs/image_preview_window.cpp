@@ -1,0 +1,247 @@
+#include "dialogs/image_preview_window.h"
+
+#include "dialogs/image_dialog.h"
+#include "dialogs/image_dialog_texts.h"
+#include "dialogs/image_fragments.h"
+#include "dialogs/image_size.h"
+#include "dialogs/tag_dialog.h"
+#include "shell/main_window.h"
+#include "shell/messages.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace Tagomat {
+
+namespace {
+
+// The picture area's background: light yellow.
+const QColor PictureBackground(0xFF, 0xFF, 0xC0);
+// Size of the window when it opens, in pixels.
+constexpr int InitialWidth = 600;
+constexpr int InitialHeight = 450;
+// Around the picture area: 120 twips on the left and right, 500 above; the groove 100
+// twips under it, the buttons 300 under the groove (15 twips to a pixel).
+constexpr int SideMargin = 8;
+constexpr int TopMargin = 33;
+constexpr int GrooveGap = 7;
+constexpr int ButtonGap = 20;
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QPushButton* button(const char* caption, const char* objectName, QWidget* parent)
+{
+    auto* b = new QPushButton(text(caption), parent);
+    b->setObjectName(QLatin1String(objectName));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+ImagePreviewWindow::ImagePreviewWindow(QWidget* parent)
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(text(ImageTexts::PreviewCaption));
+    setModal(false);
+
+    m_picture = new QLabel;
+    m_picture->setObjectName(QStringLiteral("picture"));
+    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_picture->setAutoFillBackground(false);
+    // A picture larger than the area can be scrolled; it is never scaled.
+    m_pictureArea = new QScrollArea(this);
+    m_pictureArea->setObjectName(QStringLiteral("pictureArea"));
+    m_pictureArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pictureArea->setWidget(m_picture);
+    QPalette p = m_pictureArea->viewport()->palette();
+    p.setColor(QPalette::Window, PictureBackground);
+    m_pictureArea->viewport()->setPalette(p);
+    m_pictureArea->viewport()->setAutoFillBackground(true);
+
+    auto* groove = new QFrame(this);
+    groove->setFrameShape(QFrame::HLine);
+    groove->setFrameShadow(QFrame::Sunken);
+
+    QPushButton* information = button(ImageTexts::InformationButton, "information", this);
+    connect(information, &QPushButton::clicked, this, &ImagePreviewWindow::toggleInformation);
+    QPushButton* passOnButton = button(ImageTexts::PassOnButton, "passOn", this);
+    connect(passOnButton, &QPushButton::clicked, this, &ImagePreviewWindow::passOn);
+    QPushButton* close = button(ImageTexts::PreviewClose, "close", this);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(information);
+    buttons->addSpacing(20);
+    buttons->addWidget(passOnButton);
+    buttons->addSpacing(20);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(SideMargin, TopMargin, SideMargin, SideMargin);
+    layout->setSpacing(0);
+    layout->addWidget(m_pictureArea, 1);
+    layout->addSpacing(GrooveGap);
+    layout->addWidget(groove);
+    layout->addSpacing(ButtonGap);
+    layout->addLayout(buttons);
+
+    m_panel = makeInformationPanel();
+    m_panel->hide();
+    resize(InitialWidth, InitialHeight);
+}
+
+QFrame* ImagePreviewWindow::makeInformationPanel()
+{
+    // A child of the picture area, not of its scrolled picture: it stays in the top left
+    // corner whatever part of the picture is shown.
+    auto* panel = new QFrame(m_pictureArea);
+    panel->setObjectName(QStringLiteral("informationPanel"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setAutoFillBackground(true);
+
+    m_summary = new QPlainTextEdit(panel);
+    m_summary->setObjectName(QStringLiteral("summary"));
+    m_summary->setReadOnly(true);
+    m_summary->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_summary->setFixedHeight(m_summary->fontMetrics().lineSpacing() * 4 + 12);
+    m_summary->setPlainText(imageSummary(m_info));
+
+    auto* heading = new QLabel(text(ImageTexts::DownloadHeading), panel);
+    heading->setObjectName(QStringLiteral("downloadHeading"));
+    heading->setTextFormat(Qt::PlainText);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+
+    auto* table = new QGridLayout;
+    table->setColumnMinimumWidth(0, 80);
+    // The times stand right after the speeds, under "doba  stahování".
+    table->setColumnStretch(1, 1);
+    for (std::size_t i = 0; i < ImageTexts::LineSpeeds.size(); ++i) {
+        auto* label = new QLabel(text(ImageTexts::LineSpeeds[i].label), panel);
+        label->setTextFormat(Qt::PlainText);
+        m_times[i] = new QLabel(text(ImageTexts::NoDownloadTime), panel);
+        m_times[i]->setObjectName(QStringLiteral("time%1").arg(i));
+        m_times[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        table->addWidget(label, int(i), 0);
+        table->addWidget(m_times[i], int(i), 1);
+    }
+
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(m_summary);
+    layout->addWidget(heading);
+    layout->addLayout(table);
+    return panel;
+}
+
+void ImagePreviewWindow::placeInformationPanel()
+{
+    const int frame = m_pictureArea->frameWidth();
+    const QSize inside = m_pictureArea->size() - QSize(2 * frame, 2 * frame);
+    const QSize wanted = m_panel->sizeHint().expandedTo(QSize(360, 0));
+    m_panel->setGeometry(QRect(QPoint(frame, frame), wanted.boundedTo(inside)));
+    m_panel->raise();
+}
+
+bool ImagePreviewWindow::loadPicture(const QString& fileName)
+{
+    QPixmap picture;
+    if (!picture.load(fileName))
+        return false;
+    m_picture->setPixmap(picture);
+    m_picture->resize(picture.size());
+    return true;
+}
+
+void ImagePreviewWindow::Rozmery(const QString& Jaky)
+{
+    ImagePreviewInfo info;
+    info.path = Jaky;
+    if (const std::optional<QSize> size = imageFileSize(Jaky)) {
+        info.width = quint32(size->width());
+        info.height = quint32(size->height());
+    }
+    const QFileInfo file(Jaky);
+    if (file.isFile())
+        info.bytes = file.size();
+    m_summary->setPlainText(imageSummary(info));
+    m_info = info;
+}
+
+void ImagePreviewWindow::toggleInformation()
+{
+    const bool show = m_panel->isHidden();
+    m_panel->setVisible(show);
+    if (show)
+        placeInformationPanel();
+    const QStringList times = downloadTimes(m_info.bytes);
+    for (std::size_t i = 0; i < m_times.size(); ++i)
+        m_times[i]->setText(times.value(int(i)));
+}
+
+void ImagePreviewWindow::passOn()
+{
+    if (m_info.path.isEmpty())
+        return;
+    MainWindow* main = MainWindow::instance();
+    if (!main || !main->documentCommandsEnabled()) {
+        Messages::notice(this, text(ImageTexts::NoDocumentMessage));
+        close();
+        return;
+    }
+    auto* dialog = new ImageDialog(main);
+    dialog->Prijem(m_info.path);
+    close();
+    showTagDialog(dialog, WindowOpening::ModelessOwned);
+}
+
+void ImagePreviewWindow::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        QScreen* screen =
+            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect frame = geometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QDialog::showEvent(event);
+}
+
+void ImagePreviewWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (!m_panel->isHidden())
+        placeInformationPanel();
+}
+
+ImagePreviewWindow* showImageInfo(const QString& fileName)
+{
+    auto* window = new ImagePreviewWindow(MainWindow::instance());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->loadPicture(fileName);
+    window->Rozmery(fileName);
+    window->show();
+    return window;
+}
+
+} // namespace Tagomat

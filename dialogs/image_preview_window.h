@@ -1,0 +1,72 @@
+#pragma once
+
+#include "dialogs/image_info_texts.h"
+
+#include <array>
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+
+namespace Tagomat {
+
+// The image information window (frmObrPrew), modeless: a picture at its natural size on a
+// light yellow area, an information panel laid over it with the picture's size in pixels
+// and bytes and its download time at four line speeds, and "Předat k vložení", which passes
+// the picture on to the image dialog.
+class ImagePreviewWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ImagePreviewWindow(QWidget* parent = nullptr);
+
+    // Loads a picture file into the picture area, drawn at its natural size from the top
+    // left corner. False, and the area left as it was, when the file cannot be shown.
+    bool loadPicture(const QString& fileName);
+
+    // Reads the picture's size and the file's length, keeps them with the path and writes
+    // the summary into the information panel. What cannot be read counts as 0: an
+    // unreadable file shows 0 x 0 px and 0 bytes.
+    void Rozmery(const QString& Jaky);
+
+    // The values kept by Rozmery: path, length, width and height.
+    const ImagePreviewInfo& info() const { return m_info; }
+
+    // "Informace o obrázku": shows the information panel if hidden, hides it if shown, and
+    // in both cases computes the four download times anew.
+    void toggleInformation();
+
+    // "Předat k vložení": with a picture and a document open, opens the image dialog
+    // modeless with the picture and closes this window; with no document open, says so and
+    // closes this window. Without a picture nothing happens.
+    void passOn();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QFrame* makeInformationPanel();
+    void placeInformationPanel();
+
+    ImagePreviewInfo m_info;
+    QScrollArea* m_pictureArea;
+    QLabel* m_picture;
+    QFrame* m_panel;
+    QPlainTextEdit* m_summary;
+    std::array<QLabel*, 4> m_times{};
+    bool m_placed = false;
+};
+
+// Opens a new image information window for a picture file, as the explorer panel does for
+// a picture clicked in its list: the picture is loaded into the window, Rozmery runs with
+// the file name and the window is shown modeless, owned by the main window. The window
+// deletes itself when closed.
+ImagePreviewWindow* showImageInfo(const QString& fileName);
+
+} // namespace Tagomat
