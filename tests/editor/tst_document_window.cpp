@@ -1,4 +1,5 @@
 #include "../support/message_log.h"
+#include "../support/test_files.h"
 #include "editor/document_window.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
@@ -71,12 +72,6 @@ QString rendered(SourceEditor* editor)
         offset = text.indexOf(QLatin1Char('\n'), offset) + 1;
     text.insert(offset + column, QChar(Caret));
     return text;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 } // namespace
@@ -334,7 +329,7 @@ private slots:
             QStringList{QStringLiteral("Soubor: ") + path + QStringLiteral(" byl změněn uložit?")});
         QCOMPARE(m_log.requests.first().choice, Messages::Choice::YesNoCancel);
         QCOMPARE(result, closed);
-        QCOMPARE(readFile(path),
+        QCOMPARE(TestFiles::read(path),
                  written ? QByteArray("<P>changed</P>") : QByteArray("<P>a</P>\r\n"));
         QCOMPARE(m_main->openDocuments().contains(path), !closed);
         QCOMPARE(QFile::exists(path + "_tmp"), !closed);
@@ -356,7 +351,7 @@ private slots:
         QCOMPARE(doc->caption(), target);
         QVERIFY(!doc->isModified());
         QVERIFY(!doc->isUnnamed());
-        QVERIFY(readFile(target).contains("Ahoj"));
+        QVERIFY(TestFiles::read(target).contains("Ahoj"));
         // The second close needs no question.
         m_log.clear();
         QVERIFY(m_main->workspace()->activeSubWindow()->close());

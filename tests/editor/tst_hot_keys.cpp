@@ -1,3 +1,4 @@
+#include "../support/test_files.h"
 #include "editor/syntax/hot_keys.h"
 #include "editor/syntax/language_setup.h"
 #include "editor/syntax/language_table.h"
@@ -15,20 +16,6 @@
 using namespace Tagomat;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 // A table that differs from the defaults.
 HotKeyTable changedTable()
@@ -91,7 +78,7 @@ private slots:
         const QString path = dir.filePath("src/klavky.dat");
         HotKeys::instance().setTable(changedTable());
         QVERIFY(KlavkyUlo(path));
-        const QByteArray written = readFile(path);
+        const QByteArray written = TestFiles::read(path);
         QCOMPARE(written, changedTable().toBlock()); // the block and nothing else
 
         HotKeys::instance().setTable(HotKeyTable::defaults());
@@ -100,7 +87,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(HotKeys::instance().table(), changedTable());
         QVERIFY(KlavkyUlo(path));
-        QCOMPARE(readFile(path), written);
+        QCOMPARE(TestFiles::read(path), written);
     }
 
     // Any file that is not a whole valid block leaves the hot keys as they were.
@@ -140,7 +127,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("klavky.dat");
         if (exists)
-            writeFile(path, content);
+            TestFiles::write(path, content);
         HotKeys::instance().setTable(changedTable());
         QSignalSpy changed(&HotKeys::instance(), &HotKeys::changed);
         QVERIFY(!KlavkyNac(path));
@@ -153,22 +140,23 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("klavky.dat");
-        writeFile(path, "old");
+        TestFiles::write(path, "old");
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
         const bool written = KlavkyUlo(path);
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (written)
             QSKIP("the folder stays writable (running as root)");
-        QCOMPARE(readFile(path), QByteArray("old"));
+        QCOMPARE(TestFiles::read(path), QByteArray("old"));
     }
 
     // A folder that cannot be made: nothing is written and nothing is reported.
     void unwritablePlaceIsSilent()
     {
         QTemporaryDir dir;
-        writeFile(dir.filePath("src"), "a file where the folder should be");
+        TestFiles::write(dir.filePath("src"), "a file where the folder should be");
         QVERIFY(!KlavkyUlo(dir.filePath("src/klavky.dat")));
-        QCOMPARE(readFile(dir.filePath("src")), QByteArray("a file where the folder should be"));
+        QCOMPARE(TestFiles::read(dir.filePath("src")),
+                 QByteArray("a file where the folder should be"));
     }
 
     // Loading the hot keys always goes on to the language set-up, even with no file.

@@ -1,4 +1,5 @@
 #include "../support/message_log.h"
+#include "../support/test_files.h"
 #include "editor/document_window.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
@@ -17,19 +18,6 @@ using Messages::Answer;
 using Messages::Kind;
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 const QByteArray Skeleton =
     "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\"><html>\r\n"
@@ -92,16 +80,16 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         const QString file = path("a.htm");
-        writeFile(file, bytes);
+        TestFiles::write(file, bytes);
         QVERIFY(m_main->OtevriSoubor(file));
         DocumentWindow* doc = m_main->activeDocument();
         QVERIFY(!doc->isModified());
         QCOMPARE(doc->caption(), file);
         m_main->UlozSoubor(doc->caption());
-        QCOMPARE(readFile(file), bytes);
+        QCOMPARE(TestFiles::read(file), bytes);
         QVERIFY(m_log.requests.isEmpty());
         // The working copy beside the file holds the same text.
-        QCOMPARE(readFile(file + "_tmp"), bytes);
+        QCOMPARE(TestFiles::read(file + "_tmp"), bytes);
     }
 
     void newDocumentHasTheSkeleton()
@@ -121,7 +109,7 @@ private slots:
         // windows-1250 on disk: "ý" is one byte.
         QByteArray expected = Skeleton;
         expected.replace("Nov\xC3\xBD", "Nov\xFD");
-        QCOMPARE(readFile(target), expected);
+        QCOMPARE(TestFiles::read(target), expected);
         QCOMPARE(m_log.fileRequests.first().title, QStringLiteral("Uložit soubor jako..."));
         QCOMPARE(m_log.fileRequests.first().filters.size(), 7);
     }
@@ -163,8 +151,8 @@ private slots:
 
     void alreadyOpen()
     {
-        writeFile(path("a.htm"), "a");
-        writeFile(path("a.html"), "b");
+        TestFiles::write(path("a.htm"), "a");
+        TestFiles::write(path("a.html"), "b");
         m_main->UzJeOtevren(path("a.html"));
         // a.htm is a different file from a.html.
         m_main->UzJeOtevren(path("a.htm"));
@@ -178,11 +166,11 @@ private slots:
 
     void saveAsFreesTheOldName()
     {
-        writeFile(path("old.htm"), "old");
+        TestFiles::write(path("old.htm"), "old");
         m_main->UzJeOtevren(path("old.htm"));
         m_main->UlozJako(path("new.htm"));
         QCOMPARE(m_main->activeDocument()->caption(), path("new.htm"));
-        QCOMPARE(readFile(path("new.htm")), QByteArray("old"));
+        QCOMPARE(TestFiles::read(path("new.htm")), QByteArray("old"));
         m_main->UzJeOtevren(path("old.htm"));
         QCOMPARE(m_main->documents().size(), 2);
         QVERIFY(m_log.requests.isEmpty());
@@ -201,7 +189,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(QByteArray, onDisk);
-        writeFile(path("x.htm"), "existing");
+        TestFiles::write(path("x.htm"), "existing");
         m_main->NovySoubor();
         m_main->activeDocument()->editor()->setText("mine");
         m_log.answers << Answer(answer);
@@ -211,13 +199,13 @@ private slots:
                  QStringLiteral("Soubor: ") + path("x.htm") + QStringLiteral(" existuje přepsat?"));
         QCOMPARE(m_log.requests.first().defaultAnswer, Answer::No);
         QCOMPARE(m_log.requests.first().icon, Messages::Icon::Exclamation);
-        QCOMPARE(readFile(path("x.htm")), onDisk);
+        QCOMPARE(TestFiles::read(path("x.htm")), onDisk);
     }
 
     void recentFiles()
     {
         for (const char* name : {"1.htm", "2.htm", "3.htm", "4.htm", "5.htm", "6.htm"}) {
-            writeFile(path(name), "x");
+            TestFiles::write(path(name), "x");
             m_main->OtevriSoubor(path(name));
         }
         QCOMPARE(SettingsStore::read("RecentS", "PoslOtSoub1"), path("6.htm"));
@@ -256,7 +244,7 @@ private slots:
         QFETCH(bool, create);
         QFETCH(QString, messageStart);
         if (create)
-            writeFile(path("bad.htm"), content);
+            TestFiles::write(path("bad.htm"), content);
         QVERIFY(!m_main->OtevriSoubor(path("bad.htm")));
         QVERIFY(m_main->documents().isEmpty());
         QCOMPARE(m_log.requests.size(), 1);
@@ -264,7 +252,7 @@ private slots:
         QVERIFY2(m_log.requests.first().text.startsWith(messageStart),
                  qPrintable(m_log.requests.first().text));
         if (create)
-            QCOMPARE(readFile(path("bad.htm")), content);
+            QCOMPARE(TestFiles::read(path("bad.htm")), content);
     }
 
     void readOnlyFolderStillOpens()
@@ -272,7 +260,7 @@ private slots:
         if (geteuid() == 0)
             QSKIP("root writes into read-only folders");
         QDir().mkpath(path("ro"));
-        writeFile(path("ro/a.htm"), "<P>a</P>");
+        TestFiles::write(path("ro/a.htm"), "<P>a</P>");
         QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::ExeOwner);
         QVERIFY(m_main->OtevriSoubor(path("ro/a.htm")));
         QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -287,7 +275,7 @@ private slots:
     // A working copy that cannot be written is reported; the document still opens.
     void workingCopyBlockedStillOpens()
     {
-        writeFile(path("b.htm"), "<P>b</P>");
+        TestFiles::write(path("b.htm"), "<P>b</P>");
         QVERIFY(QDir().mkpath(path("b.htm_tmp/blocker")));
         QVERIFY(m_main->OtevriSoubor(path("b.htm")));
         QCOMPARE(m_log.texts(Kind::Error).size(), 1);
@@ -307,20 +295,20 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(QByteArray, onDisk);
-        writeFile(path("c.htm"), "<P>a</P>");
+        TestFiles::write(path("c.htm"), "<P>a</P>");
         m_main->OtevriSoubor(path("c.htm"));
         m_main->activeDocument()->editor()->setText(QStringLiteral("<P>a中č</P>"));
         m_log.answers << Answer(answer);
         m_main->UlozSoubor(path("c.htm"));
         QCOMPARE(m_log.requests.size(), 1);
         QVERIFY(m_log.requests.first().text.contains(QStringLiteral("中")));
-        QCOMPARE(readFile(path("c.htm")), onDisk);
+        QCOMPARE(TestFiles::read(path("c.htm")), onDisk);
         QCOMPARE(m_main->activeDocument()->isModified(), answer != int(Answer::Yes));
     }
 
     void openDialogFilters()
     {
-        writeFile(path("d.htm"), "d");
+        TestFiles::write(path("d.htm"), "d");
         m_log.files << path("d.htm");
         m_main->OtevriPresCmd();
         QCOMPARE(m_log.fileRequests.size(), 1);

@@ -1,3 +1,4 @@
+#include "../support/test_files.h"
 #include "shell/program_folder.h"
 
 #include <QDir>
@@ -7,21 +8,6 @@
 #include <QTest>
 
 using Tagomat::ProgramFolder;
-
-namespace {
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-} // namespace
 
 class TestProgramFolder : public QObject
 {
@@ -33,16 +19,16 @@ private slots:
     void seedFillsMissingFilesOnly()
     {
         QTemporaryDir shipped, user;
-        writeFile(shipped.filePath("src/hz/a.zt"), "shipped a");
-        writeFile(shipped.filePath("hlp/index.html"), "help");
-        writeFile(shipped.filePath("tipdne.txt"), "tip");
-        writeFile(user.filePath("src/hz/a.zt"), "my own a");
+        TestFiles::write(shipped.filePath("src/hz/a.zt"), "shipped a");
+        TestFiles::write(shipped.filePath("hlp/index.html"), "help");
+        TestFiles::write(shipped.filePath("tipdne.txt"), "tip");
+        TestFiles::write(user.filePath("src/hz/a.zt"), "my own a");
         QFile(shipped.filePath("tipdne.txt")).setPermissions(QFile::ReadOwner);
 
         QCOMPARE(ProgramFolder::seed(shipped.path(), user.path()), QString());
-        QCOMPARE(readFile(user.filePath("src/hz/a.zt")), QByteArray("my own a"));
-        QCOMPARE(readFile(user.filePath("hlp/index.html")), QByteArray("help"));
-        QCOMPARE(readFile(user.filePath("tipdne.txt")), QByteArray("tip"));
+        QCOMPARE(TestFiles::read(user.filePath("src/hz/a.zt")), QByteArray("my own a"));
+        QCOMPARE(TestFiles::read(user.filePath("hlp/index.html")), QByteArray("help"));
+        QCOMPARE(TestFiles::read(user.filePath("tipdne.txt")), QByteArray("tip"));
         // The copy of a read-only shipped file can be changed by the user.
         QVERIFY(QFileInfo(user.filePath("tipdne.txt")).isWritable());
     }
@@ -58,8 +44,8 @@ private slots:
     void unwritableFolderIsReported()
     {
         QTemporaryDir shipped, parent;
-        writeFile(shipped.filePath("src/a.txt"), "a");
-        writeFile(parent.filePath("Tagomat"), "not a folder");
+        TestFiles::write(shipped.filePath("src/a.txt"), "a");
+        TestFiles::write(parent.filePath("Tagomat"), "not a folder");
         QVERIFY(!ProgramFolder::seed(shipped.path(), parent.filePath("Tagomat")).isEmpty());
     }
 };
