@@ -4,21 +4,19 @@
 #include "shell/splash_window.h"
 #include "shell/window_registrations.h"
 
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
-
-#include <cstdio>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
-#include <QTranslator>
-
 #include <QSocketNotifier>
-
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <QTranslator>
 
 using namespace Tagomat;
 
@@ -83,25 +81,26 @@ int main(int argc, char* argv[])
     SplashWindow splash(false);
     // TAGOMAT_STARTUP_TIMING=1 prints how long the start takes, the splash time left out.
     const bool timing = qEnvironmentVariableIsSet("TAGOMAT_STARTUP_TIMING");
-    QObject::connect(&splash, &SplashWindow::finished, &window, [&window, seedError, timing,
-                                                               &clock] {
-        QElapsedTimer afterSplash;
-        afterSplash.start();
-        window.load();
-        // Without a window manager "maximised" means nothing: fill the screen first.
-        if (QScreen* screen = window.screen())
-            window.setGeometry(screen->availableGeometry());
-        window.showMaximized();
-        if (timing) {
-            QCoreApplication::processEvents();
-            fprintf(stderr, "startup: main window shown %lld ms after the splash (%lld ms in all)\n",
-                    afterSplash.elapsed(), clock.elapsed());
-        }
-        // From now on the program ends when the main window closes.
-        QApplication::setQuitOnLastWindowClosed(true);
-        if (!seedError.isEmpty())
-            Messages::error(&window, seedError);
-    });
+    QObject::connect(
+        &splash, &SplashWindow::finished, &window, [&window, seedError, timing, &clock] {
+            QElapsedTimer afterSplash;
+            afterSplash.start();
+            window.load();
+            // Without a window manager "maximised" means nothing: fill the screen first.
+            if (QScreen* screen = window.screen())
+                window.setGeometry(screen->availableGeometry());
+            window.showMaximized();
+            if (timing) {
+                QCoreApplication::processEvents();
+                fprintf(stderr,
+                        "startup: main window shown %lld ms after the splash (%lld ms in all)\n",
+                        afterSplash.elapsed(), clock.elapsed());
+            }
+            // From now on the program ends when the main window closes.
+            QApplication::setQuitOnLastWindowClosed(true);
+            if (!seedError.isEmpty())
+                Messages::error(&window, seedError);
+        });
     splash.show();
     if (timing)
         fprintf(stderr, "startup: splash shown after %lld ms\n", clock.elapsed());
