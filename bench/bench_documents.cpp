@@ -7,6 +7,7 @@
 //   bench_documents insert <MB>      Vloz_Tag into the document
 //   bench_documents idle             memory with one empty document
 //   bench_documents ten              memory with ten 1 MB documents
+//   bench_documents generate <MB> <file>   only write the generated page
 //
 // Each run prints "name value unit" lines; run it under a display (Xvfb) or with
 // QT_QPA_PLATFORM=offscreen.
@@ -83,6 +84,10 @@ void settle()
 
 int main(int argc, char* argv[])
 {
+    if (argc > 3 && qstrcmp(argv[1], "generate") == 0) {
+        writePage(QString::fromLocal8Bit(argv[3]), std::atoi(argv[2]));
+        return 0;
+    }
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("open");
@@ -160,7 +165,13 @@ int main(int argc, char* argv[])
         timer.restart();
         doc->Vloz_Tag(QStringLiteral("<TABLE>\r\n<TR>\r\n<TD></TD>\r\n</TR>\r\n</TABLE>"), 8);
         doc->editor()->repaint();
-        report("vloz_tag_ms", timer.nsecsElapsed() / 1e6, "ms");
+        // The first change after opening moves the editor's gap buffer to the caret.
+        report("vloz_tag_first_ms", timer.nsecsElapsed() / 1e6, "ms");
+        settle();
+        timer.restart();
+        doc->Vloz_Tag(QStringLiteral("<B></B>"), 4);
+        doc->editor()->repaint();
+        report("vloz_tag_next_ms", timer.nsecsElapsed() / 1e6, "ms");
         return 0;
     }
     std::fprintf(stderr, "unknown mode %s\n", argv[1]);

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Runs the benchmarks and, when Geany is installed, the same start-up and file
+# opening with Geany on the same virtual display, printing Tagomat / Geany ratios.
+#   bench/run.sh [runs]        (default 3 runs each, the median is reported)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs="${1:-3}"
+
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGOMAT_BUILD_BENCH=ON \
+    -DTAGOMAT_BUILD_TESTS=OFF >/dev/null
+cmake --build build-bench --target tagomat bench_documents bench_syntax >/dev/null
+bench=build-bench/bench/bench_documents
+work="$(mktemp -d)"
+display=:$((70 + RANDOM % 20))
+Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+export DISPLAY="$display" QTWEBENGINE_DISABLE_SANDBOX=1
+sleep 1
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+for mb in 20 100; do "$bench" generate "$mb" "$work/page$mb.htm"; done
+
+# Start-up until the main window is shown; the splash's fixed 2000 ms left out.
+tagomat_start() {
+    local home="$work/home"; rm -rf "$home"; mkdir -p "$home/.config/Tagomat"
+    printf '[nastaveni]\ntip=0\n' >"$home/.config/Tagomat/Tagomat.ini"
+    local t0; t0=$(now_ms)
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+        build-bench/tagomat >/dev/null 2>&1 &
+    local pid=$!
+    xdotool search --sync --name '^Tagomat v 2\.6\.1$' >/dev/null
+    echo $(( $(now_ms) - t0 - 2000 ))
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+}
+# Geany until its window shows, optionally with a file (its name in the title).
+geany_start() {
+    local file="${1:-}" pattern="Geany"
+    [ -n "$file" ] && pattern="$(basename "$file")"
+    rm -rf "$work/geany"; mkdir -p "$work/geany"
+    local t0; t0=$(now_ms)
+    geany -c "$work/geany" -i -m -n -p -s -t ${file:+"$file"} >/dev/null 2>&1 &
+    local pid=$!
+    xdotool search --sync --name "$pattern" >/dev/null
+    echo $(( $(now_ms) - t0 ))
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+}
+
+declare -A result
+measure() { # name command...
+    local name=$1; shift
+    local values=()
+    for _ in $(seq "$runs"); do values+=("$("$@")"); done
+    result[$name]=$(printf '%s\n' "${values[@]}" | median)
+    printf '%-28s %10s\n' "$name" "${result[$name]}"
+}
+bench_value() { "$bench" "$1" "${2:-}" 2>/dev/null | awk -v k="$3" '$1 == k {print $2}'; }
+
+echo "== Tagomat (ms, MB; median of $runs)"
+measure startup_ms tagomat_start
+for mb in 1 20 100; do measure "open_${mb}MB_ms" bench_value open "$mb" open_ms; done
+for place in start middle end; do
+    measure "keystroke_${place}_100MB_ms" bench_value keys 100 "keystroke_${place}_ms"
+done
+measure vloz_tag_first_100MB_ms bench_value insert 100 vloz_tag_first_ms
+measure vloz_tag_next_100MB_ms bench_value insert 100 vloz_tag_next_ms
+measure idle_document_MB bench_value idle "" idle_total_rss
+measure ten_1MB_documents_MB bench_value ten "" ten_1MB_documents_rss
+measure open_100MB_peak_MB bench_value open 100 open_peak_rss
+QT_QPA_PLATFORM=offscreen build-bench/bench/bench_syntax 20 2>/dev/null | sed 's/^/tokenizer: /' || true
+
+if command -v geany >/dev/null; then
+    echo "== Geany (ms; median of $runs), same display"
+    measure geany_startup_ms geany_start
+    for mb in 20 100; do
+        measure "geany_with_${mb}MB_ms" geany_start "$work/page$mb.htm"
+        result[geany_open_${mb}MB_ms]=$(( ${result[geany_with_${mb}MB_ms]%.*} - ${result[geany_startup_ms]%.*} ))
+    done
+    echo "== Tagomat / Geany"
+    awk -v a="${result[startup_ms]}" -v b="${result[geany_startup_ms]}" \
+        'BEGIN {printf "startup            %.2f\n", a / b}'
+    for mb in 20 100; do
+        awk -v a="${result[open_${mb}MB_ms]}" -v b="${result[geany_open_${mb}MB_ms]}" -v mb="$mb" \
+            'BEGIN {printf "open %3d MB        %.2f  (Geany %d ms)\n", mb, a / b, b}'
+    done
+else
+    echo "Geany is not installed (apt-get install geany): no side-by-side figures."
+fi
