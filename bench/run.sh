@@ -18,6 +18,10 @@ trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 export DISPLAY="$display" QTWEBENGINE_DISABLE_SANDBOX=1
 sleep 1
 
+# Waits for a window whose name matches; xdotool's own --sync looks only twice a second.
+wait_window() {
+    until xdotool search --name "$1" >/dev/null 2>&1; do sleep 0.01; done
+}
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
@@ -31,7 +35,7 @@ tagomat_start() {
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
         build-bench/tagomat >/dev/null 2>&1 &
     local pid=$!
-    xdotool search --sync --name '^Tagomat v 2\.6\.1$' >/dev/null
+    wait_window '^Tagomat v 2\.6\.1$'
     echo $(( $(now_ms) - t0 - 2000 ))
     kill "$pid"; wait "$pid" 2>/dev/null || true
 }
@@ -43,7 +47,7 @@ geany_start() {
     local t0; t0=$(now_ms)
     geany -c "$work/geany" -i -m -n -p -s -t ${file:+"$file"} >/dev/null 2>&1 &
     local pid=$!
-    xdotool search --sync --name "$pattern" >/dev/null
+    wait_window "$pattern"
     echo $(( $(now_ms) - t0 ))
     kill "$pid"; wait "$pid" 2>/dev/null || true
 }
