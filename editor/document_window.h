@@ -40,7 +40,6 @@ public:
     };
 
     DocumentWindow(DocumentHost* host, QWidget* parent = nullptr);
-
     ~DocumentWindow() override;
 
     // Keys the window handles itself before its source editor does: Ctrl+X (cut through
