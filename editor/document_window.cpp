@@ -80,6 +80,8 @@ DocumentWindow::DocumentWindow(DocumentHost* host, QWidget* parent)
             [self = QPointer<DocumentWindow>(this)] { return self.data(); }, window());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
     });
 }
 

@@ -450,7 +450,8 @@ private slots:
     void splitting()
     {
         writeNasted("verroz", "False");
-        SourceEditor* e = newDocument()->editor();
+        DocumentWindow* doc = newDocument();
+        SourceEditor* e = doc->editor();
         QVERIFY(!e->horizontalSplitter()->widget(0)->isHidden());
         QCOMPARE(e->horizontalSplitter()->sizes().first(), 0);
         QVERIFY(e->verticalSplitter()->widget(0)->isHidden());
@@ -461,6 +462,8 @@ private slots:
         QTest::keyClick(top, Qt::Key_Z);
         QCOMPARE(e->text().left(1), QStringLiteral("z"));
         QCOMPARE(e->selection(false).startColumn, 1); // the caret of the view typed in
+        QCoreApplication::processEvents();
+        QVERIFY(doc->isModified());
     }
 };
 
