@@ -425,6 +425,48 @@ private slots:
         QCOMPARE(bool(send(e, Sci::SCI_SELECTIONISRECTANGLE)), allowed);
     }
 
+    void dragAndDrop_data()
+    {
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("allowed") << true;
+        QTest::newRow("not allowed") << false;
+    }
+    // A press inside the selection keeps it for dragging only while dragging is allowed;
+    // drops are taken only then.
+    void dragAndDrop()
+    {
+        QFETCH(bool, allowed);
+        writeNasted("dragdrop", allowed ? "True" : "False");
+        SourceEditor* e = newDocument()->editor();
+        e->setText(QStringLiteral("abcdef"));
+        e->setSelection({0, 1, 0, 5});
+        const long at = 3;
+        const QPoint point(int(send(e, Sci::SCI_POINTXFROMPOSITION, 0, at)) + 1,
+                           int(send(e, Sci::SCI_POINTYFROMPOSITION, 0, at)) + 2);
+        QTest::mousePress(e->mouseTarget(), Qt::LeftButton, Qt::NoModifier, point);
+        QCOMPARE(e->selectedText().isEmpty(), !allowed);
+        QTest::mouseRelease(e->mouseTarget(), Qt::LeftButton, Qt::NoModifier, point);
+        QCOMPARE(e->mouseTarget()->acceptDrops(), allowed);
+    }
+
+    void selectionBounds_data()
+    {
+        QTest::addColumn<bool>("bounded");
+        QTest::newRow("bounded") << true;
+        QTest::newRow("free") << false;
+    }
+    // Without selection bounds the caret goes on past the end of a line.
+    void selectionBounds()
+    {
+        QFETCH(bool, bounded);
+        writeNasted("selbounds", bounded ? "True" : "False");
+        SourceEditor* e = newDocument()->editor();
+        e->setText(QStringLiteral("ab\r\ncd"));
+        e->setCaret(0, 2);
+        QTest::keyClick(e->keyTarget(), Qt::Key_Right);
+        QCOMPARE(send(e, Sci::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0) > 0, !bounded);
+    }
+
     // A change typed by the user is reported once, after it is made; one made through the
     // editor's functions is reported before they return.
     void changesAreReportedAfterTheyAreMade()
