@@ -8,13 +8,16 @@
 #include "editor/syntax/language_table.h"
 #include "editor/syntax/syntax_lexer.h"
 #include "editor/syntax/syntax_tokenizer.h"
+#include "platform/source_editor.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
+#include <QTest>
 #include <Qsci/qsciscintilla.h>
 
 using namespace Tagomat;
@@ -168,6 +171,42 @@ int main(int argc, char** argv)
                     "(%.6f x full styling); the editor's own insertion: %.1f ms\n",
                     name, double(recolour) / 1e3, double(recolour) / double(full),
                     double(insertion) / 1e6);
+    }
+
+    // A key typed near the end of the page, in a bare QsciScintilla and in the source
+    // editor of the program (which asks for no notification after a change, see
+    // SourceEditor): the key, the change event and the styling of the screen.
+    const auto typing = [&](QsciScintilla& sci, const std::function<void()>& settle) {
+        const long line = sci.SendScintilla(Sci::SCI_GETLINECOUNT) - 30;
+        sci.setCursorPosition(int(line), 3);
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 10; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClick(&sci, run % 2 ? Qt::Key_Backspace : Qt::Key_X);
+            settle();
+            sci.SendScintilla(Sci::SCI_COLOURISE, sci.SendScintilla(Sci::SCI_GETENDSTYLED),
+                              sci.SendScintilla(Sci::SCI_POSITIONFROMLINE, line + 30));
+            fastest = std::min(fastest, timer.nsecsElapsed());
+        }
+        return fastest;
+    };
+    {
+        QsciScintilla bare;
+        bare.setUtf8(true);
+        bare.setText(page);
+        const qint64 ns = typing(bare, [] {});
+        std::printf("bare QsciScintilla: a key typed near the end  %.2f ms\n", double(ns) / 1e6);
+    }
+    {
+        SourceEditor source;
+        source.setLanguage(QStringLiteral("HTML"));
+        source.setText(page);
+        int changes = 0;
+        QObject::connect(&source, &SourceEditor::textChanged, [&] { ++changes; });
+        const qint64 ns = typing(*source.scintilla(), [] { QCoreApplication::processEvents(); });
+        std::printf("SourceEditor:       a key typed near the end  %.2f ms (%d change events)\n",
+                    double(ns) / 1e6, changes);
     }
     return sink == 42 ? 1 : 0;
 }

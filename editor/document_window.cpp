@@ -3,6 +3,7 @@
 #include "editor/caret_status.h"
 #include "editor/document_host.h"
 #include "editor/editor_setup.h"
+#include "editor/goto_line_dialog.h"
 #include "platform/source_editor.h"
 #include "platform/visual_editor.h"
 #include "shell/messages.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -72,6 +74,30 @@ DocumentWindow::DocumentWindow(DocumentHost* host, QWidget* parent)
     connect(m_editor, &SourceEditor::keyDown, this, &DocumentWindow::onKeyDown);
     connect(m_editor, &SourceEditor::mouseDown, this, &DocumentWindow::onMouseDown);
     connect(m_editor, &SourceEditor::caretMoved, this, &DocumentWindow::KolikCeho);
+    // The go-to-line hot key asks for the line in the go-to-line dialog.
+    connect(m_editor, &SourceEditor::goToLineRequested, this, [this] {
+        auto* dialog = new GotoLineDialog(
+            [self = QPointer<DocumentWindow>(this)] { return self.data(); }, window());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    });
+}
+
+bool DocumentWindow::handlesKey(QKeyCombination keys)
+{
+    const Qt::Key key = keys.key();
+    if (key == Qt::Key_F12)
+        return true;
+    const Qt::KeyboardModifiers modifiers = keys.keyboardModifiers();
+    if ((modifiers & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return false;
+    if (key == Qt::Key_X)
+        return true;
+    return (modifiers & Qt::KeypadModifier) &&
+           (key == Qt::Key_1 || key == Qt::Key_2 || key == Qt::Key_3 || key == Qt::Key_End ||
+            key == Qt::Key_Down || key == Qt::Key_PageDown);
 }
 
 DocumentWindow::~DocumentWindow()
@@ -219,6 +245,11 @@ void DocumentWindow::RychleTagy(const QString& Jaky)
 void DocumentWindow::NactiCss()
 {
     emit cssClassesRequested();
+}
+
+void DocumentWindow::UlozNast()
+{
+    Tagomat::UlozNast(*m_editor);
 }
 
 bool DocumentWindow::isMaximizedInHost() const

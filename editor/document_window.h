@@ -42,6 +42,11 @@ public:
     DocumentWindow(DocumentHost* host, QWidget* parent = nullptr);
     ~DocumentWindow() override;
 
+    // Keys the window handles itself before its source editor does: Ctrl+X (cut through
+    // the clipboard), Ctrl with 1, 2 or 3 of the numeric keypad (quick insertion lists)
+    // and F12 (CSS classes) with any shift state.
+    static bool handlesKey(QKeyCombination keys);
+
     // Runs the start of the window: reads the settings the window depends on and
     // tells the main window that a document is open.
     void start();
@@ -112,6 +117,8 @@ public:
     void RychleTagy(const QString& Jaky);
     // Reads the CSS classes of the document.
     void NactiCss();
+    // Stores the editor settings of this window's source editor and the hot keys.
+    void UlozNast();
 
     // Visual editor options read at start (unset: the control's own default).
     std::optional<bool> visualOption(int index) const { return m_visualOptions[index]; }

@@ -1,13 +1,23 @@
 #include "editor/editor_setup.h"
 
+#include "editor/syntax/editor_settings.h"
+#include "editor/syntax/hot_keys.h"
+#include "editor/syntax/language_setup.h"
 #include "platform/source_editor.h"
 
 namespace Tagomat {
 
 void NactiParEdi(SourceEditor& editor)
 {
-    // The editor keeps its own defaults until stored editor settings are read here.
-    Q_UNUSED(editor);
+    editor.applySettings(readEditorSettings());
+    LanguageSetup setup([&editor](const QString& name) { editor.setLanguage(name); });
+    NactiKZ(setup);
+}
+
+void UlozNast(const SourceEditor& editor)
+{
+    writeEditorSettings(editor.settings());
+    UlozKZ();
 }
 
 } // namespace Tagomat

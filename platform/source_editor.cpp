@@ -1,52 +1,129 @@
 #include "platform/source_editor.h"
 
+#include "editor/syntax/hot_keys.h"
+#include "editor/syntax/language_table.h"
+#include "editor/syntax/syntax_lexer.h"
 #include "platform/find_dialog.h"
+
+#include <algorithm>
+#include <optional>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QColor>
+#include <QCursor>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QToolTip>
 #include <QVBoxLayout>
-#include <Qsci/qscilexer.h>
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 #include <Qsci/qsciscintilla.h>
 
 namespace Tagomat {
 
 namespace {
 
+using Sci = QsciScintillaBase;
+
+// Margins, left to right: bookmarks (the left margin), line numbers, the divider line.
+constexpr int LeftMargin = 0;
+constexpr int NumberMargin = 1;
+constexpr int DividerMargin = 2;
+constexpr int LeftMarginWidth = 16;
+constexpr int DividerWidth = 1;
+
 constexpr int HighlightMarker = 1;
+constexpr int BookmarkMarker = 2;
+
+constexpr int SplitHandleWidth = 5;
+
+// Changes of the text that raise textChanged. The notifications before a change are
+// enough to know that one is made, and cost nothing; QScintilla answers the ones after
+// a change (inserted, deleted) with an accessibility event whose character offset it
+// counts from the start of the document, which takes some hundred milliseconds per
+// typed character near the end of a document of 20 MB. They are asked for only while
+// an assistive technology listens.
+constexpr int ChangeNotifications = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE;
+constexpr int AccessibleNotifications = Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT;
+
+// Commands of QScintilla that the hot-key table binds: their own keys are taken away,
+// so that only the table decides which key runs them.
+constexpr QsciCommand::Command OwnedCommands[] = {
+    QsciCommand::SelectionCut,
+    QsciCommand::SelectionCopy,
+    QsciCommand::Paste,
+    QsciCommand::Undo,
+    QsciCommand::Redo,
+    QsciCommand::SelectAll,
+    QsciCommand::LineDelete,
+    QsciCommand::SelectionDuplicate,
+    QsciCommand::SelectionLowerCase,
+    QsciCommand::SelectionUpperCase,
+    QsciCommand::EditToggleOvertype,
+};
+
+// Commands that extend a column (block) selection from the keyboard.
+constexpr QsciCommand::Command ColumnSelectionCommands[] = {
+    QsciCommand::LineDownRectExtend, QsciCommand::LineUpRectExtend,
+    QsciCommand::CharLeftRectExtend, QsciCommand::CharRightRectExtend,
+    QsciCommand::HomeRectExtend,     QsciCommand::VCHomeRectExtend,
+    QsciCommand::LineEndRectExtend,  QsciCommand::PageUpRectExtend,
+    QsciCommand::PageDownRectExtend,
+};
 
 QColor fromColourNumber(int n)
 {
     return QColor(n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF);
 }
 
-// The control's own colours, used for items set to -1.
-QColor ownColour(int item)
+std::optional<EditorCommand> hotKeyCommand(const QKeyEvent* event)
 {
-    switch (item) {
-    case SourceEditor::Window:
-    case SourceEditor::TextBk:
-        return QColor(Qt::white);
-    case SourceEditor::Left:
-    case SourceEditor::LineNumberBk:
-        return QColor(0xF0, 0xF0, 0xF0);
-    case SourceEditor::LineNumber:
-        return QColor(0x80, 0x80, 0x80);
-    case SourceEditor::Highlight:
-        return QColor(0xFF, 0xFF, 0xC0);
-    default:
-        return QColor(Qt::black);
-    }
+    const int key = event->key();
+    if (key == 0 || key == Qt::Key_unknown || key == Qt::Key_Shift || key == Qt::Key_Control ||
+        key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr)
+        return std::nullopt;
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
+                              Qt::MetaModifier | Qt::KeypadModifier);
+    const HotKeyTable& table = HotKeys::instance().table();
+    if (auto command = table.commandFor(QKeyCombination(modifiers, Qt::Key(key))))
+        return command;
+    // A key of the numeric keypad also answers to the binding of the same key elsewhere.
+    if (modifiers & Qt::KeypadModifier)
+        return table.commandFor(QKeyCombination(modifiers & ~Qt::KeypadModifier, Qt::Key(key)));
+    return std::nullopt;
 }
 
-// QScintilla's accessibility object counts the characters from the start of the
-// document on every change and every repaint, which makes typing near the end of a
-// large file take hundreds of milliseconds. Unless an assistive technology is
-// listening, the editing widget gets Qt's plain widget interface instead.
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// Whether the line starts with the entry as a whole word (or as the operator it is).
+bool startsWithEntry(const QString& line, const QString& entry, Qt::CaseSensitivity cs)
+{
+    if (entry.isEmpty() || !line.startsWith(entry, cs))
+        return false;
+    return line.size() == entry.size() || !isWordChar(entry.back()) ||
+           !isWordChar(line.at(entry.size()));
+}
+
+bool endsWithEntry(const QString& line, const QString& entry, Qt::CaseSensitivity cs)
+{
+    if (entry.isEmpty() || !line.endsWith(entry, cs))
+        return false;
+    return line.size() == entry.size() || !isWordChar(entry.front()) ||
+           !isWordChar(line.at(line.size() - entry.size() - 1));
+}
+
+// QScintilla's own accessibility object also counts the characters from the start of
+// the document to the caret on every repaint. Unless an assistive technology is
+// listening, the editing widgets get Qt's plain widget interface instead.
 QAccessibleInterface* plainEditorAccessible(const QString& key, QObject* object)
 {
     if (QAccessible::isActive() || !object->isWidgetType())
@@ -69,58 +146,165 @@ void installPlainEditorAccessible()
 
 } // namespace
 
-SourceEditor::SourceEditor(QWidget* parent) : QWidget(parent), m_sci(new QsciScintilla(this))
+// Turns the notifications of text changes for assistive technologies on while one is
+// active.
+class SourceEditor::AccessibilityWatch : public QAccessible::ActivationObserver
 {
-    installPlainEditorAccessible();
-    m_colours.fill(-1);
+public:
+    explicit AccessibilityWatch(SourceEditor* editor) : m_editor(editor)
+    {
+        QAccessible::installActivationObserver(this);
+    }
+    ~AccessibilityWatch() override { QAccessible::removeActivationObserver(this); }
+    void accessibilityActiveChanged(bool) override { m_editor->updateChangeNotifications(); }
+
+private:
+    SourceEditor* m_editor;
+};
+
+SourceEditor::SourceEditor(QWidget* parent)
+    : QWidget(parent), m_columns(new QSplitter(Qt::Horizontal, this)),
+      m_rows(new QSplitter(Qt::Vertical))
+{
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_sci);
-    setFocusProxy(m_sci);
+    layout->addWidget(m_columns);
 
-    m_sci->setUtf8(true);
-    m_sci->setEolMode(QsciScintilla::EolWindows);
-    m_sci->setMarginType(0, QsciScintilla::NumberMargin);
-    m_sci->setMarginLineNumbers(0, true);
-    m_sci->setMarginWidth(0, QStringLiteral("000000"));
-    m_sci->setMarginWidth(1, 0);
-    m_sci->markerDefine(QsciScintilla::Background, HighlightMarker);
-    // The document window shows its own context menu on a right click.
-    m_sci->setContextMenuPolicy(Qt::PreventContextMenu);
-    m_sci->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    // The first view, and the two views a split shows: above it and left of it. They
+    // all show one document.
+    m_views.push_back(makeView(m_rows));
+    m_views.push_back(makeView(m_rows));
+    m_views.push_back(makeView(m_columns));
+    installPlainEditorAccessible();
+    QsciScintilla* first = m_views[0].sci;
+    m_views[1].sci->setDocument(first->document());
+    m_views[2].sci->setDocument(first->document());
+    m_rows->addWidget(m_views[1].sci);
+    m_rows->addWidget(first);
+    m_columns->addWidget(m_views[2].sci);
+    m_columns->addWidget(m_rows);
+    for (QSplitter* splitter : {m_rows, m_columns}) {
+        splitter->setHandleWidth(SplitHandleWidth);
+        splitter->setChildrenCollapsible(true);
+        splitter->setStretchFactor(0, 0);
+        splitter->setStretchFactor(1, 1);
+        splitter->handle(1)->setAutoFillBackground(true);
+        // The second view starts closed: only its bar shows, to be dragged open.
+        splitter->setSizes({0, 1});
+    }
+    for (const View& view : m_views)
+        setUpView(view);
+    m_current = first;
+    setFocusProxy(first);
+
+    connect(first, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int type, const char*, int, int, int, int, int, int, int) {
+                if (type & (ChangeNotifications | AccessibleNotifications))
+                    noteChange();
+            });
+    m_accessibility = std::make_unique<AccessibilityWatch>(this);
+    updateChangeNotifications();
 
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    m_font.name = fixed.family();
-    m_font.size = fixed.pointSizeF() > 0 ? fixed.pointSizeF() : 10;
-    applyFont();
+    m_settings.font = fixed.family();
+    m_settings.fontvel = fixed.pointSizeF() > 0 ? fixed.pointSizeF() : 10;
+    m_settings.jaksynt.clear();
     applyColours();
-
-    m_sci->installEventFilter(this);
-    m_sci->viewport()->installEventFilter(this);
-    // Scintilla reports only that a change is about to happen: QScintilla answers the
-    // after-change reports by counting the characters from the start of the document,
-    // which is far too slow for large files. The change is announced once Scintilla
-    // is done: at the end of each of our own editing calls, or right after the event
-    // (typing, drag and drop) that made it.
-    m_sci->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
-                         QsciScintillaBase::SC_MOD_BEFOREINSERT |
-                             QsciScintillaBase::SC_MOD_BEFOREDELETE);
-    connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char*, int, int, int, int, int, int, int) {
-                if (type & (QsciScintillaBase::SC_MOD_BEFOREINSERT |
-                            QsciScintillaBase::SC_MOD_BEFOREDELETE))
-                    markChangePending();
-            });
-    connect(m_sci, &QsciScintilla::cursorPositionChanged, this, &SourceEditor::caretMoved);
+    applyOptions();
+    applyFont();
 }
 
 SourceEditor::~SourceEditor() = default;
 
-void SourceEditor::markChangePending()
+SourceEditor::View SourceEditor::makeView(QWidget* parent)
+{
+    View view;
+    view.sci = new QsciScintilla(parent);
+    view.lexer = new SyntaxLexer(view.sci);
+    return view;
+}
+
+void SourceEditor::setUpView(const View& view)
+{
+    QsciScintilla* sci = view.sci;
+    sci->setUtf8(true);
+    sci->setEolMode(QsciScintilla::EolWindows);
+
+    sci->setMarginType(LeftMargin, QsciScintilla::SymbolMarginColor);
+    sci->setMarginMarkerMask(LeftMargin, 1 << BookmarkMarker);
+    sci->setMarginSensitivity(LeftMargin, true);
+    sci->setMarginType(NumberMargin, QsciScintilla::NumberMargin);
+    sci->setMarginMarkerMask(NumberMargin, 0);
+    sci->setMarginType(DividerMargin, QsciScintilla::SymbolMarginColor);
+    sci->setMarginMarkerMask(DividerMargin, 0);
+    sci->setMarginWidth(DividerMargin, DividerWidth);
+    sci->markerDefine(QsciScintilla::Background, HighlightMarker);
+    sci->markerDefine(QsciScintilla::Bookmark, BookmarkMarker);
+
+    view.lexer->setAutoIndentStyle(QsciScintilla::AiMaintain);
+    sci->setLexer(view.lexer);
+
+    // The document window shows its own context menu on a right click.
+    sci->setContextMenuPolicy(Qt::PreventContextMenu);
+    sci->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    for (QsciCommand::Command id : OwnedCommands) {
+        if (QsciCommand* command = sci->standardCommands()->find(id)) {
+            command->setKey(0);
+            command->setAlternateKey(0);
+        }
+    }
+
+    sci->installEventFilter(this);
+    sci->viewport()->installEventFilter(this);
+    connect(sci, &QsciScintilla::cursorPositionChanged, this, [this, sci] {
+        if (sci == m_current)
+            Q_EMIT caretMoved();
+    });
+    connect(sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this, sci] { updateMarginNumbers(sci); });
+    connect(sci, &QsciScintilla::marginClicked, this, [this](int margin, int line) {
+        if (margin == LeftMargin)
+            toggleBookmark(line);
+    });
+    connect(sci, &QsciScintillaBase::SCN_CHARADDED, this, [this, sci](int ch) {
+        const bool newLine = ch == '\n' || (ch == '\r' && sci->eolMode() == QsciScintilla::EolMac);
+        if (newLine && m_settings.autvolsyn == IndentScope)
+            indentNewLine(sci);
+    });
+    QScrollBar* scrollBar = sci->verticalScrollBar();
+    connect(scrollBar, &QScrollBar::sliderMoved, this, &SourceEditor::showLineTip);
+    connect(scrollBar, &QScrollBar::sliderReleased, this, [] { QToolTip::hideText(); });
+}
+
+QsciScintilla* SourceEditor::view() const
+{
+    return m_current;
+}
+
+SourceEditor::View* SourceEditor::viewOf(const QObject* object)
+{
+    for (View& view : m_views) {
+        if (object == view.sci || object == view.sci->viewport())
+            return &view;
+    }
+    return nullptr;
+}
+
+void SourceEditor::updateChangeNotifications()
+{
+    int mask = ChangeNotifications;
+    if (QAccessible::isActive())
+        mask |= AccessibleNotifications;
+    for (const View& view : m_views)
+        view.sci->SendScintilla(Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+}
+
+void SourceEditor::noteChange()
 {
     if (m_changePending)
         return;
     m_changePending = true;
+    // A change made by the user is reported when the event that made it is done.
     QMetaObject::invokeMethod(this, &SourceEditor::flushChange, Qt::QueuedConnection);
 }
 
@@ -129,105 +313,131 @@ void SourceEditor::flushChange()
     if (!m_changePending)
         return;
     m_changePending = false;
-    emit textChanged();
+    updateLineNumbers();
+    Q_EMIT textChanged();
 }
 
 QString SourceEditor::text() const
 {
-    return m_sci->text();
+    return scintilla()->text();
 }
 
 void SourceEditor::setText(const QString& text)
 {
-    m_sci->setText(text);
+    scintilla()->setText(text);
     flushChange();
 }
 
 void SourceEditor::setTextUtf8(const QByteArray& utf8)
 {
-    m_sci->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, utf8.constData());
-    m_sci->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    scintilla()->SendScintilla(Sci::SCI_SETTEXT, 0UL, utf8.constData());
+    scintilla()->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
     flushChange();
 }
 
 QString SourceEditor::selectedText() const
 {
-    return m_sci->selectedText();
+    return view()->selectedText();
 }
 
 void SourceEditor::replaceSelectedText(const QString& text)
 {
-    m_sci->replaceSelectedText(text);
+    view()->replaceSelectedText(text);
     flushChange();
 }
 
 SourceEditor::Selection SourceEditor::selection(bool normalised) const
 {
-    const long anchor = m_sci->SendScintilla(QsciScintillaBase::SCI_GETANCHOR);
-    const long caretPos = m_sci->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const long anchor = view()->SendScintilla(Sci::SCI_GETANCHOR);
+    const long caretPos = view()->SendScintilla(Sci::SCI_GETCURRENTPOS);
     long from = anchor;
     long to = caretPos;
     if (normalised && from > to)
         std::swap(from, to);
     Selection s;
-    m_sci->lineIndexFromPosition(int(from), &s.startLine, &s.startColumn);
-    m_sci->lineIndexFromPosition(int(to), &s.endLine, &s.endColumn);
+    view()->lineIndexFromPosition(int(from), &s.startLine, &s.startColumn);
+    view()->lineIndexFromPosition(int(to), &s.endLine, &s.endColumn);
     return s;
 }
 
 void SourceEditor::selectAll()
 {
-    m_sci->selectAll(true);
+    view()->selectAll(true);
 }
 
 void SourceEditor::setSelection(const Selection& selection)
 {
     const int anchor = positionOf(selection.startLine, selection.startColumn);
     const int caretPos = positionOf(selection.endLine, selection.endColumn);
-    m_sci->SendScintilla(QsciScintillaBase::SCI_SETSEL, anchor, caretPos);
+    view()->SendScintilla(Sci::SCI_SETSEL, anchor, caretPos);
 }
 
 int SourceEditor::positionOf(int line, int column) const
 {
-    line = std::clamp(line, 0, std::max(0, m_sci->lines() - 1));
-    const int lineEnd = int(m_sci->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, line));
-    const int lineStart = int(m_sci->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line));
+    QsciScintilla* sci = view();
+    line = std::clamp(line, 0, std::max(0, sci->lines() - 1));
+    const int lineEnd = int(sci->SendScintilla(Sci::SCI_GETLINEENDPOSITION, line));
+    const int lineStart = int(sci->SendScintilla(Sci::SCI_POSITIONFROMLINE, line));
     if (column <= 0)
         return lineStart;
-    const int pos = m_sci->positionFromLineIndex(line, column);
+    const int pos = sci->positionFromLineIndex(line, column);
     return std::clamp(pos, lineStart, lineEnd);
 }
 
 void SourceEditor::setCaret(int line, int column)
 {
     const int pos = positionOf(line, column);
-    m_sci->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, pos);
-    emit caretMoved();
+    view()->SendScintilla(Sci::SCI_GOTOPOS, pos);
+    Q_EMIT caretMoved();
 }
 
 void SourceEditor::caret(int* line, int* column) const
 {
-    m_sci->getCursorPosition(line, column);
+    view()->getCursorPosition(line, column);
 }
 
 int SourceEditor::lineCount() const
 {
-    return m_sci->lines();
+    return scintilla()->lines();
 }
 
 void SourceEditor::setHighlightedLine(int line)
 {
-    m_sci->markerDeleteAll(HighlightMarker);
+    QsciScintilla* sci = scintilla();
+    sci->markerDeleteAll(HighlightMarker);
     m_highlightedLine = -1;
-    if (line >= 1 && line <= m_sci->lines()) {
-        m_sci->markerAdd(line - 1, HighlightMarker);
+    if (line >= 1 && line <= sci->lines()) {
+        sci->markerAdd(line - 1, HighlightMarker);
         m_highlightedLine = line;
     }
 }
 
 bool SourceEditor::isOverwriteMode() const
 {
-    return m_sci->overwriteMode();
+    return view()->overwriteMode();
+}
+
+QList<int> SourceEditor::bookmarks() const
+{
+    QList<int> lines;
+    QsciScintilla* sci = scintilla();
+    int line = sci->markerFindNext(0, 1 << BookmarkMarker);
+    while (line >= 0) {
+        lines << line;
+        line = sci->markerFindNext(line + 1, 1 << BookmarkMarker);
+    }
+    return lines;
+}
+
+void SourceEditor::toggleBookmark(int line)
+{
+    QsciScintilla* sci = scintilla();
+    if (line < 0 || line >= sci->lines())
+        return;
+    if (sci->markersAtLine(line) & (1 << BookmarkMarker))
+        sci->markerDelete(line, BookmarkMarker);
+    else
+        sci->markerAdd(line, BookmarkMarker);
 }
 
 void SourceEditor::showFindDialog()
@@ -248,11 +458,11 @@ bool SourceEditor::find(const QString& what, bool caseSensitive, bool wholeWord,
     if (what.isEmpty())
         return false;
     if (forward)
-        return m_sci->findFirst(what, false, caseSensitive, wholeWord, true, true);
+        return view()->findFirst(what, false, caseSensitive, wholeWord, true, true);
     // Backwards from the start of the selection, so the current match is skipped.
     const Selection s = selection(true);
-    return m_sci->findFirst(what, false, caseSensitive, wholeWord, true, false, s.startLine,
-                            s.startColumn);
+    return view()->findFirst(what, false, caseSensitive, wholeWord, true, false, s.startLine,
+                             s.startColumn);
 }
 
 bool SourceEditor::findNext()
@@ -267,11 +477,11 @@ bool SourceEditor::findPrevious()
 
 bool SourceEditor::replaceCurrent(const QString& what, const QString& with, bool caseSensitive)
 {
-    const QString selected = m_sci->selectedText();
+    const QString selected = view()->selectedText();
     if (what.isEmpty() ||
         selected.compare(what, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) != 0)
         return false;
-    m_sci->replaceSelectedText(with);
+    view()->replaceSelectedText(with);
     flushChange();
     return true;
 }
@@ -284,155 +494,573 @@ int SourceEditor::replaceAll(const QString& what, const QString& with, bool case
     m_findWholeWord = wholeWord;
     if (what.isEmpty())
         return 0;
+    QsciScintilla* sci = view();
     int count = 0;
-    m_sci->beginUndoAction();
+    sci->beginUndoAction();
     // Search forward from the start without wrapping; each replacement leaves the
     // caret after the new text, so a replacement that contains the searched text
     // is never searched again.
-    bool found = m_sci->findFirst(what, false, caseSensitive, wholeWord, false, true, 0, 0);
+    bool found = sci->findFirst(what, false, caseSensitive, wholeWord, false, true, 0, 0);
     while (found) {
-        m_sci->replaceSelectedText(with);
+        sci->replaceSelectedText(with);
         ++count;
         int line = 0, index = 0;
-        m_sci->getCursorPosition(&line, &index);
-        found = m_sci->findFirst(what, false, caseSensitive, wholeWord, false, true, line, index);
+        sci->getCursorPosition(&line, &index);
+        found = sci->findFirst(what, false, caseSensitive, wholeWord, false, true, line, index);
     }
-    m_sci->endUndoAction();
+    sci->endUndoAction();
     flushChange();
     return count;
 }
 
 bool SourceEditor::goToLine(int line)
 {
-    if (line < 1 || line > m_sci->lines())
+    QsciScintilla* sci = view();
+    if (line < 1 || line > sci->lines())
         return false;
-    m_sci->setCursorPosition(line - 1, 0);
-    m_sci->ensureLineVisible(line - 1);
+    sci->setCursorPosition(line - 1, 0);
+    sci->ensureLineVisible(line - 1);
     return true;
+}
+
+void SourceEditor::runCommand(EditorCommand command)
+{
+    QsciScintilla* sci = view();
+    int line = 0, column = 0;
+    sci->getCursorPosition(&line, &column);
+    const int bookmarkMask = 1 << BookmarkMarker;
+    switch (command) {
+    case EditorCommand::Cut:
+        cut();
+        break;
+    case EditorCommand::Copy:
+        copy();
+        break;
+    case EditorCommand::Paste:
+        paste();
+        break;
+    case EditorCommand::Undo:
+        undo();
+        break;
+    case EditorCommand::Redo:
+        redo();
+        break;
+    case EditorCommand::SelectAll:
+        selectAll();
+        break;
+    case EditorCommand::Find:
+        showFindDialog();
+        break;
+    case EditorCommand::FindNext:
+        findNext();
+        break;
+    case EditorCommand::FindPrevious:
+        findPrevious();
+        break;
+    case EditorCommand::Replace:
+        showReplaceDialog();
+        break;
+    case EditorCommand::GoToLine:
+        Q_EMIT goToLineRequested();
+        break;
+    case EditorCommand::DeleteLine:
+        sci->SendScintilla(Sci::SCI_LINEDELETE);
+        break;
+    case EditorCommand::DuplicateLine:
+        sci->SendScintilla(Sci::SCI_SELECTIONDUPLICATE);
+        break;
+    case EditorCommand::LowerCase:
+        sci->SendScintilla(Sci::SCI_LOWERCASE);
+        break;
+    case EditorCommand::UpperCase:
+        sci->SendScintilla(Sci::SCI_UPPERCASE);
+        break;
+    case EditorCommand::ToggleOvertype:
+        sci->SendScintilla(Sci::SCI_EDITTOGGLEOVERTYPE);
+        break;
+    case EditorCommand::ToggleBookmark:
+        toggleBookmark(line);
+        break;
+    case EditorCommand::NextBookmark: {
+        // Round the end of the document to the first bookmark.
+        int next = sci->markerFindNext(line + 1, bookmarkMask);
+        if (next < 0)
+            next = sci->markerFindNext(0, bookmarkMask);
+        if (next >= 0)
+            goToLine(next + 1);
+        break;
+    }
+    case EditorCommand::PreviousBookmark: {
+        int previous = line > 0 ? sci->markerFindPrevious(line - 1, bookmarkMask) : -1;
+        if (previous < 0)
+            previous = sci->markerFindPrevious(sci->lines() - 1, bookmarkMask);
+        if (previous >= 0)
+            goToLine(previous + 1);
+        break;
+    }
+    case EditorCommand::ClearBookmarks:
+        sci->markerDeleteAll(BookmarkMarker);
+        break;
+    }
+    flushChange();
 }
 
 void SourceEditor::cut()
 {
-    m_sci->cut();
+    view()->cut();
     flushChange();
 }
 
 void SourceEditor::copy()
 {
-    m_sci->copy();
+    view()->copy();
 }
 
 void SourceEditor::paste()
 {
-    m_sci->paste();
+    view()->paste();
     flushChange();
 }
 
 void SourceEditor::undo()
 {
-    m_sci->undo();
+    view()->undo();
     flushChange();
 }
 
 void SourceEditor::redo()
 {
-    m_sci->redo();
+    view()->redo();
     flushChange();
 }
 
 bool SourceEditor::isUndoAvailable() const
 {
-    return m_sci->isUndoAvailable();
+    return scintilla()->isUndoAvailable();
 }
 
 void SourceEditor::clearUndoHistory()
 {
-    m_sci->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    scintilla()->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+}
+
+SourceEditor::Font SourceEditor::editorFont() const
+{
+    return Font{m_settings.font, m_settings.fontvel, m_settings.fontuc, m_settings.fontkur,
+                m_characterSet};
 }
 
 void SourceEditor::setEditorFont(const Font& font)
 {
-    m_font = font;
+    m_settings.font = font.name;
+    m_settings.fontvel = font.size > 0 ? font.size : 10;
+    m_settings.fontuc = font.bold;
+    m_settings.fontkur = font.italic;
+    m_characterSet = font.characterSet;
     applyFont();
 }
 
 void SourceEditor::setCharacterSet(int characterSet)
 {
-    m_font.characterSet = characterSet;
+    m_characterSet = characterSet;
     applyFont();
 }
 
 void SourceEditor::applyFont()
 {
-    QFont f(m_font.name);
-    f.setPointSizeF(m_font.size > 0 ? m_font.size : 10);
-    f.setBold(m_font.bold);
-    f.setItalic(m_font.italic);
-    m_sci->setFont(f);
-    m_sci->setMarginsFont(f);
-    if (auto* lexer = m_sci->lexer())
-        lexer->setFont(f, -1);
-    if (m_font.characterSet != 0)
-        m_sci->SendScintilla(QsciScintillaBase::SCI_STYLESETCHARACTERSET,
-                             QsciScintillaBase::STYLE_DEFAULT, m_font.characterSet);
+    QFont font(m_settings.font);
+    font.setPointSizeF(m_settings.fontvel > 0 ? m_settings.fontvel : 10);
+    font.setBold(m_settings.fontuc);
+    font.setItalic(m_settings.fontkur);
+    for (const View& view : m_views) {
+        view.lexer->setEditorFont(font);
+        view.sci->setMarginsFont(font);
+        if (m_characterSet != 0) {
+            for (int style = 0; style < WordClassCount; ++style)
+                view.sci->SendScintilla(Sci::SCI_STYLESETCHARACTERSET, style, m_characterSet);
+            view.sci->SendScintilla(Sci::SCI_STYLESETCHARACTERSET, Sci::STYLE_DEFAULT,
+                                    m_characterSet);
+        }
+    }
+    m_numberDigits = 0; // the width of the line numbers follows the font
+    updateLineNumbers();
 }
 
 int SourceEditor::colour(int item) const
 {
-    return item >= 0 && item < ColourCount ? m_colours[item] : -1;
+    return item >= 0 && item < ColourCount ? m_settings.barvy[item] : OwnColour;
 }
 
 void SourceEditor::setColour(int item, int colourNumber)
 {
     if (item < 0 || item >= ColourCount)
         return;
-    m_colours[item] = colourNumber;
+    m_settings.barvy[item] = colourNumber;
     applyColours();
 }
 
 void SourceEditor::applyColours()
 {
-    auto c = [this](int item) {
-        return m_colours[item] == -1 ? ownColour(item) : fromColourNumber(m_colours[item]);
+    auto shown = [this](ColourItem item) {
+        return fromColourNumber(shownColour(m_settings.barvy, item));
     };
-    // The window colour is the paper; a separate text background wins where set.
-    m_sci->setPaper(m_colours[TextBk] != -1 ? c(TextBk) : c(Window));
-    m_sci->setColor(c(Text));
-    m_sci->setMarginsBackgroundColor(m_colours[LineNumberBk] != -1 ? c(LineNumberBk) : c(Left));
-    m_sci->setMarginsForegroundColor(c(LineNumber));
-    m_sci->setMarkerBackgroundColor(c(Highlight), HighlightMarker);
+    for (const View& view : m_views) {
+        QsciScintilla* sci = view.sci;
+        view.lexer->setColours(m_settings.barvy);
+        sci->SendScintilla(Sci::SCI_STYLESETBACK, Sci::STYLE_DEFAULT, shown(ColourItem::Window));
+        sci->SendScintilla(Sci::SCI_STYLESETFORE, Sci::STYLE_DEFAULT, shown(ColourItem::Text));
+        sci->setCaretForegroundColor(shown(ColourItem::Text));
+        sci->setMarginBackgroundColor(LeftMargin, shown(ColourItem::Left));
+        sci->setMarginsForegroundColor(shown(ColourItem::LineNum));
+        sci->setMarginsBackgroundColor(shown(ColourItem::LineNumBk));
+        sci->setMarginBackgroundColor(DividerMargin, shown(ColourItem::VDivider));
+        sci->setMarkerBackgroundColor(shown(ColourItem::Highlight), HighlightMarker);
+        sci->setMarkerForegroundColor(shown(ColourItem::Bookmark), BookmarkMarker);
+        sci->setMarkerBackgroundColor(shown(ColourItem::BookmarkBk), BookmarkMarker);
+    }
+    // The bars of a split editor: the one above the text is horizontal.
+    const std::pair<QSplitter*, ColourItem> bars[] = {{m_rows, ColourItem::Divider},
+                                                      {m_columns, ColourItem::VDivider}};
+    for (const auto& [splitter, item] : bars) {
+        QWidget* handle = splitter->handle(1);
+        QPalette palette = handle->palette();
+        palette.setColor(QPalette::Window, shown(item));
+        handle->setPalette(palette);
+    }
+}
+
+EditorSettings SourceEditor::settings() const
+{
+    EditorSettings s = m_settings;
+    const QsciScintilla* sci = scintilla();
+    s.jaksynt = language();
+    s.syntan = colouringEnabled();
+    s.mizeravel = sci->tabWidth();
+    s.tabmizera = !sci->indentationsUseTabs();
+    s.horpos = sci->SendScintilla(Sci::SCI_GETHSCROLLBAR) != 0;
+    s.levpos = sci->SendScintilla(Sci::SCI_GETVSCROLLBAR) != 0;
+    return s;
+}
+
+void SourceEditor::applySettings(const EditorSettings& settings)
+{
+    const QString font = settings.font.isEmpty() ? m_settings.font : settings.font;
+    m_settings = settings;
+    m_settings.font = font;
+    m_settings.jaksynt.clear(); // the language lives in the lexers
+    applyColours();
+    applyOptions();
+    applyFont();
+}
+
+void SourceEditor::applyOptions()
+{
+    for (const View& view : m_views)
+        applyOptions(view);
+    QsciScintilla* sci = scintilla();
+    // A limit of 0 steps keeps no undo history; any other limit keeps all of it.
+    const bool undo = m_settings.limitundo != 0;
+    if (!undo)
+        sci->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+    sci->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, static_cast<unsigned long>(undo));
+    applySplitting();
+    m_numberDigits = 0;
+    updateLineNumbers();
+}
+
+void SourceEditor::applyOptions(const View& view)
+{
+    QsciScintilla* sci = view.sci;
+    const EditorSettings& s = m_settings;
+    sci->SendScintilla(Sci::SCI_SETVIRTUALSPACEOPTIONS,
+                       s.selbounds ? Sci::SCVS_NONE
+                                   : Sci::SCVS_RECTANGULARSELECTION | Sci::SCVS_USERACCESSIBLE);
+    sci->setMarginWidth(LeftMargin, s.leftmargin ? LeftMarginWidth : 0);
+    view.lexer->setColouringEnabled(s.syntan);
+    sci->SendScintilla(Sci::SCI_SETHSCROLLBAR, static_cast<unsigned long>(s.horpos));
+    sci->SendScintilla(Sci::SCI_SETVSCROLLBAR, static_cast<unsigned long>(s.levpos));
+    sci->setAcceptDrops(s.dragdrop);
+    sci->viewport()->setAcceptDrops(s.dragdrop);
+
+    // Column selection from the keyboard: the commands keep their own keys while it is
+    // allowed, and have none while it is not. Their keys are the same in every view.
+    static const auto columnKeys = [sci] {
+        std::vector<std::pair<int, int>> keys;
+        for (QsciCommand::Command id : ColumnSelectionCommands) {
+            const QsciCommand* command = sci->standardCommands()->find(id);
+            keys.emplace_back(command ? command->key() : 0, command ? command->alternateKey() : 0);
+        }
+        return keys;
+    }();
+    for (std::size_t i = 0; i < std::size(ColumnSelectionCommands); ++i) {
+        if (QsciCommand* command = sci->standardCommands()->find(ColumnSelectionCommands[i])) {
+            command->setKey(s.selblok ? columnKeys[i].first : 0);
+            command->setAlternateKey(s.selblok ? columnKeys[i].second : 0);
+        }
+    }
+
+    sci->setIndentationsUseTabs(!s.tabmizera);
+    sci->setTabWidth(s.mizeravel);
+    sci->setIndentationWidth(0); // one level of indentation is one tab width
+    sci->setAutoIndent(s.autvolsyn == IndentPreviousLine);
+}
+
+void SourceEditor::applySplitting()
+{
+    const std::pair<QSplitter*, bool> splits[] = {{m_rows, m_settings.horroz},
+                                                  {m_columns, m_settings.verroz}};
+    for (const auto& [splitter, allowed] : splits) {
+        QWidget* pane = splitter->widget(0);
+        if (allowed && pane->isHidden()) {
+            pane->show();
+            splitter->setSizes({0, 1});
+        } else if (!allowed && !pane->isHidden()) {
+            pane->hide();
+            if (viewOf(pane) && m_current == pane)
+                m_current = scintilla();
+        }
+    }
+}
+
+QString SourceEditor::language() const
+{
+    return m_views.front().lexer->languageName();
+}
+
+void SourceEditor::setLanguage(const QString& name)
+{
+    for (const View& view : m_views)
+        view.lexer->setLanguage(name);
+    m_scopeOpeners.clear();
+    m_scopeClosers.clear();
+    if (const auto definition = LanguageTable::instance().copy(name)) {
+        m_scopeOpeners = wordListEntries(definition->scopeOpeners);
+        m_scopeClosers = wordListEntries(definition->scopeClosers);
+        m_scopeCase = definition->caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    }
+}
+
+bool SourceEditor::colouringEnabled() const
+{
+    return m_views.front().lexer->colouringEnabled();
+}
+
+void SourceEditor::setColouringEnabled(bool enabled)
+{
+    m_settings.syntan = enabled;
+    for (const View& view : m_views)
+        view.lexer->setColouringEnabled(enabled);
+}
+
+int SourceEditor::numberRadix() const
+{
+    const int style = m_settings.numberingstyle;
+    return style == Binary || style == Octal || style == Hexadecimal ? style : 10;
+}
+
+QString SourceEditor::lineNumberText(int line) const
+{
+    return QString::number(qint64(m_settings.numberingstart) + line, numberRadix()).toUpper();
+}
+
+void SourceEditor::updateLineNumbers()
+{
+    const bool decimalFromOne = numberRadix() == 10 && m_settings.numberingstart == 1;
+    const int last = std::max(0, lineCount() - 1);
+    const int digits =
+        std::max<int>({3, int(lineNumberText(0).size()), int(lineNumberText(last).size())});
+    // Only a new number of digits changes the margin: typing costs nothing here.
+    if (digits == m_numberDigits)
+        return;
+    m_numberDigits = digits;
+    for (const View& view : m_views) {
+        QsciScintilla* sci = view.sci;
+        if (!m_settings.numbering) {
+            sci->setMarginWidth(NumberMargin, 0);
+            continue;
+        }
+        // Scintilla numbers decimally from 1; other numbers are written for the lines
+        // in view.
+        const auto type =
+            decimalFromOne ? QsciScintilla::NumberMargin : QsciScintilla::TextMarginRightJustified;
+        if (sci->marginType(NumberMargin) != type) {
+            sci->setMarginType(NumberMargin, type);
+            sci->clearMarginText();
+        }
+        const QByteArray widest(digits + 1, '9');
+        const auto width =
+            sci->SendScintilla(Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, widest.constData());
+        sci->setMarginWidth(NumberMargin, int(width));
+        updateMarginNumbers(sci);
+    }
+}
+
+void SourceEditor::updateMarginNumbers(QsciScintilla* sci)
+{
+    if (!m_settings.numbering ||
+        sci->marginType(NumberMargin) != QsciScintilla::TextMarginRightJustified)
+        return;
+    const int first = sci->firstVisibleLine();
+    const int count = int(sci->SendScintilla(Sci::SCI_LINESONSCREEN)) + 1;
+    const int end = std::min(sci->lines(), first + count);
+    QByteArray current;
+    for (int line = first; line < end; ++line) {
+        const QByteArray text = lineNumberText(line).toLatin1();
+        // Writing a margin text redraws; the same text is not written again, so that
+        // the redraw asks for no further update.
+        const auto at = static_cast<unsigned long>(line);
+        const long length = sci->SendScintilla(Sci::SCI_MARGINGETTEXT, at, 0L);
+        current.resize(length + 1);
+        sci->SendScintilla(Sci::SCI_MARGINGETTEXT, at, static_cast<void*>(current.data()));
+        current.resize(length);
+        if (current != text)
+            sci->setMarginText(line, QString::fromLatin1(text), Sci::STYLE_LINENUMBER);
+    }
+}
+
+void SourceEditor::showLineTip(int firstLine)
+{
+    if (!m_settings.lttips)
+        return;
+    QToolTip::showText(QCursor::pos(), QStringLiteral("Řádek %1").arg(lineNumberText(firstLine)));
+}
+
+bool SourceEditor::opensScope(const QString& line) const
+{
+    for (const QString& closer : m_scopeClosers) {
+        if (startsWithEntry(line, closer, m_scopeCase))
+            return false;
+    }
+    for (const QString& opener : m_scopeOpeners) {
+        if (startsWithEntry(line, opener, m_scopeCase) || endsWithEntry(line, opener, m_scopeCase))
+            return true;
+    }
+    return false;
+}
+
+void SourceEditor::indentNewLine(QsciScintilla* sci)
+{
+    int line = 0, column = 0;
+    sci->getCursorPosition(&line, &column);
+    if (line == 0)
+        return;
+    int indent = sci->indentation(line - 1);
+    if (opensScope(sci->text(line - 1).trimmed()))
+        indent += sci->tabWidth();
+    sci->setIndentation(line, indent);
+    sci->SendScintilla(Sci::SCI_GOTOPOS, sci->SendScintilla(Sci::SCI_GETLINEINDENTPOSITION, line));
 }
 
 QWidget* SourceEditor::keyTarget() const
 {
-    return m_sci;
+    return scintilla();
 }
 
 QWidget* SourceEditor::mouseTarget() const
 {
-    return m_sci->viewport();
+    return scintilla()->viewport();
 }
 
 void SourceEditor::setEditorFocus()
 {
-    m_sci->setFocus(Qt::OtherFocusReason);
+    view()->setFocus(Qt::OtherFocusReason);
 }
 
 bool SourceEditor::hasEditorFocus() const
 {
-    return m_sci->hasFocus();
+    return std::any_of(m_views.begin(), m_views.end(),
+                       [](const View& view) { return view.sci->hasFocus(); });
+}
+
+bool SourceEditor::handleKey(View& view, QEvent* event)
+{
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // A hot key of the editor wins over the shortcuts of the windows around it.
+        if (hotKeyCommand(key)) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    m_current = view.sci;
+    bool consumed = false;
+    Q_EMIT keyDown(key->key(), key->modifiers(), &consumed);
+    if (consumed)
+        return true;
+    if (const auto command = hotKeyCommand(key)) {
+        runCommand(*command);
+        return true;
+    }
+    return false;
+}
+
+bool SourceEditor::handleMouse(View& view, QEvent* event)
+{
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseButtonPress && !m_resending)
+        Q_EMIT mouseDown(mouse->button());
+    if (!(mouse->buttons() & Qt::LeftButton))
+        return false;
+
+    // Without column selection, Alt with the mouse selects as the mouse alone does.
+    if (!m_settings.selblok && (mouse->modifiers() & Qt::AltModifier) && !m_resending) {
+        QMouseEvent plain(mouse->type(), mouse->position(), mouse->globalPosition(),
+                          mouse->button(), mouse->buttons(), mouse->modifiers() & ~Qt::AltModifier,
+                          mouse->pointingDevice());
+        m_resending = true;
+        QCoreApplication::sendEvent(view.sci->viewport(), &plain);
+        m_resending = false;
+        return true;
+    }
+    // Without drag and drop, a press inside the selection starts a new selection
+    // instead of dragging the selected text.
+    if (event->type() == QEvent::MouseButtonPress && !m_settings.dragdrop &&
+        !(mouse->modifiers() & Qt::ShiftModifier)) {
+        QsciScintilla* sci = view.sci;
+        const QPoint at = mouse->position().toPoint();
+        const long pos = sci->SendScintilla(Sci::SCI_POSITIONFROMPOINTCLOSE, at.x(), at.y());
+        const long start = sci->SendScintilla(Sci::SCI_GETSELECTIONSTART);
+        const long end = sci->SendScintilla(Sci::SCI_GETSELECTIONEND);
+        if (pos >= 0 && start != end && pos >= start && pos <= end)
+            sci->SendScintilla(Sci::SCI_SETEMPTYSELECTION, pos);
+    }
+    return false;
 }
 
 bool SourceEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched == m_sci) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        bool consumed = false;
-        emit keyDown(key->key(), key->modifiers(), &consumed);
-        if (consumed)
+    View* view = viewOf(watched);
+    if (!view)
+        return QWidget::eventFilter(watched, event);
+    const bool onEditor = watched == view->sci;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+        if (onEditor && handleKey(*view, event))
             return true;
-    } else if (event->type() == QEvent::MouseButtonPress && watched == m_sci->viewport()) {
-        emit mouseDown(static_cast<QMouseEvent*>(event)->button());
+        break;
+    case QEvent::FocusIn:
+        // A closed split view (no width or height) can still be reached by the focus
+        // chain; the focus then goes back to the main view, which stays the current one.
+        if (onEditor) {
+            if (view->sci->width() > 0 && view->sci->height() > 0)
+                m_current = view->sci;
+            else if (view->sci != scintilla())
+                scintilla()->setFocus(Qt::OtherFocusReason);
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+        if (!onEditor) {
+            if (event->type() == QEvent::MouseButtonPress)
+                m_current = view->sci;
+            if (handleMouse(*view, event))
+                return true;
+        }
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,60 +1,57 @@
 #pragma once
 
-#include <array>
+#include "editor/syntax/editor_settings.h"
+
+#include <memory>
+#include <vector>
 
 #include <QString>
 #include <QWidget>
 
 class QsciScintilla;
-class QKeyEvent;
+class QSplitter;
 
 namespace Tagomat {
+
+class SyntaxLexer;
+enum class EditorCommand : quint16;
 
 // The source editing control of a document window: a widget over QsciScintilla that
 // offers what the document window and the dialogs need of it. Lines and columns
 // count from 0 (columns in characters); the go-to-line command and the highlighted
 // line count from 1, as the line numbers in the margin do.
+//
+// The text is coloured by the language of the process's language table set with
+// setLanguage(). Colours, options and font are the editor settings (EditorSettings):
+// one record, which the colouring and the margins both draw from. Keys that the
+// process's hot-key table (HotKeys) binds run their editor command in every editor,
+// as the table stands when the key is pressed.
+//
+// The editor may be split: the bar above the text (allowed by the option "horroz")
+// and the bar left of it ("verroz") can be dragged to show a second view of the same
+// text. Selection, caret and commands act on the view that had the focus last.
 class SourceEditor : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr int ColourCount = 31;
+    static constexpr int ColourCount = ColourItemCount;
 
-    // Colour items, in the order of the "Barvy" settings section.
-    enum ColourItem
+    // Line number styles ("numberingstyle"): the radix of the numbers. Any other code,
+    // the default 1 among them, is decimal.
+    enum NumberingStyle
     {
-        Window = 0,
-        Left,
-        Bookmark,
-        BookmarkBk,
-        Text,
-        TextBk,
-        Number,
-        NumberBk,
-        Keyword,
-        KeywordBk,
-        Operator,
-        OperatorBk,
-        Scope,
-        ScopeBk,
-        Comment,
-        CommentBk,
-        String,
-        StringBk,
-        TagText,
-        TagTextBk,
-        TagEntity,
-        TagEntityBk,
-        TagElement,
-        TagElementBk,
-        TagAttribute,
-        TagAttributeBk,
-        LineNumber,
-        LineNumberBk,
-        Divider,
-        VDivider,
-        Highlight
+        Decimal = 1,
+        Binary = 2,
+        Octal = 8,
+        Hexadecimal = 16,
+    };
+    // Automatic indentation modes ("autvolsyn").
+    enum AutoIndent
+    {
+        IndentOff = 0,
+        IndentScope = 1,        // as the line before, one level more after a scope opener
+        IndentPreviousLine = 2, // as the line before
     };
 
     struct Selection
@@ -78,7 +75,7 @@ public:
     ~SourceEditor() override;
 
     QString text() const;
-    // Replaces the whole document; raises textChanged before it returns.
+    // Replaces the whole document; raises textChanged.
     void setText(const QString& text);
     // The same from UTF-8 bytes, without a conversion on the way (large files).
     void setTextUtf8(const QByteArray& utf8);
@@ -112,6 +109,9 @@ public:
     // Replaces the selection when it is a match of the text; false otherwise.
     bool replaceCurrent(const QString& what, const QString& with, bool caseSensitive);
     bool goToLine(int line); // from 1; false when there is no such line
+    // Runs an editor command, as a hot key bound to it does. The go-to-line command
+    // asks for its line through goToLineRequested.
+    void runCommand(EditorCommand command);
 
     void cut();
     void copy();
@@ -121,46 +121,115 @@ public:
     bool isUndoAvailable() const;
     void clearUndoHistory();
 
-    Font editorFont() const { return m_font; }
+    // Bookmarks: lines (from 0) marked in the left margin.
+    QList<int> bookmarks() const;
+    void toggleBookmark(int line);
+
+    Font editorFont() const;
     void setEditorFont(const Font& font);
     void setCharacterSet(int characterSet);
 
+    // Colour numbers of the items of section "Barvy"; -1 is the control's own colour.
     int colour(int item) const;
-    void setColour(int item, int colourNumber); // -1: the control's own colour
+    void setColour(int item, int colourNumber);
+    int colour(ColourItem item) const { return colour(static_cast<int>(item)); }
+    void setColour(ColourItem item, int colourNumber)
+    {
+        setColour(static_cast<int>(item), colourNumber);
+    }
+
+    // The colours, options, font and language of the editor, as the settings store keeps
+    // them.
+    EditorSettings settings() const;
+    // Applies the colours, the options and the font, in this order. The language
+    // ("jaksynt") is left as it is: setLanguage() sets it. An empty font name keeps the
+    // current font.
+    void applySettings(const EditorSettings& settings);
+
+    // The current language: a name of the process's language table. A name the table
+    // does not hold colours nothing.
+    QString language() const;
+    void setLanguage(const QString& name);
+    bool colouringEnabled() const;
+    void setColouringEnabled(bool enabled);
 
     void setEditorFocus();
     bool hasEditorFocus() const;
 
-    // The QScintilla widget, for the language and settings code of the editor.
-    QsciScintilla* scintilla() const { return m_sci; }
-    // The widget that takes the keys, and the one that takes the mouse.
+    // The QScintilla widget of the first view, for the language and settings code of
+    // the editor and for tests.
+    QsciScintilla* scintilla() const { return m_views.front().sci; }
+    // The widget that takes the keys, and the one that takes the mouse (first view).
     QWidget* keyTarget() const;
     QWidget* mouseTarget() const;
+    // The bars that split the editor: above the text (horizontal) and left of it
+    // (vertical).
+    QSplitter* horizontalSplitter() const { return m_rows; }
+    QSplitter* verticalSplitter() const { return m_columns; }
 
 signals:
-    // The text has changed: raised before an editing call of this class returns, and
-    // right after the event loop delivered a change made by the user.
+    // The text has changed. Raised once per change after it is done: at once for a
+    // change made through this class, from the event loop for one made by the user.
     void textChanged();
     // Raised before the control handles the key; set *consumed to keep it from the control.
     void keyDown(int key, Qt::KeyboardModifiers modifiers, bool* consumed);
     void mouseDown(Qt::MouseButton button);
     void caretMoved();
+    // The go-to-line command was given (by its hot key).
+    void goToLineRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void markChangePending();
-    void flushChange();
+    struct View
+    {
+        QsciScintilla* sci = nullptr;
+        SyntaxLexer* lexer = nullptr;
+    };
+    class AccessibilityWatch;
+
+    View makeView(QWidget* parent);
+    void setUpView(const View& view);
+    QsciScintilla* view() const; // the view that had the focus last
+    View* viewOf(const QObject* object);
+
     void applyColours();
     void applyFont();
+    void applyOptions();
+    void applyOptions(const View& view);
+    void applySplitting();
+    void updateChangeNotifications();
+    void updateLineNumbers();
+    void updateMarginNumbers(QsciScintilla* sci);
+    int numberRadix() const;
+    QString lineNumberText(int line) const;
+    void indentNewLine(QsciScintilla* sci);
+    bool opensScope(const QString& line) const;
+    void noteChange();
+    void flushChange();
+    void showLineTip(int firstLine);
+
+    bool handleKey(View& view, QEvent* event);
+    bool handleMouse(View& view, QEvent* event);
     int positionOf(int line, int column) const;
 
-    QsciScintilla* m_sci;
-    std::array<int, ColourCount> m_colours;
-    Font m_font;
-    int m_highlightedLine = -1;
+    QSplitter* m_columns;
+    QSplitter* m_rows;
+    // The first view, then the view above it and the view left of it.
+    std::vector<View> m_views;
+    QsciScintilla* m_current = nullptr;
+    std::unique_ptr<AccessibilityWatch> m_accessibility;
+
+    EditorSettings m_settings;
+    int m_characterSet = 0;
+    QStringList m_scopeOpeners;
+    QStringList m_scopeClosers;
+    Qt::CaseSensitivity m_scopeCase = Qt::CaseInsensitive;
+    int m_numberDigits = 0;
     bool m_changePending = false;
+    bool m_resending = false;
+    int m_highlightedLine = -1;
     QString m_findText;
     bool m_findCase = false;
     bool m_findWholeWord = false;

@@ -2,6 +2,7 @@
 
 #include "dialogs/register_image_dialogs.h"
 #include "dialogs/register_text_dialogs.h"
+#include "editor/editor_properties_dialog.h"
 
 namespace Tagomat {
 
@@ -10,6 +11,7 @@ void registerWindows()
     // Each subsystem adds the call that registers its windows here.
     registerTextDialogs();
     registerImageDialogs();
+    registerEditorSettings();
 }
 
 } // namespace Tagomat

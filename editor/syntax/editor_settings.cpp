@@ -73,6 +73,69 @@ void writeInt(const char* name, int value)
 
 } // namespace
 
+int shownColour(const std::array<int, ColourItemCount>& colours, ColourItem item)
+{
+    const auto index = static_cast<int>(item);
+    int number = colours[index];
+    if (number == OwnColour)
+        number = DefaultColours[index];
+    if (number != OwnColour)
+        return number;
+    switch (item) {
+    case ColourItem::Window:
+        return 0xFFFFFF;
+    case ColourItem::Bookmark:
+        return 0x800000; // dark blue
+    case ColourItem::BookmarkBk:
+        return 0xFFD8A0; // light blue
+    case ColourItem::Divider:
+        return 0xC0C0C0;
+    case ColourItem::VDivider:
+        return 0x606060;
+    default:
+        // The backgrounds of the word classes show the window.
+        return shownColour(colours, ColourItem::Window);
+    }
+}
+
+QString colourItemName(ColourItem item)
+{
+    static const char* const names[ColourItemCount] = {
+        "Pozadí okna",
+        "Levý okraj",
+        "Záložky",
+        "Pozadí záložek",
+        "Text",
+        "Pozadí textu",
+        "Čísla",
+        "Pozadí čísel",
+        "Klíčová slova",
+        "Pozadí klíčových slov",
+        "Operátory",
+        "Pozadí operátorů",
+        "Klíčová slova bloků",
+        "Pozadí klíčových slov bloků",
+        "Komentáře",
+        "Pozadí komentářů",
+        "Řetězce",
+        "Pozadí řetězců",
+        "Text značek",
+        "Pozadí textu značek",
+        "Entity značek",
+        "Pozadí entit značek",
+        "Názvy prvků značek",
+        "Pozadí názvů prvků značek",
+        "Názvy atributů značek",
+        "Pozadí názvů atributů značek",
+        "Čísla řádků",
+        "Pozadí čísel řádků",
+        "Vodorovné dělicí čáry",
+        "Svislé dělicí čáry",
+        "Zvýrazněný řádek",
+    };
+    return QString::fromUtf8(names[static_cast<int>(item)]);
+}
+
 QString fontSizeText(double size)
 {
     QLocale locale = QLocale::system();

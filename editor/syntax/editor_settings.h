@@ -92,6 +92,13 @@ inline constexpr std::array<ColourItem, ColourItemCount> ColourOrder = {
     ColourItem::TextBk,      ColourItem::VDivider,  ColourItem::Window,
 };
 
+// The colour number an item is drawn with: its own value, or for -1 the item's default,
+// or for an item without a default the source editor's own colour (white for the window,
+// the window's colour for every background).
+int shownColour(const std::array<int, ColourItemCount>& colours, ColourItem item);
+// What an item colours, in Czech, as the properties dialog shows it.
+QString colourItemName(ColourItem item);
+
 // Keys of section "Nasted".
 namespace NastedKey {
 inline constexpr char selbounds[] = "selbounds";

@@ -54,6 +54,10 @@ const DefaultBinding kDefaultBindings[] = {
     {EditorCommand::LowerCase, Qt::ControlModifier, Qt::Key_U},
     {EditorCommand::UpperCase, Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_U},
     {EditorCommand::ToggleOvertype, Qt::NoModifier, Qt::Key_Insert},
+    {EditorCommand::ToggleBookmark, Qt::ControlModifier, Qt::Key_F2},
+    {EditorCommand::NextBookmark, Qt::NoModifier, Qt::Key_F2},
+    {EditorCommand::PreviousBookmark, Qt::ShiftModifier, Qt::Key_F2},
+    {EditorCommand::ClearBookmarks, Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F2},
 };
 
 bool isValidKey(quint32 key)
@@ -62,6 +66,34 @@ bool isValidKey(quint32 key)
 }
 
 } // namespace
+
+QString editorCommandName(EditorCommand command)
+{
+    static const char* const names[LastEditorCommand] = {
+        "Vyjmout",
+        "Kopírovat",
+        "Vložit",
+        "Zpět",
+        "Vpřed",
+        "Vybrat vše",
+        "Hledat",
+        "Hledat další",
+        "Hledat předchozí",
+        "Nahradit",
+        "Skok na řádek",
+        "Smazat řádek",
+        "Zdvojit řádek nebo výběr",
+        "Na malá písmena",
+        "Na velká písmena",
+        "Přepnout vkládání a přepisování",
+        "Přepnout záložku",
+        "Další záložka",
+        "Předchozí záložka",
+        "Smazat všechny záložky",
+    };
+    const auto index = static_cast<int>(command) - 1;
+    return index >= 0 && index < LastEditorCommand ? QString::fromUtf8(names[index]) : QString();
+}
 
 HotKeyTable HotKeyTable::defaults()
 {

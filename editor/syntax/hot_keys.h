@@ -32,8 +32,15 @@ enum class EditorCommand : quint16
     LowerCase = 14,
     UpperCase = 15,
     ToggleOvertype = 16,
+    ToggleBookmark = 17,
+    NextBookmark = 18,
+    PreviousBookmark = 19,
+    ClearBookmarks = 20,
 };
-inline constexpr quint16 LastEditorCommand = 16;
+inline constexpr quint16 LastEditorCommand = 20;
+
+// What a command does, in Czech, as the properties dialog shows it.
+QString editorCommandName(EditorCommand command);
 
 struct HotKey
 {

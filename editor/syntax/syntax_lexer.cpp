@@ -11,39 +11,14 @@ namespace Tagomat {
 
 namespace {
 
-// Names of the styles, in the order of the word classes.
-const char* const kStyleDescriptions[WordClassCount] = {
-    "Text",
-    "Čísla",
-    "Klíčová slova",
-    "Operátory",
-    "Klíčová slova bloků",
-    "Komentáře",
-    "Řetězce",
-    "Text značek",
-    "Entity značek",
-    "Názvy prvků značek",
-    "Názvy atributů značek",
-};
-
 QColor colourFromNumber(int number)
 {
     return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
 }
 
-// The colour of an item; -1 gives the editor's own: the default of the item, or for an
-// item without one (all backgrounds) `own`.
-QColor itemColour(const EditorSettings& settings, int item, const QColor& own)
+QColor itemColour(const std::array<int, ColourItemCount>& colours, int item)
 {
-    int number = settings.barvy[item];
-    if (number == OwnColour)
-        number = DefaultColours[item];
-    return number == OwnColour ? own : colourFromNumber(number);
-}
-
-QColor windowColour(const EditorSettings& settings)
-{
-    return itemColour(settings, static_cast<int>(ColourItem::Window), QColor(Qt::white));
+    return colourFromNumber(shownColour(colours, static_cast<ColourItem>(item)));
 }
 
 bool isAscii(const char* bytes, qsizetype length)
@@ -130,41 +105,51 @@ QString SyntaxLexer::description(int style) const
 {
     if (style < 0 || style >= WordClassCount)
         return {};
-    return QString::fromUtf8(kStyleDescriptions[style]);
+    return colourItemName(static_cast<ColourItem>(colourItem(wordClassOfStyle(style))));
 }
 
 QColor SyntaxLexer::defaultColor(int style) const
 {
     if (style < 0 || style >= WordClassCount)
         return QsciLexerCustom::defaultColor(style);
-    return itemColour(m_settings, colourItem(wordClassOfStyle(style)), QColor(Qt::black));
+    return itemColour(m_colours, colourItem(wordClassOfStyle(style)));
 }
 
 QColor SyntaxLexer::defaultPaper(int style) const
 {
     if (style < 0 || style >= WordClassCount)
         return QsciLexerCustom::defaultPaper(style);
-    return itemColour(m_settings, backgroundItem(wordClassOfStyle(style)),
-                      windowColour(m_settings));
+    return itemColour(m_colours, backgroundItem(wordClassOfStyle(style)));
+}
+
+void SyntaxLexer::setColours(const std::array<int, ColourItemCount>& colours)
+{
+    m_colours = colours;
+    setDefaultColor(itemColour(colours, colourItem(WordClass::Text)));
+    setDefaultPaper(itemColour(colours, static_cast<int>(ColourItem::Window)));
+    for (int style = 0; style < WordClassCount; ++style) {
+        setColor(defaultColor(style), style);
+        setPaper(defaultPaper(style), style);
+    }
+}
+
+void SyntaxLexer::setEditorFont(const QFont& font)
+{
+    setDefaultFont(font);
+    for (int style = 0; style < WordClassCount; ++style)
+        setFont(font, style);
 }
 
 void SyntaxLexer::applySettings(const EditorSettings& settings)
 {
-    m_settings = settings;
     QFont font = QsciLexerCustom::font(0);
     if (!settings.font.isEmpty())
         font.setFamily(settings.font);
     font.setPointSizeF(settings.fontvel);
     font.setItalic(settings.fontkur);
     font.setBold(settings.fontuc);
-    setDefaultFont(font);
-    setDefaultColor(itemColour(settings, colourItem(WordClass::Text), QColor(Qt::black)));
-    setDefaultPaper(windowColour(settings));
-    for (int style = 0; style < WordClassCount; ++style) {
-        setColor(defaultColor(style), style);
-        setPaper(defaultPaper(style), style);
-        setFont(font, style);
-    }
+    setColours(settings.barvy);
+    setEditorFont(font);
 }
 
 void SyntaxLexer::setLanguage(const QString& name)

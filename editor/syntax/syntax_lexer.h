@@ -3,6 +3,7 @@
 #include "editor/syntax/editor_settings.h"
 #include "editor/syntax/syntax_tokenizer.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     void setColouringEnabled(bool enabled);
     bool colouringEnabled() const { return m_colouringEnabled; }
 
+    // Colours and backgrounds of every word class, from the 31 colour items.
+    void setColours(const std::array<int, ColourItemCount>& colours);
+    // The font of every word class.
+    void setEditorFont(const QFont& font);
     // Colours, backgrounds and font of every word class. A font name that is empty keeps
     // the current font's family.
     void applySettings(const EditorSettings& settings);
@@ -61,7 +66,7 @@ private:
     SyntaxTokenizer m_tokenizer;
     QString m_languageName;
     bool m_colouringEnabled = true;
-    EditorSettings m_settings;
+    std::array<int, ColourItemCount> m_colours = DefaultColours;
     // Reused between lines.
     std::u16string m_text;
     std::vector<unsigned char> m_unitBytes; // UTF-8 bytes of each UTF-16 unit of m_text

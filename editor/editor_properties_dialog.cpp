@@ -1,0 +1,543 @@
+#include "editor/editor_properties_dialog.h"
+
+#include "editor/document_window.h"
+#include "editor/syntax/language_table.h"
+#include "platform/source_editor.h"
+#include "shell/commands.h"
+#include "shell/main_window.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace Tagomat {
+
+namespace {
+
+const char kSample[] = "<!-- Ukázka barev a písma -->\n"
+                       "<HTML>\n"
+                       "<HEAD>\n"
+                       "<TITLE>Moje stránka</TITLE>\n"
+                       "<SCRIPT language=\"JavaScript\">\n"
+                       "function pozdrav(jmeno) { return \"Ahoj \" + jmeno; }\n"
+                       "</SCRIPT>\n"
+                       "</HEAD>\n"
+                       "<BODY bgcolor=\"#FFFFFF\">\n"
+                       "<P align=\"center\">Odstavec &amp; <A href=\"index.htm\">odkaz</A></P>\n"
+                       "<?php echo strlen($PHP_SELF); ?>\n"
+                       "</BODY>\n"
+                       "</HTML>\n";
+
+constexpr int SwatchSize = 14;
+constexpr int SampleHeight = 170;
+
+QColor fromColourNumber(int n)
+{
+    return QColor(n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF);
+}
+
+int colourNumber(const QColor& c)
+{
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+QIcon swatch(const QColor& colour)
+{
+    QPixmap pixmap(SwatchSize, SwatchSize);
+    pixmap.fill(colour);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, SwatchSize - 1, SwatchSize - 1);
+    return QIcon(pixmap);
+}
+
+QString keysText(QKeyCombination keys)
+{
+    return QKeySequence(keys).toString(QKeySequence::NativeText);
+}
+
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_CapsLock ||
+           key == Qt::Key_NumLock || key == Qt::Key_ScrollLock;
+}
+
+} // namespace
+
+KeyCaptureEdit::KeyCaptureEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setReadOnly(true);
+    setPlaceholderText(QStringLiteral("Stiskněte klávesu"));
+}
+
+void KeyCaptureEdit::clearKeys()
+{
+    m_keys = QKeyCombination();
+    clear();
+    Q_EMIT keysChanged();
+}
+
+bool KeyCaptureEdit::event(QEvent* event)
+{
+    // Every key belongs to the field while it has the focus: Tab too, and keys that are
+    // shortcuts elsewhere.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void KeyCaptureEdit::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == 0 || key == Qt::Key_unknown || isModifierKey(key))
+        return;
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
+                              Qt::MetaModifier | Qt::KeypadModifier);
+    m_keys = QKeyCombination(modifiers, Qt::Key(key));
+    setText(keysText(m_keys));
+    Q_EMIT keysChanged();
+}
+
+EditorPropertiesDialog::EditorPropertiesDialog(SourceEditor* editor, QWidget* parent)
+    : QDialog(parent), m_editor(editor), m_settings(editor->settings()),
+      m_hotKeys(HotKeys::instance().table())
+{
+    setWindowTitle(QStringLiteral("Vlastnosti editoru"));
+    m_tabs = new QTabWidget(this);
+    m_tabs->addTab(buildColoursPage(), QStringLiteral("Barvy"));
+    m_tabs->addTab(buildOptionsPage(), QStringLiteral("Možnosti"));
+    m_tabs->addTab(buildFontPage(), QStringLiteral("Písmo"));
+    m_tabs->addTab(buildLanguagePage(), QStringLiteral("Jazyk"));
+    m_tabs->addTab(buildHotKeysPage(), QStringLiteral("Klávesy"));
+
+    m_sample = new SourceEditor(this);
+    m_sample->setObjectName(QStringLiteral("ukazka"));
+    m_sample->setText(QString::fromUtf8(kSample));
+    m_sample->setFixedHeight(SampleHeight);
+    m_sample->setCharacterSet(editor->editorFont().characterSet);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
+        ->setObjectName(QStringLiteral("ok"));
+    buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("storno"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addWidget(new QLabel(QStringLiteral("Ukázka:"), this));
+    layout->addWidget(m_sample);
+    layout->addWidget(buttons);
+    changed();
+}
+
+EditorPropertiesDialog::~EditorPropertiesDialog() = default;
+
+QWidget* EditorPropertiesDialog::buildColoursPage()
+{
+    auto* page = new QWidget;
+    m_colourList = new QListWidget(page);
+    m_colourList->setObjectName(QStringLiteral("barvy"));
+    for (int item = 0; item < ColourItemCount; ++item)
+        m_colourList->addItem(colourItemName(static_cast<ColourItem>(item)));
+    m_ownColour = new QCheckBox(QStringLiteral("výchozí"), page);
+    m_ownColour->setObjectName(QStringLiteral("vychozi"));
+    m_ownColour->setToolTip(QStringLiteral("Barva, kterou editor používá, není-li zvolena jiná"));
+    m_picker = new QColorDialog(page);
+    m_picker->setObjectName(QStringLiteral("vyberBarvy"));
+    m_picker->setWindowFlags(Qt::Widget);
+    m_picker->setOptions(QColorDialog::NoButtons | QColorDialog::DontUseNativeDialog);
+
+    connect(m_colourList, &QListWidget::currentRowChanged, this,
+            &EditorPropertiesDialog::showColourItem);
+    connect(m_ownColour, &QCheckBox::toggled, this, [this](bool own) {
+        if (!m_updating)
+            setItemColour(own ? OwnColour : colourNumber(m_picker->currentColor()));
+    });
+    connect(m_picker, &QColorDialog::currentColorChanged, this, [this](const QColor& colour) {
+        if (!m_updating)
+            setItemColour(colourNumber(colour));
+    });
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_ownColour);
+    right->addWidget(m_picker);
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(m_colourList, 1);
+    layout->addLayout(right, 2);
+    refreshColourList();
+    m_colourList->setCurrentRow(static_cast<int>(ColourItem::Keyword));
+    return page;
+}
+
+void EditorPropertiesDialog::refreshColourList()
+{
+    for (int item = 0; item < ColourItemCount; ++item) {
+        const auto colourItem = static_cast<ColourItem>(item);
+        QListWidgetItem* row = m_colourList->item(item);
+        row->setIcon(swatch(fromColourNumber(shownColour(m_settings.barvy, colourItem))));
+        QString text = colourItemName(colourItem);
+        if (m_settings.barvy[item] == OwnColour)
+            text += QStringLiteral(" (výchozí)");
+        row->setText(text);
+    }
+}
+
+void EditorPropertiesDialog::showColourItem(int item)
+{
+    if (item < 0 || item >= ColourItemCount)
+        return;
+    m_updating = true;
+    m_ownColour->setChecked(m_settings.barvy[item] == OwnColour);
+    m_picker->setCurrentColor(
+        fromColourNumber(shownColour(m_settings.barvy, static_cast<ColourItem>(item))));
+    m_updating = false;
+}
+
+void EditorPropertiesDialog::setItemColour(int number)
+{
+    const int item = m_colourList->currentRow();
+    if (item < 0)
+        return;
+    m_settings.barvy[item] = number;
+    m_updating = true;
+    m_ownColour->setChecked(number == OwnColour);
+    if (number == OwnColour)
+        m_picker->setCurrentColor(
+            fromColourNumber(shownColour(m_settings.barvy, static_cast<ColourItem>(item))));
+    m_updating = false;
+    refreshColourList();
+    changed();
+}
+
+QWidget* EditorPropertiesDialog::buildOptionsPage()
+{
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+
+    auto check = [this, form](const char* key, const QString& text, bool EditorSettings::*field) {
+        auto* box = new QCheckBox(text);
+        box->setObjectName(QString::fromLatin1(key));
+        box->setChecked(m_settings.*field);
+        connect(box, &QCheckBox::toggled, this, [this, field](bool on) {
+            m_settings.*field = on;
+            changed();
+        });
+        form->addRow(box);
+    };
+    auto number = [this, form](const char* key, const QString& label, int EditorSettings::*field,
+                               int min, int max, const QString& special = {}) {
+        auto* spin = new QSpinBox;
+        spin->setObjectName(QString::fromLatin1(key));
+        spin->setRange(min, max);
+        spin->setSpecialValueText(special);
+        spin->setValue(m_settings.*field);
+        connect(spin, &QSpinBox::valueChanged, this, [this, field](int value) {
+            m_settings.*field = value;
+            changed();
+        });
+        form->addRow(label, spin);
+    };
+    auto choice = [this, form](const char* key, const QString& label, int EditorSettings::*field,
+                               const QList<std::pair<QString, int>>& codes) {
+        auto* combo = new QComboBox;
+        combo->setObjectName(QString::fromLatin1(key));
+        for (const auto& [text, code] : codes)
+            combo->addItem(text, code);
+        int index = combo->findData(m_settings.*field);
+        if (index < 0) {
+            // A code this dialog has no name for stays as it is until another is chosen.
+            combo->addItem(QStringLiteral("kód %1").arg(m_settings.*field), m_settings.*field);
+            index = combo->count() - 1;
+        }
+        combo->setCurrentIndex(index);
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, field, combo](int i) {
+            m_settings.*field = combo->itemData(i).toInt();
+            changed();
+        });
+        form->addRow(label, combo);
+    };
+
+    using S = EditorSettings;
+    check(NastedKey::leftmargin, QStringLiteral("Levý okraj se záložkami"), &S::leftmargin);
+    check(NastedKey::numbering, QStringLiteral("Číslovat řádky"), &S::numbering);
+    choice(NastedKey::numberingstyle, QStringLiteral("Čísla řádků:"), &S::numberingstyle,
+           {{QStringLiteral("desítková"), SourceEditor::Decimal},
+            {QStringLiteral("šestnáctková"), SourceEditor::Hexadecimal},
+            {QStringLiteral("osmičková"), SourceEditor::Octal},
+            {QStringLiteral("dvojková"), SourceEditor::Binary}});
+    number(NastedKey::numberingstart, QStringLiteral("Číslo prvního řádku:"), &S::numberingstart, 0,
+           1000000);
+    check(NastedKey::lttips, QStringLiteral("Při posouvání ukazovat číslo řádku"), &S::lttips);
+    check(NastedKey::horpos, QStringLiteral("Vodorovný posuvník"), &S::horpos);
+    check(NastedKey::levpos, QStringLiteral("Svislý posuvník"), &S::levpos);
+    check(NastedKey::horroz, QStringLiteral("Povolit rozdělení editoru vodorovně"), &S::horroz);
+    check(NastedKey::verroz, QStringLiteral("Povolit rozdělení editoru svisle"), &S::verroz);
+    check(NastedKey::selbounds, QStringLiteral("Kurzor a výběr jen do konce řádku"), &S::selbounds);
+    check(NastedKey::selblok, QStringLiteral("Povolit sloupcový výběr (Alt)"), &S::selblok);
+    check(NastedKey::dragdrop, QStringLiteral("Přetahovat vybraný text myší"), &S::dragdrop);
+    check(NastedKey::tabmizera, QStringLiteral("Tabulátor vkládat jako mezery"), &S::tabmizera);
+    number(NastedKey::mizeravel, QStringLiteral("Šířka tabulátoru:"), &S::mizeravel, 1, 256);
+    choice(NastedKey::autvolsyn, QStringLiteral("Automatické odsazení:"), &S::autvolsyn,
+           {{QStringLiteral("vypnuto"), SourceEditor::IndentOff},
+            {QStringLiteral("podle bloků jazyka"), SourceEditor::IndentScope},
+            {QStringLiteral("jako předchozí řádek"), SourceEditor::IndentPreviousLine}});
+    number(NastedKey::limitundo, QStringLiteral("Počet kroků zpět:"), &S::limitundo, -1, 1000000,
+           QStringLiteral("neomezeně"));
+    return page;
+}
+
+QWidget* EditorPropertiesDialog::buildFontPage()
+{
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    auto* family = new QFontComboBox(page);
+    family->setObjectName(QString::fromLatin1(NastedKey::font));
+    family->setCurrentFont(QFont(m_settings.font));
+    connect(family, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
+        m_settings.font = font.family();
+        changed();
+    });
+    auto* size = new QDoubleSpinBox(page);
+    size->setObjectName(QString::fromLatin1(NastedKey::fontvel));
+    size->setRange(1, 1000);
+    size->setDecimals(1);
+    size->setSingleStep(0.5);
+    size->setValue(m_settings.fontvel);
+    connect(size, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+        m_settings.fontvel = value;
+        changed();
+    });
+    auto* bold = new QCheckBox(QStringLiteral("Tučné"), page);
+    bold->setObjectName(QString::fromLatin1(NastedKey::fontuc));
+    bold->setChecked(m_settings.fontuc);
+    connect(bold, &QCheckBox::toggled, this, [this](bool on) {
+        m_settings.fontuc = on;
+        changed();
+    });
+    auto* italic = new QCheckBox(QStringLiteral("Kurzíva"), page);
+    italic->setObjectName(QString::fromLatin1(NastedKey::fontkur));
+    italic->setChecked(m_settings.fontkur);
+    connect(italic, &QCheckBox::toggled, this, [this](bool on) {
+        m_settings.fontkur = on;
+        changed();
+    });
+    form->addRow(QStringLiteral("Písmo:"), family);
+    form->addRow(QStringLiteral("Velikost:"), size);
+    form->addRow(bold);
+    form->addRow(italic);
+    return page;
+}
+
+QWidget* EditorPropertiesDialog::buildLanguagePage()
+{
+    auto* page = new QWidget;
+    m_languages = new QListWidget(page);
+    m_languages->setObjectName(QString::fromLatin1(NastedKey::jaksynt));
+    m_languages->addItems(LanguageTable::instance().names());
+    const QList<QListWidgetItem*> current =
+        m_languages->findItems(m_settings.jaksynt, Qt::MatchExactly);
+    if (!current.isEmpty())
+        m_languages->setCurrentItem(current.first());
+    connect(m_languages, &QListWidget::currentTextChanged, this, [this](const QString& name) {
+        if (name.isEmpty())
+            return;
+        m_settings.jaksynt = name;
+        changed();
+    });
+    auto* colouring = new QCheckBox(QStringLiteral("Barevné zvýraznění syntaxe"), page);
+    colouring->setObjectName(QString::fromLatin1(NastedKey::syntan));
+    colouring->setChecked(m_settings.syntan);
+    connect(colouring, &QCheckBox::toggled, this, [this](bool on) {
+        m_settings.syntan = on;
+        changed();
+    });
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(QStringLiteral("Jazyk:"), page));
+    layout->addWidget(m_languages);
+    layout->addWidget(colouring);
+    return page;
+}
+
+QWidget* EditorPropertiesDialog::buildHotKeysPage()
+{
+    auto* page = new QWidget;
+    m_commands = new QTreeWidget(page);
+    m_commands->setObjectName(QStringLiteral("prikazy"));
+    m_commands->setColumnCount(2);
+    m_commands->setHeaderLabels({QStringLiteral("Příkaz"), QStringLiteral("Klávesy")});
+    m_commands->setRootIsDecorated(false);
+    m_commands->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_commandKeys = new QListWidget(page);
+    m_commandKeys->setObjectName(QStringLiteral("klavesyPrikazu"));
+    m_keyEdit = new KeyCaptureEdit(page);
+    m_keyEdit->setObjectName(QStringLiteral("klavesa"));
+    auto* assign = new QPushButton(QStringLiteral("Přiřadit"), page);
+    assign->setObjectName(QStringLiteral("priradit"));
+    auto* remove = new QPushButton(QStringLiteral("Odebrat"), page);
+    remove->setObjectName(QStringLiteral("odebrat"));
+    auto* defaults = new QPushButton(QStringLiteral("Výchozí klávesy"), page);
+    defaults->setObjectName(QStringLiteral("vychoziKlavesy"));
+    m_keyNote = new QLabel(page);
+    m_keyNote->setWordWrap(true);
+
+    connect(m_commands, &QTreeWidget::currentItemChanged, this,
+            &EditorPropertiesDialog::showCommandKeys);
+    connect(assign, &QPushButton::clicked, this, &EditorPropertiesDialog::assignKeys);
+    connect(remove, &QPushButton::clicked, this, &EditorPropertiesDialog::removeKeys);
+    connect(defaults, &QPushButton::clicked, this, [this] {
+        m_hotKeys = HotKeyTable::defaults();
+        m_keyNote->clear();
+        fillCommands();
+    });
+
+    auto* keyRow = new QHBoxLayout;
+    keyRow->addWidget(new QLabel(QStringLiteral("Nová klávesa:"), page));
+    keyRow->addWidget(m_keyEdit, 1);
+    keyRow->addWidget(assign);
+    auto* keysColumn = new QVBoxLayout;
+    keysColumn->addWidget(new QLabel(QStringLiteral("Klávesy příkazu:"), page));
+    keysColumn->addWidget(m_commandKeys);
+    keysColumn->addWidget(remove);
+    keysColumn->addWidget(defaults);
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_commands, 2);
+    top->addLayout(keysColumn, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(top);
+    layout->addLayout(keyRow);
+    layout->addWidget(m_keyNote);
+    fillCommands();
+    m_commands->setCurrentItem(m_commands->topLevelItem(0));
+    return page;
+}
+
+void EditorPropertiesDialog::fillCommands()
+{
+    const int current = m_commands->indexOfTopLevelItem(m_commands->currentItem());
+    m_commands->clear();
+    for (quint16 id = 1; id <= LastEditorCommand; ++id) {
+        const auto command = static_cast<EditorCommand>(id);
+        QStringList keys;
+        for (QKeyCombination k : m_hotKeys.keysFor(command))
+            keys << keysText(k);
+        auto* item = new QTreeWidgetItem(
+            m_commands, {editorCommandName(command), keys.join(QStringLiteral(", "))});
+        item->setData(0, Qt::UserRole, id);
+    }
+    m_commands->setCurrentItem(m_commands->topLevelItem(std::max(0, current)));
+    showCommandKeys();
+}
+
+void EditorPropertiesDialog::showCommandKeys()
+{
+    m_commandKeys->clear();
+    const QTreeWidgetItem* item = m_commands->currentItem();
+    if (!item)
+        return;
+    const auto command = static_cast<EditorCommand>(item->data(0, Qt::UserRole).toInt());
+    for (QKeyCombination k : m_hotKeys.keysFor(command)) {
+        auto* row = new QListWidgetItem(keysText(k), m_commandKeys);
+        row->setData(Qt::UserRole, k.toCombined());
+    }
+}
+
+void EditorPropertiesDialog::assignKeys()
+{
+    const QTreeWidgetItem* item = m_commands->currentItem();
+    const QKeyCombination keys = m_keyEdit->keys();
+    if (!item || keys.key() == Qt::Key(0))
+        return;
+    const auto command = static_cast<EditorCommand>(item->data(0, Qt::UserRole).toInt());
+    // The document window takes these keys before the editor does: a command bound to
+    // them would never run (Ctrl+X cuts through the clipboard, which is the Cut command).
+    if (DocumentWindow::handlesKey(keys) &&
+        !(command == EditorCommand::Cut && keys == QKeyCombination(Qt::CTRL | Qt::Key_X))) {
+        m_keyNote->setText(
+            QStringLiteral("Klávesu %1 používá okno dokumentu.").arg(keysText(keys)));
+        return;
+    }
+    const std::optional<EditorCommand> previous = m_hotKeys.commandFor(keys);
+    m_hotKeys.bind(command, keys);
+    m_keyNote->setText(previous && *previous != command
+                           ? QStringLiteral("Klávesa %1 už nepatří příkazu „%2“.")
+                                 .arg(keysText(keys), editorCommandName(*previous))
+                           : QString());
+    m_keyEdit->clearKeys();
+    fillCommands();
+}
+
+void EditorPropertiesDialog::removeKeys()
+{
+    const QListWidgetItem* row = m_commandKeys->currentItem();
+    if (!row)
+        return;
+    m_hotKeys.unbind(QKeyCombination::fromCombined(row->data(Qt::UserRole).toInt()));
+    m_keyNote->clear();
+    fillCommands();
+}
+
+void EditorPropertiesDialog::changed()
+{
+    if (!m_sample)
+        return;
+    m_sample->applySettings(m_settings);
+    m_sample->setLanguage(m_settings.jaksynt);
+}
+
+void EditorPropertiesDialog::apply()
+{
+    m_editor->applySettings(m_settings);
+    m_editor->setLanguage(m_settings.jaksynt);
+    HotKeys::instance().setTable(m_hotKeys);
+}
+
+void EditorPropertiesDialog::accept()
+{
+    apply();
+    QDialog::accept();
+}
+
+void registerEditorSettings()
+{
+    Commands::setHandler(Commands::EditorSettings, [](MainWindow* window, int) {
+        QPointer<DocumentWindow> document = window ? window->activeDocument() : nullptr;
+        if (!document)
+            return;
+        {
+            EditorPropertiesDialog dialog(document->editor(), window);
+            dialog.exec();
+        }
+        // The window stores what its editor now has, whichever way the dialog closed.
+        if (document)
+            document->UlozNast();
+    });
+}
+
+} // namespace Tagomat
