@@ -2,6 +2,7 @@
 
 #include "editor/caret_status.h"
 #include "editor/document_host.h"
+#include "editor/document_views.h"
 #include "editor/editor_setup.h"
 #include "platform/source_editor.h"
 #include "platform/visual_editor.h"
@@ -72,6 +73,7 @@ DocumentWindow::DocumentWindow(DocumentHost* host, QWidget* parent)
     connect(m_editor, &SourceEditor::keyDown, this, &DocumentWindow::onKeyDown);
     connect(m_editor, &SourceEditor::mouseDown, this, &DocumentWindow::onMouseDown);
     connect(m_editor, &SourceEditor::caretMoved, this, &DocumentWindow::KolikCeho);
+    m_views = new DocumentViews(this);
 }
 
 DocumentWindow::~DocumentWindow()
@@ -219,6 +221,11 @@ void DocumentWindow::RychleTagy(const QString& Jaky)
 void DocumentWindow::NactiCss()
 {
     emit cssClassesRequested();
+}
+
+void DocumentWindow::AktiNahled()
+{
+    m_views->AktiNahled();
 }
 
 bool DocumentWindow::isMaximizedInHost() const

@@ -68,6 +68,17 @@ void notice(QWidget* parent, const QString& text)
     box.exec();
 }
 
+void warning(QWidget* parent, const QString& title, const QString& text)
+{
+    if (responder()) {
+        responder()(
+            Request{Kind::Notice, text, title, Icon::Exclamation, Choice::YesNo, Answer::Ok, true});
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
 Answer ask(QWidget* parent, const QString& text, Icon icon, Choice choice, Answer defaultAnswer)
 {
     if (responder())
