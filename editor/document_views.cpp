@@ -4,6 +4,7 @@
 #include "editor/document_window.h"
 #include "editor/view_messages.h"
 #include "editor/visual_panel.h"
+#include "platform/html_merge.h"
 #include "platform/source_editor.h"
 #include "platform/visual_editor.h"
 #include "settings/browser_launcher.h"
@@ -184,13 +185,29 @@ bool DocumentViews::takeVisualBack()
     if (read.status != DocumentRead::Ok)
         return false;
     SourceEditor* editor = m_window->editor();
-    if (read.decoded.text == editor->text())
+    const QString source = editor->text();
+    QString text = read.decoded.text;
+    // Only the pieces the user changed are rewritten in the source, provided the
+    // result is exactly the page the visual editor holds; otherwise the source
+    // becomes the whole saved page.
+    const QString loaded = visual->loadedHtml();
+    const QString edited = visual->documentHtml();
+    if (loaded == edited) {
+        text = source;
+    } else if (const std::optional<QString> merged =
+                   mergeVisualChanges(source, loaded, edited, m_window->usesLfOnly())) {
+        // Compared as parsed: a page the browser edited into a shape that HTML
+        // cannot write (a list inside a paragraph) reads back the same either way.
+        if (visual->parsedHtml(*merged) == visual->parsedHtml(edited))
+            text = *merged;
+    }
+    if (text == source)
         return true;
     int line = 0;
     int column = 0;
     editor->caret(&line, &column);
     // Setting the text runs the change handling: the document is marked as changed.
-    editor->setText(read.decoded.text);
+    editor->setText(text);
     editor->setCaret(std::min(line, editor->lineCount() - 1), column);
     return true;
 }

@@ -300,6 +300,14 @@ QList<HtmlToken> tokenizeHtml(QStringView html)
         } else {
             QString name;
             at = scanTag(html, lt + 1, &name);
+            // The browser drops a line break right after these tags: it belongs to the tag.
+            if (name == QLatin1String("pre") || name == QLatin1String("listing") ||
+                name == QLatin1String("textarea")) {
+                if (html.mid(at).startsWith(QLatin1String("\r\n")))
+                    at += 2;
+                else if (at < n && (html[at] == QLatin1Char('\n') || html[at] == QLatin1Char('\r')))
+                    ++at;
+            }
             push(HtmlToken::StartTag, lt, at, name);
             const ContentModel model = contentModel(name);
             if (model == ContentModel::PlainText) {

@@ -231,7 +231,7 @@ private slots:
     }
 
     // A typed character makes the visual editor's page the new source, also after a
-    // look at the preview in between.
+    // look at the preview in between; only the changed text is rewritten.
     void typedCharacterTakesThePageBack()
     {
         DocumentWindow* doc = open(QStringLiteral("typed.htm"));
@@ -255,8 +255,38 @@ private slots:
         QVERIFY(doc->isModified());
         QVERIFY(doc->sourceChanged());
         QVERIFY(!doc->visualChanged());
-        QCOMPARE(doc->editor()->text(), workingCopyText(doc));
-        QVERIFY(doc->editor()->text().contains(QStringLiteral("Konecx")));
+        QString expected = Page;
+        expected.replace(QStringLiteral("Konec</P>"), QStringLiteral("Konecx</P>"));
+        QCOMPARE(doc->editor()->text(), expected);
+    }
+
+    // Changes made with the tool bar and the menu rewrite only what they change:
+    // the rest of the hand-written source keeps its bytes, and the new source makes
+    // exactly the page the visual editor shows.
+    void visualChangesKeepTheRestOfTheSource()
+    {
+        DocumentWindow* doc = open(QStringLiteral("keeprest.htm"));
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        select(v, QStringLiteral("first"), QStringLiteral("all"));
+        doc->views()->panel()->runButton(QStringLiteral("tucne"));
+        select(v, QStringLiteral("cell"), QStringLiteral("start"));
+        QTRY_VERIFY(v->commandStatus(VisualCommand::InsertRow) > 2);
+        doc->views()->panel()->runButton(QStringLiteral("vlozr"));
+        QTRY_COMPARE(v->evaluate(QStringLiteral("document.querySelectorAll('tr').length")).toInt(),
+                     2);
+        doc->setVisualChanged(true);
+        doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
+
+        const QString text = doc->editor()->text();
+        QString expected = Page;
+        expected.replace(QStringLiteral("<P id=first>Příliš &amp; dost</P>"),
+                         QStringLiteral("<P id=first><b>Příliš &amp; dost</b></P>"));
+        expected.replace(QStringLiteral("<TABLE border=0><TR>"),
+                         QStringLiteral("<TABLE border=0><tr><td>&nbsp;</td></tr><TR>"));
+        QCOMPARE(text, expected);
+        QCOMPARE(v->parsedHtml(text), v->documentHtml());
+        QVERIFY(doc->isModified());
     }
 
     void boldAndSizeThroughTheToolbar()

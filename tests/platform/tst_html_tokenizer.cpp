@@ -60,6 +60,9 @@ private slots:
         QTest::newRow("bogus end tags") << "</>a</ b>" << QStringList{"C:</>", "T:a", "C:</ b>"};
         QTest::newRow("tag cut off at the end")
             << "x<p class=\"a" << QStringList{"T:x", "S.p:<p class=\"a"};
+        // The line break the browser drops after <pre> is no text of the page.
+        QTest::newRow("pre") << "<PRE>\r\n  x\n</PRE>"
+                             << QStringList{"S.pre:<PRE>\r\n", "T:  x\n", "E.pre:</PRE>"};
         QTest::newRow("self-closing")
             << "<br/><img src=a.gif />" << QStringList{"S.br:<br/>", "S.img:<img src=a.gif />"};
     }
