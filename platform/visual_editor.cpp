@@ -241,9 +241,13 @@ VisualEditor::VisualEditor(QWidget* parent) : QWidget(parent), d(new Private)
 
 VisualEditor::~VisualEditor()
 {
-    // The page goes before its view and channel.
-    if (d->view)
+    // The page goes before its view, and both before the state their handlers use.
+    if (d->watched)
+        d->watched->removeEventFilter(this);
+    if (d->view) {
         delete d->view->page();
+        delete d->view;
+    }
 }
 
 void VisualEditor::Private::create()

@@ -292,9 +292,12 @@ private slots:
     void boldAndSizeThroughTheToolbar()
     {
         DocumentWindow* doc = open(QStringLiteral("bold.htm"));
+        VisualPanel* panel = doc->views()->panel();
+        // In the source view the size box does nothing.
+        Q_EMIT panel->sizeBox()->activated(4);
+        QVERIFY(!doc->visualEditor()->isCreated());
         QVERIFY(showVisual(doc));
         VisualEditor* v = doc->visualEditor();
-        VisualPanel* panel = doc->views()->panel();
         select(v, QStringLiteral("first"), QStringLiteral("all"));
         panel->formatToolbar()->findChild<QAction*>(QStringLiteral("tucne"))->trigger();
         QTRY_VERIFY(v->documentHtml().contains(QStringLiteral("<b>Příliš &amp; dost</b>")));
@@ -302,6 +305,27 @@ private slots:
         QTRY_COMPARE(v->commandStatus(VisualCommand::Bold), VisualCommand::Latched);
         Q_EMIT panel->sizeBox()->activated(4);
         QTRY_VERIFY(v->documentHtml().contains(QStringLiteral("<font size=\"5\">")));
+    }
+
+    void insertTableFromParameters()
+    {
+        DocumentWindow* doc = open(QStringLiteral("newtable.htm"));
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        select(v, QStringLiteral("last"), QStringLiteral("end"));
+        TableParameters p;
+        p.rows = 3;
+        p.columns = 2;
+        p.tableAttributes = QStringLiteral("align=\"center\" border=\"1\" width=75%");
+        p.caption = QStringLiteral("Nadpis");
+        v->insertTable(p);
+        QTRY_COMPARE(
+            v->evaluate(QStringLiteral("document.querySelectorAll('table[border=\"1\"] td')"
+                                       ".length"))
+                .toInt(),
+            6);
+        QVERIFY(v->documentHtml().contains(QStringLiteral(
+            "<table align=\"center\" border=\"1\" width=\"75%\"><caption>Nadpis</caption>")));
     }
 
     void colourButtonSetsChosenColour()
