@@ -2,6 +2,7 @@
 
 #include "editor/caret_status.h"
 #include "editor/document_host.h"
+#include "editor/document_views.h"
 #include "editor/editor_setup.h"
 #include "editor/goto_line_dialog.h"
 #include "platform/source_editor.h"
@@ -74,6 +75,7 @@ DocumentWindow::DocumentWindow(DocumentHost* host, QWidget* parent)
     connect(m_editor, &SourceEditor::keyDown, this, &DocumentWindow::onKeyDown);
     connect(m_editor, &SourceEditor::mouseDown, this, &DocumentWindow::onMouseDown);
     connect(m_editor, &SourceEditor::caretMoved, this, &DocumentWindow::KolikCeho);
+    m_views = new DocumentViews(this);
     // The go-to-line hot key asks for the line in the go-to-line dialog.
     connect(m_editor, &SourceEditor::goToLineRequested, this, [this] {
         auto* dialog = new GotoLineDialog(
@@ -250,6 +252,11 @@ void DocumentWindow::NactiCss()
 void DocumentWindow::UlozNast()
 {
     Tagomat::UlozNast(*m_editor);
+}
+
+void DocumentWindow::AktiNahled()
+{
+    m_views->AktiNahled();
 }
 
 bool DocumentWindow::isMaximizedInHost() const

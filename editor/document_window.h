@@ -15,6 +15,7 @@ class QPushButton;
 namespace Tagomat {
 
 class DocumentHost;
+class DocumentViews;
 class SourceEditor;
 class VisualEditor;
 
@@ -55,6 +56,8 @@ public:
     QTabWidget* tabs() const { return m_tabs; }
     VisualEditor* preview() const { return m_preview; }
     VisualEditor* visualEditor() const { return m_visual; }
+    // The moves between the three views, the visual editor's tool bars and menu.
+    DocumentViews* views() const { return m_views; }
 
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption);
@@ -120,6 +123,9 @@ public:
     // Stores the editor settings of this window's source editor and the hot keys.
     void UlozNast();
 
+    // Active preview of a PHP or ASP page through the local web server.
+    void AktiNahled();
+
     // Visual editor options read at start (unset: the control's own default).
     std::optional<bool> visualOption(int index) const { return m_visualOptions[index]; }
 
@@ -165,6 +171,7 @@ private:
     TextEncoding m_encoding = TextEncoding::Windows1250;
     std::array<std::optional<bool>, 5> m_visualOptions;
     bool m_released = false;
+    DocumentViews* m_views = nullptr;
 };
 
 } // namespace Tagomat

@@ -1,52 +1,712 @@
 #include "platform/visual_editor.h"
 
-#include <QUrl>
+#include "platform/html_tokenizer.h"
+#include "shell/document_file.h"
+
+#include <array>
+#include <functional>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QInputDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QMimeData>
+#include <QMimeDatabase>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWebChannel>
+#include <QWebEngineContextMenuRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+
+static void initVisualEditorResources()
+{
+    Q_INIT_RESOURCE(visual_editor);
+}
 
 namespace Tagomat {
 
-VisualEditor::VisualEditor(QWidget* parent) : QWidget(parent)
+namespace {
+
+// Pages are served to the engine through a scheme of our own, so that a working
+// copy of any name ("index.php_tmp") is shown as HTML in the encoding the program
+// knows it has; the files beside it (pictures, style sheets) come along.
+const QByteArray DocumentScheme = QByteArrayLiteral("tgmdoc");
+const QString DocumentHost = QStringLiteral("doc");
+constexpr int ScriptTimeoutMs = 10000;
+
+void registerDocumentScheme()
 {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    QWebEngineUrlScheme scheme(DocumentScheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+QByteArray contentTypeOf(const QString& path)
+{
+    static const QStringList HtmlSuffixes = {QStringLiteral("htm"),   QStringLiteral("html"),
+                                             QStringLiteral("shtml"), QStringLiteral("php"),
+                                             QStringLiteral("php3"),  QStringLiteral("php4"),
+                                             QStringLiteral("asp")};
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (HtmlSuffixes.contains(suffix))
+        return QByteArrayLiteral("text/html");
+    return QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1();
+}
+
+class DocumentSchemeHandler : public QWebEngineUrlSchemeHandler
+{
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    // A page loaded by a control: served as HTML in its own encoding.
+    void setDocument(const QString& path, const QByteArray& charset)
+    {
+        m_documents.insert(path, charset);
+    }
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override
+    {
+        const QString path = job->requestUrl().path();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        auto* buffer = new QBuffer(job);
+        buffer->setData(file.readAll());
+        const auto it = m_documents.constFind(path);
+        const QByteArray type = it != m_documents.constEnd()
+                                    ? QByteArrayLiteral("text/html;charset=") + *it
+                                    : contentTypeOf(path);
+        job->reply(type, buffer);
+    }
+
+private:
+    QHash<QString, QByteArray> m_documents;
+};
+
+DocumentSchemeHandler* documentHandler = nullptr;
+
+// One profile for every control, kept in memory only: a working copy read from
+// a cache would show an old text.
+QWebEngineProfile* documentProfile()
+{
+    static QPointer<QWebEngineProfile> profile;
+    if (!profile) {
+        registerDocumentScheme();
+        profile = new QWebEngineProfile(qApp);
+        documentHandler = new DocumentSchemeHandler(profile);
+        profile->installUrlSchemeHandler(DocumentScheme, documentHandler);
+    }
+    return profile;
+}
+
+QString jsonArgument(const QVariant& value)
+{
+    const QByteArray json =
+        QJsonDocument(QJsonArray{QJsonValue::fromVariant(value)}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json) + QStringLiteral("[0]");
+}
+
+QString jsBool(bool on)
+{
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// Refuses every navigation of an edited page but the loads the control starts
+// itself: a refresh or redirect tag in the page must not replace it.
+class EditorPage : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+    bool editing = false;
+    bool expectLoad = false;
+
+protected:
+    bool acceptNavigationRequest(const QUrl&, NavigationType, bool isMainFrame) override
+    {
+        if (!isMainFrame || !editing)
+            return true;
+        if (!expectLoad)
+            return false;
+        expectLoad = false;
+        return true;
+    }
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                  const QString&) override
+    {}
+};
+
+class EditorView : public QWebEngineView
+{
+public:
+    EditorView(std::function<bool(QContextMenuEvent*)> onContextMenu, QWidget* parent)
+        : QWebEngineView(parent), m_onContextMenu(std::move(onContextMenu))
+    {}
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        if (!m_onContextMenu(event))
+            QWebEngineView::contextMenuEvent(event);
+    }
+
+private:
+    std::function<bool(QContextMenuEvent*)> m_onContextMenu;
+};
+
+} // namespace
+
+// The page reports its command status and its clicks through this object.
+class VisualBridge : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit VisualBridge(std::function<void(const QVariantMap&, bool)> report, QObject* parent)
+        : QObject(parent), m_report(std::move(report))
+    {}
+
+    Q_INVOKABLE void status(const QVariantMap& status) { m_report(status, false); }
+    Q_INVOKABLE void clicked(const QVariantMap& status) { m_report(status, true); }
+
+private:
+    std::function<void(const QVariantMap&, bool)> m_report;
+};
+
+struct VisualEditor::Private
+{
+    VisualEditor* q;
+    EditorView* view = nullptr;
+    EditorPage* page = nullptr;
+    QWebChannel* channel = nullptr;
+    std::array<std::optional<bool>, OptionCount> options;
+    bool browseMode = true;
+    QString path;
+    QByteArray charset;
+    bool loading = false;
+    int loadCount = 0;
+    QString loadedHtml;
+    QHash<int, int> status;
+    QStringList menuTexts;
+    QList<int> menuStates;
+    bool menuGiven = false;
+    QPointer<QWidget> watched;
+
+    bool optionOn(Option o) const { return options[o].value_or(true); }
+    void create();
+    void applySettings();
+    void installScript();
+    void startLoad();
+    void watchInput();
+    void onLoadFinished(bool ok);
+    void report(const QVariantMap& map, bool click);
+    bool onContextMenu(QContextMenuEvent* event);
+    void showContextMenu(const QPoint& globalPos);
+    QVariant run(const QString& script, bool* ok = nullptr);
+    bool waitForLoad();
+    QString askUser(const QString& title, const QString& label, const QString& text);
+};
+
+VisualEditor::VisualEditor(QWidget* parent) : QWidget(parent), d(new Private)
+{
+    d->q = this;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
-VisualEditor::~VisualEditor() = default;
+VisualEditor::~VisualEditor()
+{
+    // The page goes before its view, and both before the state their handlers use.
+    if (d->watched)
+        d->watched->removeEventFilter(this);
+    if (d->view) {
+        delete d->view->page();
+        delete d->view;
+    }
+}
+
+void VisualEditor::Private::create()
+{
+    if (view)
+        return;
+    initVisualEditorResources();
+    view = new EditorView([this](QContextMenuEvent* e) { return onContextMenu(e); }, q);
+    page = new EditorPage(documentProfile(), view);
+    channel = new QWebChannel(page);
+    channel->registerObject(
+        QStringLiteral("bridge"),
+        new VisualBridge([this](const QVariantMap& m, bool click) { report(m, click); }, channel));
+    page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
+    view->setPage(page);
+    q->layout()->addWidget(view);
+    applySettings();
+    installScript();
+    QObject::connect(page, &QWebEnginePage::loadFinished, q,
+                     [this](bool ok) { onLoadFinished(ok); });
+    QObject::connect(page, &QWebEnginePage::loadStarted, q, [this] { watchInput(); });
+    if (!path.isEmpty())
+        startLoad();
+    watchInput();
+}
+
+void VisualEditor::Private::applySettings()
+{
+    if (!page)
+        return;
+    page->editing = !browseMode;
+    QWebEngineSettings* s = page->settings();
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, browseMode);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, optionOn(ActivateActiveXControls));
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+}
+
+void VisualEditor::Private::installScript()
+{
+    if (!page)
+        return;
+    static const QString scriptName = QStringLiteral("tagomat");
+    for (const QWebEngineScript& old : page->scripts().find(scriptName))
+        page->scripts().remove(old);
+    QFile channelJs(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    QFile controlJs(QStringLiteral(":/tagomat/visual_editor.js"));
+    channelJs.open(QIODevice::ReadOnly);
+    controlJs.open(QIODevice::ReadOnly);
+    const QString config =
+        QStringLiteral("var tagomatConfig = {editing: %1, showBorders: %2, showDetails: %3, "
+                       "absoluteDropMode: %4};\n")
+            .arg(jsBool(!browseMode), jsBool(optionOn(ShowBorders)), jsBool(optionOn(ShowDetails)),
+                 jsBool(optionOn(AbsoluteDropMode)));
+    QWebEngineScript script;
+    script.setName(scriptName);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(QString::fromUtf8(channelJs.readAll()) + QLatin1Char('\n') + config +
+                         QString::fromUtf8(controlJs.readAll()));
+    page->scripts().insert(script);
+}
+
+void VisualEditor::Private::startLoad()
+{
+    documentHandler->setDocument(path, charset);
+    loading = true;
+    loadedHtml.clear();
+    status.clear();
+    QUrl url;
+    url.setScheme(QString::fromLatin1(DocumentScheme));
+    url.setHost(DocumentHost);
+    url.setPath(path);
+    // A new address for every load: the engine never shows an earlier text.
+    url.setQuery(QStringLiteral("v=%1").arg(++loadCount));
+    page->expectLoad = true;
+    page->load(url);
+}
+
+void VisualEditor::Private::watchInput()
+{
+    QWidget* proxy = view ? view->focusProxy() : nullptr;
+    if (!proxy || proxy == watched)
+        return;
+    if (watched)
+        watched->removeEventFilter(q);
+    proxy->installEventFilter(q);
+    watched = proxy;
+}
+
+void VisualEditor::Private::onLoadFinished(bool ok)
+{
+    watchInput();
+    if (!loading)
+        return;
+    QPointer<VisualEditor> guard(q);
+    page->runJavaScript(QStringLiteral("window.tagomat ? tagomat.initial : null"),
+                        QWebEngineScript::ApplicationWorld,
+                        [this, guard, ok](const QVariant& initial) {
+                            if (!guard)
+                                return;
+                            loadedHtml = initial.toString();
+                            loading = false;
+                            Q_EMIT q->loadFinished(ok && !initial.isNull());
+                        });
+}
+
+void VisualEditor::Private::report(const QVariantMap& map, bool click)
+{
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        status.insert(it.key().toInt(), it.value().toInt());
+    Q_EMIT q->statusChanged();
+    if (click)
+        Q_EMIT q->clicked();
+}
+
+bool VisualEditor::Private::onContextMenu(QContextMenuEvent* event)
+{
+    if (browseMode)
+        return false;
+    const QPoint globalPos = event->globalPos();
+    const auto flags = view->lastContextMenuRequest() ? view->lastContextMenuRequest()->editFlags()
+                                                      : QWebEngineContextMenuRequest::EditFlags();
+    // The status is read anew before the menu is built: the right click may have
+    // moved the caret into or out of a table.
+    QPointer<VisualEditor> guard(q);
+    page->runJavaScript(
+        QStringLiteral("window.tagomat ? tagomat.status() : null"),
+        QWebEngineScript::ApplicationWorld,
+        [this, guard, flags, globalPos](const QVariant& result) {
+            if (!guard)
+                return;
+            report(result.toMap(), false);
+            using Flag = QWebEngineContextMenuRequest::EditFlag;
+            namespace C = VisualCommand;
+            status.insert(C::Cut, flags & Flag::CanCut ? C::Enabled : C::Disabled);
+            status.insert(C::Copy, flags & Flag::CanCopy ? C::Enabled : C::Disabled);
+            status.insert(C::SelectAll, flags & Flag::CanSelectAll ? C::Enabled : C::Disabled);
+            menuGiven = false;
+            Q_EMIT q->contextMenuRequested();
+            if (menuGiven)
+                showContextMenu(globalPos);
+        });
+    return true;
+}
+
+void VisualEditor::Private::showContextMenu(const QPoint& globalPos)
+{
+    auto* menu = new QMenu(q);
+    menu->setObjectName(QStringLiteral("visualContextMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (int i = 0; i < menuTexts.size(); ++i) {
+        if (menuTexts[i].isEmpty()) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* a = menu->addAction(menuTexts[i]);
+        a->setEnabled(menuStates.value(i) == MenuItemEnabled);
+        QObject::connect(a, &QAction::triggered, q, [this, i] { Q_EMIT q->contextMenuAction(i); });
+    }
+    menu->popup(globalPos);
+}
+
+QVariant VisualEditor::Private::run(const QString& script, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    if (!page)
+        return {};
+    struct State
+    {
+        QVariant value;
+        bool done = false;
+        QEventLoop loop;
+    };
+    auto state = std::make_shared<State>();
+    page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [state](const QVariant& v) {
+        state->value = v;
+        state->done = true;
+        state->loop.quit();
+    });
+    if (!state->done) {
+        QTimer::singleShot(ScriptTimeoutMs, &state->loop, &QEventLoop::quit);
+        state->loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (ok)
+        *ok = state->done;
+    return state->value;
+}
+
+bool VisualEditor::Private::waitForLoad()
+{
+    if (!loading)
+        return true;
+    QEventLoop loop;
+    QObject::connect(q, &VisualEditor::loadFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ScriptTimeoutMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return !loading;
+}
+
+QString VisualEditor::Private::askUser(const QString& title, const QString& label,
+                                       const QString& text)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(q, title, label, QLineEdit::Normal, text, &ok);
+    return ok ? answer : QString();
+}
 
 void VisualEditor::setOption(Option option, bool on)
 {
-    m_options[option] = on;
+    d->options[option] = on;
+    if (!d->page)
+        return;
+    d->applySettings();
+    d->installScript();
+    if (!d->browseMode && !d->loading && !d->path.isEmpty())
+        d->page->runJavaScript(
+            QStringLiteral("window.tagomat && tagomat.applyOptions({showBorders: %1, showDetails: "
+                           "%2, absoluteDropMode: %3})")
+                .arg(jsBool(d->optionOn(ShowBorders)), jsBool(d->optionOn(ShowDetails)),
+                     jsBool(d->optionOn(AbsoluteDropMode))),
+            QWebEngineScript::ApplicationWorld);
 }
 
-void VisualEditor::ensureCreated()
+std::optional<bool> VisualEditor::option(Option option) const
 {
-    if (m_view)
-        return;
-    m_view = new QWebEngineView(this);
-    layout()->addWidget(m_view);
-    if (!m_pendingPath.isEmpty())
-        m_view->load(QUrl::fromLocalFile(m_pendingPath));
+    return d->options[option];
+}
+
+void VisualEditor::setBrowseMode(bool on)
+{
+    d->browseMode = on;
+    d->applySettings();
+    d->installScript();
+}
+
+bool VisualEditor::browseMode() const
+{
+    return d->browseMode;
+}
+
+bool VisualEditor::isCreated() const
+{
+    return d->view != nullptr;
 }
 
 void VisualEditor::showEvent(QShowEvent* event)
 {
-    ensureCreated();
+    d->create();
     QWidget::showEvent(event);
 }
 
-void VisualEditor::loadFile(const QString& path)
+bool VisualEditor::loadFile(const QString& path, TextEncoding encoding)
 {
-    m_pendingPath = path;
-    if (m_view)
-        m_view->load(QUrl::fromLocalFile(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    // Tags are ASCII: the check needs no decoding.
+    if (!d->browseMode && !isVisuallyEditable(QString::fromLatin1(bytes)))
+        return false;
+    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    d->charset = bom || encoding != TextEncoding::Windows1250 ? QByteArrayLiteral("utf-8")
+                                                              : QByteArrayLiteral("windows-1250");
+    d->path = path;
+    if (d->view)
+        d->startLoad();
+    else
+        d->create();
+    return true;
+}
+
+bool VisualEditor::isLoading() const
+{
+    return d->loading;
+}
+
+QString VisualEditor::loadedPath() const
+{
+    return d->path;
 }
 
 void VisualEditor::reset()
 {
-    m_pendingPath.clear();
-    if (m_view)
-        m_view->setHtml(QString());
+    d->path.clear();
+    d->loading = false;
+    d->loadedHtml.clear();
+    d->status.clear();
+    if (d->page) {
+        d->page->expectLoad = true;
+        d->page->setHtml(QString());
+    }
+}
+
+bool VisualEditor::saveFile(const QString& path, TextEncoding encoding, bool lfOnly)
+{
+    if (!d->page || d->path.isEmpty() || !d->waitForLoad())
+        return false;
+    bool ok = false;
+    const QVariant html =
+        d->run(QStringLiteral("window.tagomat ? tagomat.serialise(document) : null"), &ok);
+    if (!ok || html.isNull())
+        return false;
+    QString text = html.toString();
+    if (!lfOnly)
+        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    QString unrepresentable;
+    QByteArray bytes = encodeDocument(text, encoding, &unrepresentable);
+    if (!unrepresentable.isEmpty())
+        bytes = encodeDocument(text, TextEncoding::Utf8Bom);
+    return writeFileAtomically(path, bytes);
+}
+
+QString VisualEditor::documentHtml()
+{
+    if (!d->page || !d->waitForLoad())
+        return {};
+    return d->run(QStringLiteral("window.tagomat ? tagomat.serialise(document) : ''")).toString();
+}
+
+QString VisualEditor::loadedHtml() const
+{
+    return d->loadedHtml;
+}
+
+QString VisualEditor::parsedHtml(const QString& html)
+{
+    if (!d->page || !d->waitForLoad())
+        return {};
+    return d
+        ->run(QStringLiteral("window.tagomat ? tagomat.serialise(new "
+                             "DOMParser().parseFromString(%1, 'text/html')) : ''")
+                  .arg(jsonArgument(html)))
+        .toString();
+}
+
+void VisualEditor::execCommand(int command, int option, const QVariant& argument)
+{
+    namespace C = VisualCommand;
+    if (!d->page || d->browseMode)
+        return;
+    QVariant value = argument;
+    switch (command) {
+    case C::Copy:
+        d->page->triggerAction(QWebEnginePage::Copy);
+        return;
+    case C::Cut:
+        d->page->triggerAction(QWebEnginePage::Cut);
+        return;
+    case C::Paste:
+        d->page->triggerAction(QWebEnginePage::Paste);
+        return;
+    case C::SelectAll:
+        d->page->triggerAction(QWebEnginePage::SelectAll);
+        return;
+    case C::Undo:
+        d->page->triggerAction(QWebEnginePage::Undo);
+        return;
+    case C::Redo:
+        d->page->triggerAction(QWebEnginePage::Redo);
+        return;
+    case C::FindText: {
+        QString text = value.toString();
+        if (option == C::DefaultBehaviour)
+            text = d->askUser(QStringLiteral("Hledání"), QStringLiteral("Hledaný text:"), text);
+        if (!text.isEmpty())
+            d->page->findText(text);
+        return;
+    }
+    case C::Link:
+        if (option == C::DefaultBehaviour)
+            value = d->askUser(QStringLiteral("Odkaz"), QStringLiteral("Adresa odkazu:"),
+                               value.toString().isEmpty() ? QStringLiteral("http://")
+                                                          : value.toString());
+        if (value.toString().isEmpty())
+            return;
+        break;
+    case C::Image:
+        if (option == C::DefaultBehaviour)
+            value = d->askUser(QStringLiteral("Obrázek"), QStringLiteral("Adresa obrázku:"),
+                               value.toString());
+        if (value.toString().isEmpty())
+            return;
+        break;
+    case C::InsertTable:
+        if (!value.canConvert<QVariantMap>())
+            value = QVariantMap();
+        break;
+    default:
+        break;
+    }
+    d->page->runJavaScript(QStringLiteral("window.tagomat && tagomat.exec(%1, %2)")
+                               .arg(command)
+                               .arg(value.isValid() ? jsonArgument(value) : QStringLiteral("null")),
+                           QWebEngineScript::ApplicationWorld);
+}
+
+void VisualEditor::insertTable(const TableParameters& p)
+{
+    QVariantMap map;
+    map.insert(QStringLiteral("rows"), p.rows);
+    map.insert(QStringLiteral("columns"), p.columns);
+    map.insert(QStringLiteral("tableAttributes"), p.tableAttributes);
+    map.insert(QStringLiteral("cellAttributes"), p.cellAttributes);
+    map.insert(QStringLiteral("caption"), p.caption);
+    execCommand(VisualCommand::InsertTable, VisualCommand::DontPrompt, map);
+}
+
+int VisualEditor::commandStatus(int command) const
+{
+    namespace C = VisualCommand;
+    const int s = d->status.value(command, C::NotSupported);
+    if (command == C::Paste && s > 2) {
+        // Paste is available when the clipboard holds something the page can take.
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        return data && (data->hasText() || data->hasHtml() || data->hasImage()) ? C::Enabled
+                                                                                : C::Disabled;
+    }
+    return s;
+}
+
+void VisualEditor::setContextMenu(const QStringList& texts, const QList<int>& states)
+{
+    d->menuTexts = texts;
+    d->menuStates = states;
+    d->menuGiven = true;
+}
+
+QVariant VisualEditor::evaluate(const QString& script)
+{
+    return d->run(script);
+}
+
+QWidget* VisualEditor::inputWidget() const
+{
+    return d->view ? d->view->focusProxy() : nullptr;
+}
+
+bool VisualEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == d->watched) {
+        if (event->type() == QEvent::KeyPress)
+            Q_EMIT keyPressed();
+        else if (event->type() == QEvent::MouseButtonRelease)
+            Q_EMIT mouseReleased();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace Tagomat
+
+// Custom schemes must be known before the web engine starts.
+static void registerTagomatDocumentScheme()
+{
+    Tagomat::registerDocumentScheme();
+}
+Q_COREAPP_STARTUP_FUNCTION(registerTagomatDocumentScheme)
+
+#include "visual_editor.moc"

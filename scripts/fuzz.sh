@@ -24,7 +24,7 @@ fi
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
-cmake --build build-fuzz --target fuzz_image_header write_image_seeds
+cmake --build build-fuzz --target fuzz_image_header fuzz_html_merge write_image_seeds
 
 seeds=build-fuzz/fuzz/seeds/image_header
 corpus=build-fuzz/fuzz/corpus/image_header
@@ -36,3 +36,9 @@ build-fuzz/tests/fuzz/write_image_seeds "$seeds"
 # New inputs go to the corpus folder (kept between runs), crashing ones to the artifacts.
 build-fuzz/tests/fuzz/fuzz_image_header -max_total_time="$seconds" -timeout=5 \
     -rss_limit_mb=2048 -artifact_prefix="$artifacts" -print_final_stats=1 "$corpus" "$seeds"
+
+# The HTML tokenizer and the merge of visual changes read the user's documents.
+mkdir -p build-fuzz/fuzz/corpus/html_merge
+build-fuzz/tests/fuzz/fuzz_html_merge -max_total_time="$seconds" -timeout=5 \
+    -rss_limit_mb=2048 -artifact_prefix="$artifacts" -print_final_stats=1 \
+    build-fuzz/fuzz/corpus/html_merge

@@ -78,6 +78,11 @@ void notice(QWidget* parent, const QString& text, Icon icon, const QString& titl
     box.exec();
 }
 
+void warning(QWidget* parent, const QString& title, const QString& text)
+{
+    notice(parent, text, Icon::Exclamation, title);
+}
+
 Answer ask(QWidget* parent, const QString& text, Icon icon, Choice choice, Answer defaultAnswer)
 {
     if (responder())

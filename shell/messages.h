@@ -59,6 +59,9 @@ struct Request
 void notice(QWidget* parent, const QString& text);
 // The same with an icon and a title of its own (the request's caption).
 void notice(QWidget* parent, const QString& text, Icon icon, const QString& title);
+// Shows a warning box with a title of its own, an exclamation icon and an OK button
+// (the request's caption holds the title).
+void warning(QWidget* parent, const QString& title, const QString& text);
 // Asks a question; returns the button pressed (Cancel when the box is closed).
 Answer ask(QWidget* parent, const QString& text, Icon icon, Choice choice, Answer defaultAnswer);
 // Shows the error window with a code or a sentence; modal unless told otherwise.

@@ -1,0 +1,269 @@
+#include "editor/document_views.h"
+
+#include "editor/active_preview.h"
+#include "editor/document_window.h"
+#include "editor/view_messages.h"
+#include "editor/visual_panel.h"
+#include "platform/html_merge.h"
+#include "platform/source_editor.h"
+#include "platform/visual_editor.h"
+#include "settings/browser_launcher.h"
+#include "shell/document_file.h"
+#include "shell/main_window.h"
+#include "shell/messages.h"
+#include "shell/settings_keys.h"
+#include "shell/settings_store.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLayout>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace Tagomat {
+
+namespace Keys = Settings::Key;
+namespace Sections = Settings::Section;
+
+namespace {
+
+const QString SourceView = QStringLiteral("1");
+const QString PreviewView = QStringLiteral("0");
+const QString VisualView = QStringLiteral("2");
+
+// What the main window disables while a document shows its preview or visual view.
+void setMainWindowLocked(bool locked)
+{
+    MainWindow* main = MainWindow::instance();
+    if (!main)
+        return;
+    main->tagToolbarStrip()->setEnabled(!locked);
+    for (const char* name : {"tb_new", "tb_open", "tb_saveas", "tb_save"})
+        if (QAction* a = main->action(QString::fromLatin1(name)))
+            a->setEnabled(!locked);
+    for (const char* title :
+         {"Soubor", "Úpravy", "Okna", "Body", "Písmo", "Vložit", "Nástroje", "Nastavení"})
+        if (QMenu* m = main->menu(QString::fromUtf8(title))) {
+            m->menuAction()->setEnabled(!locked);
+            m->setEnabled(!locked);
+        }
+}
+
+} // namespace
+
+DocumentViews::DocumentViews(DocumentWindow* window)
+    : QObject(window), m_window(window), m_visualPage(new QWidget(window)),
+      m_panel(new VisualPanel(window, window->visualEditor(), m_visualPage))
+{
+    // The "Vizuálně" tab holds the tool bar panel above the visual editor.
+    QTabWidget* tabs = window->tabs();
+    const QString caption = tabs->tabText(VisualTab);
+    tabs->removeTab(VisualTab);
+    auto* layout = new QVBoxLayout(m_visualPage);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_panel);
+    layout->addWidget(window->visualEditor(), 1);
+    // The tab strip hid the editor when it took it out.
+    window->visualEditor()->setVisible(true);
+    // The tool bars keep the system's colours when the window shows its change mark.
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Window));
+    m_visualPage->setPalette(palette);
+    m_visualPage->setAutoFillBackground(true);
+    tabs->insertTab(VisualTab, m_visualPage, caption);
+    window->visualEditor()->setBrowseMode(false);
+    connect(tabs, &QTabWidget::currentChanged, this, &DocumentViews::onTabChanged);
+}
+
+void DocumentViews::onTabChanged(int index)
+{
+    switch (index) {
+    case SourceTab:
+        toSource();
+        break;
+    case PreviewTab:
+        toPreview();
+        break;
+    case VisualTab:
+        toVisual();
+        break;
+    default:
+        break;
+    }
+    // After every tab change, failures included.
+    m_panel->tableToolbar()->setEnabled(false);
+    m_window->ftpPanel()->hide();
+}
+
+void DocumentViews::toSource()
+{
+    if (m_window->visualChanged()) {
+        m_window->setVisualChanged(false);
+        if (!takeVisualBack())
+            Messages::notice(m_window, TakeBackFailedMessage);
+    }
+    m_window->setNonSourceView(false);
+    m_window->setLastView(SourceView);
+    VelikZalo();
+    m_window->editor()->setEditorFocus();
+    NahlOdbl();
+    m_window->setVisualActive(false);
+}
+
+void DocumentViews::toPreview()
+{
+    maximize();
+    const QString last = m_window->lastView();
+    bool written = true;
+    if (last == PreviewView)
+        return;
+    if (last == SourceView)
+        written = writeWorkingCopy();
+    else
+        written = m_window->visualEditor()->saveFile(m_window->workingCopyPath(),
+                                                     m_window->encoding(), m_window->usesLfOnly());
+    if (!written)
+        Messages::error(m_window, WorkingCopyFailedMessage);
+
+    const QStringList warnings =
+        previewWarnings(m_window->caption(), SettingsStore::read(Sections::Nastaveni, Keys::Guru));
+    for (const QString& warning : warnings)
+        Messages::notice(m_window, warning);
+
+    m_window->setNonSourceView(true);
+    m_window->setLastView(PreviewView);
+    VelikZalo();
+    NahlBlok();
+    VisualEditor* preview = m_window->preview();
+    preview->reset();
+    // A working copy that could not be written would show an earlier text.
+    if (written)
+        preview->loadFile(m_window->workingCopyPath(), m_window->encoding());
+    m_window->setVisualActive(false);
+}
+
+void DocumentViews::toVisual()
+{
+    maximize();
+    bool written = true;
+    if (m_window->sourceChanged()) {
+        written = writeWorkingCopy();
+        if (written)
+            m_window->setSourceChanged(false);
+    }
+    if (!written) {
+        // Editing an earlier text would bring it back into the source: stay in the source.
+        Messages::error(m_window, WorkingCopyFailedMessage);
+        m_window->tabs()->setCurrentIndex(SourceTab);
+        return;
+    }
+    m_window->setNonSourceView(true);
+    m_window->setLastView(VisualView);
+    VelikZalo();
+    const bool loaded =
+        m_window->visualEditor()->loadFile(m_window->workingCopyPath(), m_window->encoding());
+    NahlBlok();
+    m_window->setVisualActive(true);
+    if (!loaded) {
+        Messages::warning(m_window, EditErrorTitle, EditErrorText);
+        m_window->tabs()->setCurrentIndex(SourceTab);
+    }
+}
+
+bool DocumentViews::takeVisualBack()
+{
+    VisualEditor* visual = m_window->visualEditor();
+    const QString path = m_window->workingCopyPath();
+    if (!visual->saveFile(path, m_window->encoding(), m_window->usesLfOnly()))
+        return false;
+    const DocumentRead read = readDocumentFile(path);
+    if (read.status != DocumentRead::Ok)
+        return false;
+    SourceEditor* editor = m_window->editor();
+    const QString source = editor->text();
+    QString text = QString::fromUtf8(read.decoded.utf8);
+    // Only the pieces the user changed are rewritten in the source, provided the
+    // result is exactly the page the visual editor holds; otherwise the source
+    // becomes the whole saved page.
+    const QString loaded = visual->loadedHtml();
+    const QString edited = visual->documentHtml();
+    if (loaded == edited) {
+        text = source;
+    } else if (const std::optional<QString> merged =
+                   mergeVisualChanges(source, loaded, edited, m_window->usesLfOnly())) {
+        // Compared as parsed: a page the browser edited into a shape that HTML
+        // cannot write (a list inside a paragraph) reads back the same either way.
+        if (visual->parsedHtml(*merged) == visual->parsedHtml(edited))
+            text = *merged;
+    }
+    if (text == source)
+        return true;
+    int line = 0;
+    int column = 0;
+    editor->caret(&line, &column);
+    // Setting the text runs the change handling: the document is marked as changed.
+    editor->setText(text);
+    editor->setCaret(std::min(line, editor->lineCount() - 1), column);
+    return true;
+}
+
+bool DocumentViews::writeWorkingCopy()
+{
+    const QString text = m_window->editor()->text();
+    QString unrepresentable;
+    QByteArray bytes = encodeDocument(text, m_window->encoding(), &unrepresentable);
+    // The working copy only feeds the views: it takes every character.
+    if (!unrepresentable.isEmpty())
+        bytes = encodeDocument(text, TextEncoding::Utf8Bom);
+    return !m_window->workingCopyPath().isEmpty() &&
+           writeFileAtomically(m_window->workingCopyPath(), bytes);
+}
+
+void DocumentViews::maximize()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(m_window->parentWidget()))
+        if (!sub->isMaximized())
+            sub->showMaximized();
+}
+
+void DocumentViews::VelikZalo()
+{
+    // The tab strip fills the window and the current view fills its tab; the
+    // window's layout places them.
+    if (QLayout* layout = m_window->layout())
+        layout->activate();
+}
+
+void DocumentViews::NahlBlok()
+{
+    setMainWindowLocked(true);
+}
+
+void DocumentViews::NahlOdbl()
+{
+    setMainWindowLocked(false);
+}
+
+void DocumentViews::AktiNahled()
+{
+    const QString workingCopy = m_window->workingCopyPath();
+    const QString copy = activePreviewCopy(workingCopy);
+    QFile source(workingCopy);
+    if (!source.open(QIODevice::ReadOnly) || !writeFileAtomically(copy, source.readAll()))
+        return;
+    const std::optional<QString> address =
+        activePreviewAddress(copy, SettingsStore::read(Sections::Nastaveni, Keys::server),
+                             SettingsStore::read(Sections::Nastaveni, Keys::JakLocal));
+    if (!address) {
+        Messages::notice(m_window, NoServerMessage);
+        return;
+    }
+    BrowserLauncher::openInDefaultBrowser(m_window, *address);
+}
+
+} // namespace Tagomat

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace Tagomat {
+
+class DocumentWindow;
+class VisualPanel;
+
+// The three views of a document window and the moves between them. The source
+// text is the master copy: the preview and the visual editor load the working
+// copy, which the source writes; the visual editor's page is taken back into the
+// source only when the user returns to the source after a key or a click in it.
+class DocumentViews : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Tab
+    {
+        SourceTab = 0,
+        PreviewTab = 1,
+        VisualTab = 2
+    };
+
+    explicit DocumentViews(DocumentWindow* window);
+
+    VisualPanel* panel() const { return m_panel; }
+    // The page of the "Vizuálně" tab: the panel above the visual editor.
+    QWidget* visualPage() const { return m_visualPage; }
+
+    // Lays the views out (the current tab's view fills the window).
+    void VelikZalo();
+    // Locks the main window while the preview or the visual editor is shown, and unlocks it.
+    static void NahlBlok();
+    static void NahlOdbl();
+    // Active preview: a copy of the working copy beside the document, shown by the
+    // local web server in the default browser.
+    void AktiNahled();
+
+private:
+    void onTabChanged(int index);
+    void toSource();
+    void toPreview();
+    void toVisual();
+    bool takeVisualBack();
+    bool writeWorkingCopy();
+    void maximize();
+
+    DocumentWindow* m_window;
+    QWidget* m_visualPage;
+    VisualPanel* m_panel;
+};
+
+} // namespace Tagomat

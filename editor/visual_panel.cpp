@@ -1,0 +1,288 @@
+#include "editor/visual_panel.h"
+
+#include "dialogs/colour_code.h"
+#include "editor/document_window.h"
+#include "platform/visual_editor.h"
+#include "shell/icons.h"
+
+#include <iterator>
+
+#include <QAction>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace Tagomat {
+
+namespace C = VisualCommand;
+
+const QStringList VisualPanel::MenuItems = {QStringLiteral("Vyjmout"), QStringLiteral("Kopírovat"),
+                                            QStringLiteral("Vložit"), QString(),
+                                            QStringLiteral("Vybrat vše")};
+const QStringList VisualPanel::TableMenuItems = {
+    QString(), QStringLiteral("Přidat řádek tabulky"),   QStringLiteral("Přidat sloupec tabulky"),
+    QString(), QStringLiteral("Smazat řádek tabulky"),   QStringLiteral("Snazat sloupec tabulky"),
+    QString(), QStringLiteral("Rozdělit buňku tabulky"), QStringLiteral("Sloučit buňky tabulky")};
+
+namespace {
+
+// A tool bar button: its key, tool tip, the letters drawn when no picture is
+// shipped, whether a separator follows, and the command with its option (0: a
+// button with an action of its own).
+struct Button
+{
+    const char* key;
+    const char* toolTip;
+    const char* icon;
+    const char* letters;
+    bool separatorAfter;
+    int command;
+    int option;
+};
+
+constexpr int ColourButton = -1;
+constexpr int TableWizardButton = -2;
+
+const Button FormatButtons[] = {
+    {"ven", "Přisadit blok", "visual-outdent", "<<", false, C::Outdent, C::DontPrompt},
+    {"dovnitr", "Odsadit blok", "visual-indent", ">>", true, C::Indent, C::DontPrompt},
+    {"vlevo", "Zarovnání vlevo", "align-left", "L", false, C::AlignLeft, C::DontPrompt},
+    {"stred", "Zarovnání na střed", "align-center", "S", false, C::AlignCentre, C::DontPrompt},
+    {"vpravo", "Zarovnání vpravo", "align-right", "P", true, C::AlignRight, C::DontPrompt},
+    {"tucne", "Tučný text", "font-bold", "B", false, C::Bold, C::DontPrompt},
+    {"kurziva", "Text kurzívou", "font-italic", "I", false, C::Italic, C::DontPrompt},
+    {"podtrz", "Podtržený text", "font-underline", "U", true, C::Underline, C::DontPrompt},
+    {"odrazky", "Odrážky", "lists-bullets", "•", false, C::BulletedList, C::DontPrompt},
+    {"cisla", "Číslovaný seznam", "visual-numbered", "1.", true, C::NumberedList, C::DontPrompt},
+    {"barva", "Barva textu", "visual-colour", "A", false, C::TextColour, ColourButton},
+    {"barvapoz", "Barva pozadí", "visual-background", "Bg", true, C::BackgroundColour,
+     ColourButton},
+    {"obrazek", "Vložení/úpravy obrázku", "standard-image", "Ob", false, C::Image,
+     C::DefaultBehaviour},
+    {"url", "Vložení odkazu", "standard-link", "@", false, C::Link, C::DefaultBehaviour},
+    {"zruurl", "Zrušení odkazu", "visual-unlink", "x@", true, C::RemoveLink, C::DontPrompt},
+    {"tabulka", "Vytvoření tabulky", "lists-table-dialog", "T", true, 0, TableWizardButton},
+    {"zpet", "Zpět", "visual-undo", "<-", false, C::Undo, C::DefaultBehaviour},
+    {"vpred", "Zrušit vrácení", "visual-redo", "->", true, C::Redo, C::DefaultBehaviour},
+    {"najdi", "Hledání v textu", "visual-find", "?", false, C::FindText, C::DefaultBehaviour},
+};
+
+const Button TableButtons[] = {
+    {"vlozr", "Vložit řádek do tabulky", "visual-row-add", "+ř", false, C::InsertRow,
+     C::DefaultBehaviour},
+    {"vlozs", "Vložit sloupec do tabulky", "visual-column-add", "+s", true, C::InsertColumn,
+     C::DefaultBehaviour},
+    {"smazr", "Zrušit řádek tabulky", "visual-row-delete", "-ř", false, C::DeleteRows,
+     C::DefaultBehaviour},
+    {"smazs", "Zrušit sloupec tabulky", "visual-column-delete", "-s", true, C::DeleteColumns,
+     C::DefaultBehaviour},
+    {"rozb", "Rozdělit buňky tabulky", "visual-split", "÷", false, C::SplitCell,
+     C::DefaultBehaviour},
+    {"spojb", "Spojit buňky tabulky", "visual-merge", "+", false, C::MergeCells,
+     C::DefaultBehaviour},
+};
+
+// Commands of the right-click menu by item index; -1 for separators.
+constexpr int MenuCommands[] = {C::Cut,
+                                C::Copy,
+                                C::Paste,
+                                -1,
+                                C::SelectAll,
+                                -1,
+                                C::InsertRow,
+                                C::InsertColumn,
+                                -1,
+                                C::DeleteRows,
+                                C::DeleteColumns,
+                                -1,
+                                C::SplitCell,
+                                C::MergeCells};
+
+VisualPanel::TableWizardOpener& tableWizardOpener()
+{
+    static VisualPanel::TableWizardOpener opener;
+    return opener;
+}
+
+// Window sizes of the original layout are given in twips; 15 twips make a pixel.
+constexpr int twips(int t)
+{
+    return t / 15;
+}
+
+} // namespace
+
+void VisualPanel::setTableWizardOpener(TableWizardOpener opener)
+{
+    tableWizardOpener() = std::move(opener);
+}
+
+VisualPanel::VisualPanel(DocumentWindow* window, VisualEditor* editor, QWidget* parent)
+    : QWidget(parent), m_window(window), m_editor(editor), m_format(new QToolBar(this)),
+      m_table(new QToolBar(this)), m_font(new QComboBox(this)), m_size(new QComboBox(this))
+{
+    setObjectName(QStringLiteral("Picture1"));
+    m_format->setObjectName(QStringLiteral("Toolbar1"));
+    m_table->setObjectName(QStringLiteral("Toolbar2"));
+    m_font->setObjectName(QStringLiteral("FontCombo"));
+    m_size->setObjectName(QStringLiteral("VelFontCombo"));
+    buildFormatToolbar();
+    buildTableToolbar();
+    m_table->setEnabled(false);
+
+    m_font->addItems(DocumentWindow::FontNames);
+    m_font->setCurrentIndex(0);
+    m_font->setFixedWidth(twips(2175));
+    m_size->addItems(DocumentWindow::FontSizes);
+    m_size->setCurrentIndex(0);
+    m_size->setMinimumWidth(twips(615));
+    connect(m_font, &QComboBox::activated, this, &VisualPanel::onFontChosen);
+    connect(m_size, &QComboBox::activated, this, &VisualPanel::onSizeChosen);
+
+    auto* fontLabel = new QLabel(QStringLiteral("Font"), this);
+    fontLabel->setObjectName(QStringLiteral("Label8"));
+    auto* sizeLabel = new QLabel(QStringLiteral("Velikost"), this);
+    sizeLabel->setObjectName(QStringLiteral("Label7"));
+    auto* boxes = new QHBoxLayout;
+    boxes->setContentsMargins(twips(120), 0, 0, 0);
+    boxes->addWidget(fontLabel);
+    boxes->addWidget(m_font);
+    boxes->addSpacing(twips(105));
+    boxes->addWidget(sizeLabel);
+    boxes->addWidget(m_size);
+    boxes->addSpacing(twips(540));
+    boxes->addWidget(m_table);
+    boxes->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 2);
+    layout->setSpacing(2);
+    layout->addWidget(m_format);
+    layout->addLayout(boxes);
+
+    connect(m_editor, &VisualEditor::keyPressed, this,
+            [this] { m_window->setVisualChanged(true); });
+    connect(m_editor, &VisualEditor::mouseReleased, this,
+            [this] { m_window->setVisualChanged(true); });
+    connect(m_editor, &VisualEditor::clicked, this, [this] {
+        updateInTable();
+        m_table->setEnabled(m_inTable);
+    });
+    connect(m_editor, &VisualEditor::contextMenuRequested, this,
+            &VisualPanel::onContextMenuRequested);
+    connect(m_editor, &VisualEditor::contextMenuAction, this, &VisualPanel::onContextMenuAction);
+}
+
+void VisualPanel::buildFormatToolbar()
+{
+    for (const Button& b : FormatButtons) {
+        const QString key = QString::fromLatin1(b.key);
+        QAction* a = m_format->addAction(
+            Icons::get(QString::fromLatin1(b.icon), QString::fromUtf8(b.letters)),
+            QString::fromUtf8(b.toolTip));
+        a->setObjectName(key);
+        a->setToolTip(QString::fromUtf8(b.toolTip));
+        connect(a, &QAction::triggered, this, [this, key] { runButton(key); });
+        if (b.separatorAfter)
+            m_format->addSeparator();
+    }
+}
+
+void VisualPanel::buildTableToolbar()
+{
+    for (const Button& b : TableButtons) {
+        const QString key = QString::fromLatin1(b.key);
+        QAction* a = m_table->addAction(
+            Icons::get(QString::fromLatin1(b.icon), QString::fromUtf8(b.letters)),
+            QString::fromUtf8(b.toolTip));
+        a->setObjectName(key);
+        a->setToolTip(QString::fromUtf8(b.toolTip));
+        connect(a, &QAction::triggered, this, [this, key] { runButton(key); });
+        if (b.separatorAfter)
+            m_table->addSeparator();
+    }
+}
+
+void VisualPanel::runButton(const QString& key)
+{
+    auto find = [&key](const Button* first, const Button* last) -> const Button* {
+        for (const Button* b = first; b != last; ++b)
+            if (key == QLatin1String(b->key))
+                return b;
+        return nullptr;
+    };
+    const Button* b = find(std::begin(FormatButtons), std::end(FormatButtons));
+    if (!b)
+        b = find(std::begin(TableButtons), std::end(TableButtons));
+    if (!b)
+        return;
+    if (b->option == TableWizardButton) {
+        if (tableWizardOpener())
+            tableWizardOpener()(m_window);
+        return;
+    }
+    if (b->option == ColourButton) {
+        chooseColour(b->command);
+        return;
+    }
+    m_editor->execCommand(b->command, b->option);
+    // Inserting an image changes the page without a key or a click in it.
+    if (b->command == C::Image)
+        m_window->setVisualChanged(true);
+}
+
+void VisualPanel::chooseColour(int command)
+{
+    const QColor colour = QColorDialog::getColor(Qt::black, m_window);
+    if (!colour.isValid())
+        return;
+    m_editor->execCommand(command, C::DontPrompt,
+                          PrehodRGB(colourNumber(colour.red(), colour.green(), colour.blue())));
+}
+
+void VisualPanel::onFontChosen(int index)
+{
+    if (m_window->visualActive() && m_editor->commandStatus(C::FontName) > 2)
+        m_editor->execCommand(C::FontName, C::DontPrompt, m_font->itemText(index));
+}
+
+void VisualPanel::onSizeChosen(int index)
+{
+    if (m_window->visualActive())
+        m_editor->execCommand(C::FontSize, C::DontPrompt, index + 1);
+}
+
+void VisualPanel::updateInTable()
+{
+    m_inTable = m_editor->commandStatus(C::InsertRow) > 2;
+}
+
+void VisualPanel::onContextMenuRequested()
+{
+    updateInTable();
+    QStringList texts = MenuItems;
+    QList<int> states;
+    const int commands[] = {C::Cut, C::Copy, C::Paste, 0, C::SelectAll};
+    for (int command : commands)
+        states << (command == 0 || m_editor->commandStatus(command) > 2 ? MenuItemEnabled
+                                                                        : MenuItemGreyed);
+    if (m_inTable) {
+        texts += TableMenuItems;
+        for (int i = 0; i < TableMenuItems.size(); ++i)
+            states << MenuItemEnabled;
+    }
+    m_editor->setContextMenu(texts, states);
+}
+
+void VisualPanel::onContextMenuAction(int index)
+{
+    if (index < 0 || index >= int(std::size(MenuCommands)) || MenuCommands[index] < 0)
+        return;
+    if (index > 4 && !m_inTable)
+        return;
+    m_editor->execCommand(MenuCommands[index], C::DefaultBehaviour);
+}
+
+} // namespace Tagomat

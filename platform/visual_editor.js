@@ -1,0 +1,323 @@
+// The visual editing control's own script. It runs in a script world of its own
+// beside the page (the page's scripts do not run while it is edited), switches the
+// page to editing, runs the numbered commands and reports the command status and
+// the clicks through the web channel object "bridge".
+//
+// The program prepends "var tagomatConfig = {...};" with the options.
+(function() {
+'use strict';
+
+var config = (typeof tagomatConfig !== 'undefined') ? tagomatConfig : {};
+var bridge = null;
+
+function doctypeText(dt)
+{
+    var s = '<!DOCTYPE ' + dt.name;
+    if (dt.publicId)
+        s += ' PUBLIC "' + dt.publicId + '"';
+    if (dt.systemId)
+        s += (dt.publicId ? '' : ' SYSTEM') + ' "' + dt.systemId + '"';
+    return s + '>';
+}
+
+// The whole document as HTML text, doctype and top-level comments included.
+function serialise(doc)
+{
+    var out = '';
+    for (var n = doc.firstChild; n; n = n.nextSibling) {
+        if (n.nodeType === Node.DOCUMENT_TYPE_NODE)
+            out += doctypeText(n);
+        else if (n.nodeType === Node.COMMENT_NODE)
+            out += '<!--' + n.data + '-->';
+        else if (n.nodeType === Node.ELEMENT_NODE)
+            out += n.outerHTML;
+    }
+    return out;
+}
+
+// Commands the browser's own editing runs, by number.
+var editing = {
+    5000 : 'bold',
+    5023 : 'italic',
+    5048 : 'underline',
+    5018 : 'indent',
+    5031 : 'outdent',
+    5024 : 'justifyCenter',
+    5025 : 'justifyLeft',
+    5026 : 'justifyRight',
+    5030 : 'insertOrderedList',
+    5051 : 'insertUnorderedList',
+    5016 : 'createLink',
+    5017 : 'insertImage',
+    5050 : 'unlink',
+    5042 : 'backColor',
+    5044 : 'fontName',
+    5045 : 'fontSize',
+    5046 : 'foreColor',
+    5049 : 'undo',
+    5033 : 'redo'
+};
+var tableCommands = [ 5006, 5007, 5020, 5021, 5029, 5047 ];
+
+function elementOf(node)
+{
+    return node && (node.nodeType === Node.ELEMENT_NODE ? node : node.parentElement);
+}
+
+function cellOf(node)
+{
+    var el = elementOf(node);
+    return el ? el.closest('td, th') : null;
+}
+
+function currentCell()
+{
+    var sel = document.getSelection();
+    return sel && sel.rangeCount > 0 ? cellOf(sel.anchorNode) : null;
+}
+
+function queryStatus(name)
+{
+    try {
+        if (!document.queryCommandSupported(name))
+            return 0;
+        if (!document.queryCommandEnabled(name))
+            return 1;
+        return document.queryCommandState(name) ? 7 : 3;
+    } catch (e) {
+        return 0;
+    }
+}
+
+function status()
+{
+    var s = {};
+    var editable = document.designMode === 'on';
+    for (var number in editing)
+        s[number] = editable ? queryStatus(editing[number]) : 1;
+    var sel = document.getSelection();
+    var selected = !!(sel && sel.rangeCount > 0 && !sel.isCollapsed);
+    s[5002] = selected ? 3 : 1;
+    s[5003] = selected && editable ? 3 : 1;
+    s[5032] = editable ? 3 : 1;
+    s[5035] = 3;
+    s[5008] = 3;
+    s[5022] = editable ? 3 : 1;
+    var inTable = editable && currentCell() !== null ? 3 : 1;
+    tableCommands.forEach(function(c) { s[c] = inTable; });
+    return s;
+}
+
+function report()
+{
+    if (bridge)
+        bridge.status(status());
+}
+
+// Cells of the row from the selection's start cell to its end cell.
+function selectedCells()
+{
+    var sel = document.getSelection();
+    if (!sel || sel.rangeCount === 0)
+        return [];
+    var range = sel.getRangeAt(0);
+    var start = cellOf(range.startContainer);
+    var end = cellOf(range.endContainer);
+    if (!start)
+        return [];
+    if (!end || end.parentElement !== start.parentElement)
+        return [ start ];
+    var cells = [];
+    var on = false;
+    for (var c = start.parentElement.firstElementChild; c; c = c.nextElementSibling) {
+        if (c === start)
+            on = true;
+        if (on && (c.tagName === 'TD' || c.tagName === 'TH'))
+            cells.push(c);
+        if (c === end)
+            break;
+    }
+    return cells;
+}
+
+function newCell(like)
+{
+    var cell = document.createElement(like ? like.tagName.toLowerCase() : 'td');
+    cell.innerHTML = '&nbsp;';
+    return cell;
+}
+
+function rowLength(row)
+{
+    var n = 0;
+    for (var i = 0; i < row.cells.length; i++)
+        n += row.cells[i].colSpan;
+    return n;
+}
+
+function removeIfEmpty(table)
+{
+    for (var i = 0; i < table.rows.length; i++)
+        if (table.rows[i].cells.length > 0)
+            return;
+    table.remove();
+}
+
+// Table commands: rows and columns go in before the current ones.
+var tables = {
+    5021 : function(cell) {
+        var row = cell.parentElement;
+        var added = row.parentElement.insertBefore(document.createElement('tr'), row);
+        for (var i = rowLength(row); i > 0; i--)
+            added.appendChild(newCell(cell));
+    },
+    5020 : function(cell) {
+        var index = cell.cellIndex;
+        var table = cell.closest('table');
+        for (var i = 0; i < table.rows.length; i++) {
+            var row = table.rows[i];
+            var before = row.cells[index] || null;
+            row.insertBefore(newCell(before || cell), before);
+        }
+    },
+    5007 : function(cell) {
+        var table = cell.closest('table');
+        cell.parentElement.remove();
+        removeIfEmpty(table);
+    },
+    5006 : function(cell) {
+        var index = cell.cellIndex;
+        var table = cell.closest('table');
+        for (var i = 0; i < table.rows.length; i++) {
+            var c = table.rows[i].cells[index];
+            if (c)
+                c.remove();
+        }
+        removeIfEmpty(table);
+    },
+    5029 : function() {
+        var cells = selectedCells();
+        if (cells.length === 1 && cells[0].nextElementSibling)
+            cells.push(cells[0].nextElementSibling);
+        if (cells.length < 2)
+            return;
+        var first = cells[0];
+        var span = first.colSpan;
+        for (var i = 1; i < cells.length; i++) {
+            var c = cells[i];
+            if (c.textContent.trim() !== '' || c.querySelector('img, table, input')) {
+                while (c.firstChild)
+                    first.appendChild(c.firstChild);
+            }
+            span += c.colSpan;
+            c.remove();
+        }
+        first.colSpan = span;
+    },
+    5047 : function(cell) {
+        if (cell.colSpan < 2)
+            return;
+        cell.colSpan = cell.colSpan - 1;
+        cell.parentElement.insertBefore(newCell(cell), cell.nextSibling);
+    }
+};
+
+function insertTable(p)
+{
+    var html = '<table' + (p.tableAttributes ? ' ' + p.tableAttributes : '') + '>';
+    if (p.caption)
+        html += '<caption>' + p.caption + '</caption>';
+    for (var r = 0; r < Math.max(1, p.rows); r++) {
+        html += '<tr>';
+        for (var c = 0; c < Math.max(1, p.columns); c++)
+            html += '<td' + (p.cellAttributes ? ' ' + p.cellAttributes : '') + '>&nbsp;</td>';
+        html += '</tr>';
+    }
+    html += '</table>';
+    document.execCommand('insertHTML', false, html);
+}
+
+function exec(number, argument)
+{
+    if (document.designMode !== 'on')
+        return false;
+    if (number === 5022)
+        insertTable(argument || {});
+    else if (tables[number]) {
+        var cell = currentCell();
+        if (number !== 5029 && !cell)
+            return false;
+        tables[number](cell);
+    } else if (editing[number]) {
+        document.execCommand(editing[number], false,
+                             argument === undefined || argument === null ? null : argument);
+    } else {
+        return false;
+    }
+    report();
+    return true;
+}
+
+var sheet = null;
+
+// Borders and details are style rules the page does not hold: they never reach
+// the saved document.
+function applyOptions(options)
+{
+    config = options;
+    var rules = '';
+    if (options.showBorders !== false) {
+        rules += 'table, td, th { outline: 1px dashed #a0a0a0; outline-offset: -1px; }\n' +
+                 'div, form, span[style], iframe { outline: 1px dotted #b4b4b4; }\n';
+    }
+    if (options.showDetails !== false) {
+        rules += 'p::after, h1::after, h2::after, h3::after, h4::after, h5::after, ' +
+                 'h6::after, li::after, blockquote::after, pre::after, address::after, ' +
+                 'div::after { content: "\\00b6"; color: #a0a0a0; font-weight: normal; ' +
+                 'font-style: normal; text-decoration: none; }\n';
+    }
+    try {
+        if (!sheet)
+            sheet = new CSSStyleSheet();
+        sheet.replaceSync(rules);
+        if (document.adoptedStyleSheets.indexOf(sheet) < 0)
+            document.adoptedStyleSheets = document.adoptedStyleSheets.concat([ sheet ]);
+    } catch (e) {
+        // Without constructed style sheets the page is shown without the marks.
+    }
+}
+
+function refuseDrag(e)
+{
+    if (config.absoluteDropMode === false)
+        e.preventDefault();
+}
+
+window.tagomat = {
+    serialise : serialise,
+    status : status,
+    exec : exec,
+    applyOptions : applyOptions,
+    initial : serialise(document)
+};
+
+if (config.editing) {
+    document.designMode = 'on';
+    applyOptions(config);
+    document.addEventListener('dragstart', refuseDrag, true);
+    document.addEventListener('drop', refuseDrag, true);
+    document.addEventListener('selectionchange', report);
+    document.addEventListener('input', report);
+    document.addEventListener('click', function(e) {
+        if (e.button === 0 && bridge)
+            bridge.clicked(status());
+    }, true);
+}
+
+if (typeof QWebChannel !== 'undefined' && typeof qt !== 'undefined') {
+    new QWebChannel(qt.webChannelTransport, function(channel) {
+        bridge = channel.objects.bridge;
+        report();
+    });
+}
+})();

@@ -1,0 +1,502 @@
+// The three views of a document window on a real web engine: tab changes, the
+// visual editor's tool bars and menu, the preview and the active preview.
+
+#include "editor/active_preview.h"
+#include "editor/document_views.h"
+#include "editor/document_window.h"
+#include "editor/view_messages.h"
+#include "editor/visual_panel.h"
+#include "platform/source_editor.h"
+#include "platform/visual_editor.h"
+#include "settings/browser_launcher.h"
+#include "settings/browser_preview.h"
+#include "shell/main_window.h"
+#include "shell/messages.h"
+#include "shell/settings_keys.h"
+#include "shell/settings_store.h"
+#include "shell/text_codec.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+using namespace Tagomat;
+
+namespace {
+
+constexpr int LoadTimeout = 20000;
+
+// A hand-written page: upper-case tags, unquoted values, references and CR LF.
+const QString Page =
+    QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\"><HTML>\r\n"
+                   "<HEAD><TITLE>Zkouška</TITLE></HEAD>\r\n"
+                   "<BODY>\r\n"
+                   "<P id=first>Příliš &amp; dost</P>\r\n"
+                   "<TABLE border=0><TR><TD id=cell>buňka</TD></TR></TABLE>\r\n"
+                   "<P id=last>Konec</P>\r\n"
+                   "</BODY></HTML>\r\n");
+
+// A minimal web server on 127.0.0.1 that serves the files of one folder.
+class FileServer : public QTcpServer
+{
+public:
+    explicit FileServer(const QString& root) : m_root(root)
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    const QList<QByteArray> request = socket->readLine().split(' ');
+                    const QString path =
+                        QUrl::fromPercentEncoding(request.value(1)).section(QLatin1Char('?'), 0, 0);
+                    QFile file(m_root + path);
+                    if (!path.contains(QLatin1String("..")) && file.open(QIODevice::ReadOnly)) {
+                        const QByteArray body = file.readAll();
+                        socket->write("HTTP/1.0 200 OK\r\nContent-Length: " +
+                                      QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                    } else {
+                        socket->write("HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+                    }
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+
+private:
+    QString m_root;
+};
+
+QByteArray fetch(const QString& address)
+{
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(address)));
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    finished.wait(5000);
+    const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : "";
+    delete reply;
+    return body;
+}
+
+} // namespace
+
+class TestDocumentViews : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    MainWindow* m_main = nullptr;
+    QList<Messages::Request> m_messages;
+    QStringList m_launched;
+
+    QString writeFile(const QString& name, const QString& text)
+    {
+        const QString path = m_dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(toWindows1250(text));
+        return path;
+    }
+
+    DocumentWindow* open(const QString& name, const QString& text = Page)
+    {
+        const QString path = writeFile(name, text);
+        return m_main->OtevriSoubor(path) ? m_main->activeDocument() : nullptr;
+    }
+
+    bool showVisual(DocumentWindow* doc)
+    {
+        QSignalSpy loaded(doc->visualEditor(), &VisualEditor::loadFinished);
+        doc->tabs()->setCurrentIndex(DocumentViews::VisualTab);
+        return (loaded.count() > 0 || loaded.wait(LoadTimeout)) && loaded.first().first().toBool();
+    }
+
+    // Puts the caret of the visual editor inside the element with an id: at the
+    // start of its text, at its end, or around the whole text.
+    void select(VisualEditor* v, const QString& id, const QString& where)
+    {
+        v->evaluate(QStringLiteral(
+                        "(function () { var t = document.getElementById('%1').firstChild;"
+                        " var r = document.createRange();"
+                        " if ('%2' === 'all') r.selectNodeContents(t);"
+                        " else { r.setStart(t, '%2' === 'end' ? t.length : 1); r.collapse(true); }"
+                        " var s = document.getSelection(); s.removeAllRanges(); s.addRange(r);"
+                        " })()")
+                        .arg(id, where));
+    }
+
+    QPoint centreOf(VisualEditor* v, const QString& id)
+    {
+        const QVariantList xy =
+            v->evaluate(QStringLiteral("(function () { var r = document.getElementById('%1')"
+                                       ".getBoundingClientRect(); return [r.left + r.width / 2,"
+                                       " r.top + r.height / 2]; })()")
+                            .arg(id))
+                .toList();
+        return xy.size() == 2 ? QPoint(int(xy[0].toDouble()), int(xy[1].toDouble())) : QPoint();
+    }
+
+    QString workingCopyText(DocumentWindow* doc)
+    {
+        QFile f(doc->workingCopyPath());
+        return f.open(QIODevice::ReadOnly) ? decodeDocument(f.readAll()).text : QString();
+    }
+
+    bool mainWindowLocked() const
+    {
+        return !m_main->tagToolbarStrip()->isEnabled() &&
+               !m_main->action(QStringLiteral("tb_new"))->isEnabled() &&
+               !m_main->menu(QStringLiteral("Soubor"))->menuAction()->isEnabled();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        SettingsStore::deleteAll();
+        QVERIFY(m_dir.isValid());
+        Messages::setResponder([this](const Messages::Request& r) {
+            m_messages << r;
+            return Messages::Answer::Ok;
+        });
+        BrowserLauncher::setOpener([this](const QString& target) {
+            m_launched << target;
+            return true;
+        });
+        registerViewCommands();
+    }
+
+    void init()
+    {
+        m_messages.clear();
+        m_launched.clear();
+        SettingsStore::deleteAll();
+        m_main = new MainWindow;
+        m_main->resize(1000, 700);
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    }
+
+    void cleanup()
+    {
+        delete m_main;
+        m_main = nullptr;
+    }
+
+    void cleanupTestCase()
+    {
+        Messages::setResponder({});
+        BrowserLauncher::setOpener({});
+    }
+
+    // Looking at a page in the visual editor never rewrites the source.
+    void visualAndBackWithoutChangeKeepsSource()
+    {
+        DocumentWindow* doc = open(QStringLiteral("keep.htm"));
+        QVERIFY(doc);
+        const QString before = doc->editor()->text();
+        QVERIFY(!doc->visualEditor()->isCreated()); // made only when first shown
+        QVERIFY(showVisual(doc));
+        QVERIFY(doc->nonSourceView());
+        QCOMPARE(doc->lastView(), QStringLiteral("2"));
+        QVERIFY(doc->visualActive());
+        QVERIFY(mainWindowLocked());
+
+        doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
+        QCOMPARE(doc->editor()->text(), before);
+        QVERIFY(!doc->isModified());
+        QVERIFY(!doc->nonSourceView());
+        QCOMPARE(doc->lastView(), QStringLiteral("1"));
+        QVERIFY(!doc->visualActive());
+        QVERIFY(!mainWindowLocked());
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    // A typed character makes the visual editor's page the new source, also after a
+    // look at the preview in between; only the changed text is rewritten.
+    void typedCharacterTakesThePageBack()
+    {
+        DocumentWindow* doc = open(QStringLiteral("typed.htm"));
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        QVERIFY(!doc->visualChanged());
+        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
+                          centreOf(v, QStringLiteral("last")));
+        QVERIFY(doc->visualChanged());
+        QTest::keyClick(v->inputWidget(), Qt::Key_End);
+        QTest::keyClick(v->inputWidget(), Qt::Key_X);
+        QTRY_VERIFY(v->documentHtml().contains(QStringLiteral("Konecx")));
+
+        QSignalSpy previewLoaded(doc->preview(), &VisualEditor::loadFinished);
+        doc->tabs()->setCurrentIndex(DocumentViews::PreviewTab);
+        QVERIFY(previewLoaded.wait(LoadTimeout));
+        QVERIFY(!doc->isModified());
+        QVERIFY(doc->visualChanged());
+
+        doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
+        QVERIFY(doc->isModified());
+        QVERIFY(doc->sourceChanged());
+        QVERIFY(!doc->visualChanged());
+        QString expected = Page;
+        expected.replace(QStringLiteral("Konec</P>"), QStringLiteral("Konecx</P>"));
+        QCOMPARE(doc->editor()->text(), expected);
+    }
+
+    // Changes made with the tool bar and the menu rewrite only what they change:
+    // the rest of the hand-written source keeps its bytes, and the new source makes
+    // exactly the page the visual editor shows.
+    void visualChangesKeepTheRestOfTheSource()
+    {
+        DocumentWindow* doc = open(QStringLiteral("keeprest.htm"));
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        select(v, QStringLiteral("first"), QStringLiteral("all"));
+        doc->views()->panel()->runButton(QStringLiteral("tucne"));
+        select(v, QStringLiteral("cell"), QStringLiteral("start"));
+        QTRY_VERIFY(v->commandStatus(VisualCommand::InsertRow) > 2);
+        doc->views()->panel()->runButton(QStringLiteral("vlozr"));
+        QTRY_COMPARE(v->evaluate(QStringLiteral("document.querySelectorAll('tr').length")).toInt(),
+                     2);
+        doc->setVisualChanged(true);
+        doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
+
+        const QString text = doc->editor()->text();
+        QString expected = Page;
+        expected.replace(QStringLiteral("<P id=first>Příliš &amp; dost</P>"),
+                         QStringLiteral("<P id=first><b>Příliš &amp; dost</b></P>"));
+        expected.replace(QStringLiteral("<TABLE border=0><TR>"),
+                         QStringLiteral("<TABLE border=0><tr><td>&nbsp;</td></tr><TR>"));
+        QCOMPARE(text, expected);
+        QCOMPARE(v->parsedHtml(text), v->documentHtml());
+        QVERIFY(doc->isModified());
+    }
+
+    void boldAndSizeThroughTheToolbar()
+    {
+        DocumentWindow* doc = open(QStringLiteral("bold.htm"));
+        VisualPanel* panel = doc->views()->panel();
+        // In the source view the size box does nothing.
+        Q_EMIT panel->sizeBox()->activated(4);
+        QVERIFY(!doc->visualEditor()->isCreated());
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        select(v, QStringLiteral("first"), QStringLiteral("all"));
+        panel->formatToolbar()->findChild<QAction*>(QStringLiteral("tucne"))->trigger();
+        QTRY_VERIFY(v->documentHtml().contains(QStringLiteral("<b>Příliš &amp; dost</b>")));
+        // The status is kept current by the page: asking for it needs no wait.
+        QTRY_COMPARE(v->commandStatus(VisualCommand::Bold), VisualCommand::Latched);
+        Q_EMIT panel->sizeBox()->activated(4);
+        QTRY_VERIFY(v->documentHtml().contains(QStringLiteral("<font size=\"5\">")));
+    }
+
+    void insertTableFromParameters()
+    {
+        DocumentWindow* doc = open(QStringLiteral("newtable.htm"));
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        select(v, QStringLiteral("last"), QStringLiteral("end"));
+        TableParameters p;
+        p.rows = 3;
+        p.columns = 2;
+        p.tableAttributes = QStringLiteral("align=\"center\" border=\"1\" width=75%");
+        p.caption = QStringLiteral("Nadpis");
+        v->insertTable(p);
+        QTRY_COMPARE(
+            v->evaluate(QStringLiteral("document.querySelectorAll('table[border=\"1\"] td')"
+                                       ".length"))
+                .toInt(),
+            6);
+        QVERIFY(v->documentHtml().contains(QStringLiteral(
+            "<table align=\"center\" border=\"1\" width=\"75%\"><caption>Nadpis</caption>")));
+    }
+
+    void colourButtonSetsChosenColour()
+    {
+        DocumentWindow* doc = open(QStringLiteral("colour.htm"));
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        select(v, QStringLiteral("last"), QStringLiteral("all"));
+        // The colour dialog is answered as a user would: red 18, green 52, blue 86.
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&answer] {
+            if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+                answer.stop();
+                QCOMPARE(dialog->currentColor(), QColor(Qt::black));
+                dialog->setCurrentColor(QColor(18, 52, 86));
+                dialog->accept();
+            }
+        });
+        answer.start(20);
+        doc->views()->panel()->runButton(QStringLiteral("barva"));
+        QTRY_VERIFY(v->documentHtml().contains(QStringLiteral("color=\"#123456\"")));
+    }
+
+    void contextMenu_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("items");
+        QTest::newRow("outside a table") << "first" << 5;
+        QTest::newRow("inside a table") << "cell" << 14;
+    }
+    void contextMenu()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, items);
+        DocumentWindow* doc = open(QStringLiteral("menu.htm"));
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        select(v, id, QStringLiteral("start"));
+        QTest::mouseClick(v->inputWidget(), Qt::RightButton, {}, centreOf(v, id));
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.size(), items);
+        QVERIFY(actions[3]->isSeparator());
+        QCOMPARE(actions[0]->text(), QStringLiteral("Vyjmout"));
+        // Nothing is selected: nothing to cut or copy.
+        QVERIFY(!actions[0]->isEnabled());
+        QVERIFY(!actions[1]->isEnabled());
+        QVERIFY(actions[4]->isEnabled());
+        if (items == 14) {
+            QCOMPARE(actions[10]->text(), QStringLiteral("Snazat sloupec tabulky"));
+            // Choosing "Přidat řádek tabulky" adds a row.
+            actions[6]->trigger();
+            QTRY_COMPARE(
+                v->evaluate(QStringLiteral("document.querySelectorAll('tr').length")).toInt(), 2);
+        }
+        menu->close();
+    }
+
+    void tableToolbarFollowsTheCaret()
+    {
+        DocumentWindow* doc = open(QStringLiteral("table.htm"));
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        QToolBar* tableBar = doc->views()->panel()->tableToolbar();
+        QVERIFY(!tableBar->isEnabled());
+        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
+                          centreOf(v, QStringLiteral("cell")));
+        QTRY_VERIFY(tableBar->isEnabled());
+        QVERIFY(doc->visualChanged()); // every mouse button counts as a change
+        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
+                          centreOf(v, QStringLiteral("last")));
+        QTRY_VERIFY(!tableBar->isEnabled());
+        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
+                          centreOf(v, QStringLiteral("cell")));
+        QTRY_VERIFY(tableBar->isEnabled());
+        doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
+        QVERIFY(!tableBar->isEnabled());
+    }
+
+    void pageTheEditorCannotEditIsRefused_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("frameset") << "<HTML><FRAMESET cols=\"20%,*\"><FRAME src=a.htm><FRAME "
+                                     "src=b.htm></FRAMESET></HTML>";
+        QTest::newRow("doubled body") << "<HTML><BODY>a</BODY><BODY>b</BODY></HTML>";
+    }
+    void pageTheEditorCannotEditIsRefused()
+    {
+        QFETCH(QString, page);
+        DocumentWindow* doc = open(QStringLiteral("frames.htm"), page);
+        const QString before = doc->editor()->text();
+        doc->tabs()->setCurrentIndex(DocumentViews::VisualTab);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].caption, EditErrorTitle);
+        QCOMPARE(m_messages[0].text, EditErrorText);
+        QCOMPARE(m_messages[0].icon, Messages::Icon::Exclamation);
+        QCOMPARE(doc->tabs()->currentIndex(), int(DocumentViews::SourceTab));
+        QVERIFY(!doc->nonSourceView());
+        QVERIFY(!doc->visualActive());
+        QVERIFY(!mainWindowLocked());
+        QCOMPARE(doc->editor()->text(), before);
+    }
+
+    void previewShowsTheWorkingCopy()
+    {
+        DocumentWindow* doc = open(QStringLiteral("site/index.php"),
+                                   QStringLiteral("<html><body><p id=t>Původní</p></body></html>"));
+        doc->editor()->setText(
+            QStringLiteral("<html><body><p id=t>Změněný text</p></body></html>"));
+        QSignalSpy loaded(doc->preview(), &VisualEditor::loadFinished);
+        doc->tabs()->setCurrentIndex(DocumentViews::PreviewTab);
+        QVERIFY(loaded.wait(LoadTimeout));
+        QCOMPARE(doc->preview()
+                     ->evaluate(QStringLiteral("document.getElementById('t').textContent"))
+                     .toString(),
+                 QStringLiteral("Změněný text"));
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY(m_messages[0].text.startsWith(QStringLiteral("Dokumenty typu *.php")));
+        QCOMPARE(doc->lastView(), QStringLiteral("0"));
+        QVERIFY(doc->nonSourceView());
+        QVERIFY(mainWindowLocked());
+        doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
+        QVERIFY(!mainWindowLocked());
+    }
+
+    void browserPreviewOpensTheWorkingCopy()
+    {
+        DocumentWindow* doc = open(QStringLiteral("browse.htm"));
+        doc->editor()->setText(QStringLiteral("<p>nový</p>"));
+        m_main->findChild<QAction*>(QStringLiteral("tb_browser"))->trigger();
+        QCOMPARE(m_launched, QStringList{doc->workingCopyPath()});
+        QCOMPARE(workingCopyText(doc), QStringLiteral("<p>nový</p>"));
+    }
+
+    // The example of a document in a folder whose name holds a dot, under a server
+    // folder stored with its closing separator, with no address prefix stored.
+    void activePreviewThroughALocalServer()
+    {
+        const QString root = m_dir.filePath(QStringLiteral("www")) + QLatin1Char('/');
+        DocumentWindow* doc = open(QStringLiteral("www/my.site/a.php"));
+        doc->editor()->setText(QStringLiteral("<?php echo 'ahoj'; ?><p>aktivní</p>"));
+        QAction* button = m_main->findChild<QAction*>(QStringLiteral("tb_activepreview"));
+
+        // No server folder: the message, and no browser.
+        button->trigger();
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text, NoServerMessage);
+        QVERIFY(m_launched.isEmpty());
+
+        SettingsStore::write(Settings::Section::Nastaveni, Settings::Key::server, root);
+        button->trigger();
+        QCOMPARE(m_launched,
+                 QStringList{DefaultLocalAddress + QStringLiteral("my.site/a~tmp.php")});
+        const QString copy = root + QStringLiteral("my.site/a~tmp.php");
+        QVERIFY(QFile::exists(copy));
+
+        FileServer server(root.chopped(1));
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const QString local = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
+        const QByteArray expected = toWindows1250(doc->editor()->text());
+        QCOMPARE(fetch(local + m_launched[0].mid(DefaultLocalAddress.size())), expected);
+
+        // With the server's own address stored, the browser gets an address it can load.
+        SettingsStore::write(Settings::Section::Nastaveni, Settings::Key::JakLocal, local);
+        button->trigger();
+        QCOMPARE(m_launched.size(), 2);
+        QCOMPARE(m_launched[1], local + QStringLiteral("my.site/a~tmp.php"));
+        QCOMPARE(fetch(m_launched[1]), expected);
+    }
+};
+
+QTEST_MAIN(TestDocumentViews)
+#include "tst_document_views.moc"
