@@ -289,6 +289,35 @@ private slots:
         QVERIFY(doc->isModified());
     }
 
+    // A new document with its skeleton: a word made bold is the only change that
+    // comes back into the source.
+    void boldWordInANewDocumentKeepsTheSkeleton()
+    {
+        m_main->NovySoubor();
+        DocumentWindow* doc = m_main->activeDocument();
+        doc->Vloz_Tag(QStringLiteral("Ahoj svete"), 0);
+        const QString before = doc->editor()->text();
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {}, QPoint(20, 20));
+        v->evaluate(QStringLiteral(
+            "(function () { var b = document.body; var t = b.lastChild;"
+            " while (t && t.nodeType !== 3) t = t.previousSibling;"
+            " var i = t.data.indexOf('svete'); var r = document.createRange();"
+            " r.setStart(t, i); r.setEnd(t, i + 5);"
+            " var s = document.getSelection(); s.removeAllRanges(); s.addRange(r); })()"));
+        doc->views()
+            ->panel()
+            ->formatToolbar()
+            ->findChild<QAction*>(QStringLiteral("tucne"))
+            ->trigger();
+        QTRY_VERIFY(v->documentHtml().contains(QStringLiteral("<b>svete</b>")));
+        doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
+        QString expected = before;
+        expected.replace(QStringLiteral("Ahoj svete"), QStringLiteral("Ahoj <b>svete</b>"));
+        QCOMPARE(doc->editor()->text(), expected);
+    }
+
     void boldAndSizeThroughTheToolbar()
     {
         DocumentWindow* doc = open(QStringLiteral("bold.htm"));
