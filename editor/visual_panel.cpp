@@ -5,7 +5,9 @@
 #include "platform/visual_editor.h"
 #include "shell/icons.h"
 
+#include <functional>
 #include <iterator>
+#include <span>
 
 #include <QAction>
 #include <QColorDialog>
@@ -113,6 +115,23 @@ constexpr int twips(int t)
     return t / 15;
 }
 
+// Fills a tool bar with its buttons; each runs its key.
+void fillToolbar(QToolBar* bar, std::span<const Button> buttons,
+                 const std::function<void(const QString&)>& run)
+{
+    for (const Button& b : buttons) {
+        const QString key = QString::fromLatin1(b.key);
+        QAction* a =
+            bar->addAction(Icons::get(QString::fromLatin1(b.icon), QString::fromUtf8(b.letters)),
+                           QString::fromUtf8(b.toolTip));
+        a->setObjectName(key);
+        a->setToolTip(QString::fromUtf8(b.toolTip));
+        QObject::connect(a, &QAction::triggered, bar, [run, key] { run(key); });
+        if (b.separatorAfter)
+            bar->addSeparator();
+    }
+}
+
 } // namespace
 
 void VisualPanel::setTableWizardOpener(TableWizardOpener opener)
@@ -129,8 +148,9 @@ VisualPanel::VisualPanel(DocumentWindow* window, VisualEditor* editor, QWidget* 
     m_table->setObjectName(QStringLiteral("Toolbar2"));
     m_font->setObjectName(QStringLiteral("FontCombo"));
     m_size->setObjectName(QStringLiteral("VelFontCombo"));
-    buildFormatToolbar();
-    buildTableToolbar();
+    const auto run = [this](const QString& key) { runButton(key); };
+    fillToolbar(m_format, FormatButtons, run);
+    fillToolbar(m_table, TableButtons, run);
     m_table->setEnabled(false);
 
     m_font->addItems(DocumentWindow::FontNames);
@@ -173,36 +193,6 @@ VisualPanel::VisualPanel(DocumentWindow* window, VisualEditor* editor, QWidget* 
     connect(m_editor, &VisualEditor::contextMenuRequested, this,
             &VisualPanel::onContextMenuRequested);
     connect(m_editor, &VisualEditor::contextMenuAction, this, &VisualPanel::onContextMenuAction);
-}
-
-void VisualPanel::buildFormatToolbar()
-{
-    for (const Button& b : FormatButtons) {
-        const QString key = QString::fromLatin1(b.key);
-        QAction* a = m_format->addAction(
-            Icons::get(QString::fromLatin1(b.icon), QString::fromUtf8(b.letters)),
-            QString::fromUtf8(b.toolTip));
-        a->setObjectName(key);
-        a->setToolTip(QString::fromUtf8(b.toolTip));
-        connect(a, &QAction::triggered, this, [this, key] { runButton(key); });
-        if (b.separatorAfter)
-            m_format->addSeparator();
-    }
-}
-
-void VisualPanel::buildTableToolbar()
-{
-    for (const Button& b : TableButtons) {
-        const QString key = QString::fromLatin1(b.key);
-        QAction* a = m_table->addAction(
-            Icons::get(QString::fromLatin1(b.icon), QString::fromUtf8(b.letters)),
-            QString::fromUtf8(b.toolTip));
-        a->setObjectName(key);
-        a->setToolTip(QString::fromUtf8(b.toolTip));
-        connect(a, &QAction::triggered, this, [this, key] { runButton(key); });
-        if (b.separatorAfter)
-            m_table->addSeparator();
-    }
 }
 
 void VisualPanel::runButton(const QString& key)

@@ -43,8 +43,6 @@ public:
     void runButton(const QString& key);
 
 private:
-    void buildFormatToolbar();
-    void buildTableToolbar();
     void chooseColour(int command);
     void onFontChosen(int index);
     void onSizeChosen(int index);
