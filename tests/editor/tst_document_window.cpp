@@ -1,4 +1,4 @@
-#include "../support/message_log.h"
+#include "../support/main_window_fixture.h"
 #include "../support/test_files.h"
 #include "editor/document_window.h"
 #include "platform/source_editor.h"
@@ -107,25 +107,9 @@ private:
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void init()
-    {
-        SettingsStore::deleteAll();
-        m_log.clear();
-        m_log.install();
-        m_main = new MainWindow;
-        m_main->resize(1000, 700);
-        m_main->show();
-    }
+    void init() { m_main = openMainWindow(m_log); }
 
-    void cleanup()
-    {
-        // Nothing may stay open with a question pending.
-        for (DocumentWindow* d : m_main->documents())
-            d->clearModified();
-        delete m_main;
-        m_main = nullptr;
-        MessageLog::uninstall();
-    }
+    void cleanup() { closeMainWindow(m_main); }
 
     void vlozTag_data()
     {

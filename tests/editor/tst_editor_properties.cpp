@@ -1,4 +1,4 @@
-#include "../support/message_log.h"
+#include "../support/main_window_fixture.h"
 #include "editor/document_window.h"
 #include "editor/editor_properties_dialog.h"
 #include "editor/syntax/editor_settings.h"
@@ -109,24 +109,12 @@ private slots:
 
     void init()
     {
-        SettingsStore::deleteAll();
         QFile::remove(hotKeyFilePath());
         HotKeys::instance().setTable(HotKeyTable::defaults());
-        m_log.clear();
-        m_log.install();
-        m_main = new MainWindow;
-        m_main->resize(1000, 700);
-        m_main->show();
+        m_main = openMainWindow(m_log);
     }
 
-    void cleanup()
-    {
-        for (DocumentWindow* d : m_main->documents())
-            d->clearModified();
-        delete m_main;
-        m_main = nullptr;
-        MessageLog::uninstall();
-    }
+    void cleanup() { closeMainWindow(m_main); }
 
     // "OK": the window of the dialog shows the choices at once, other open windows keep
     // theirs, the store and the hot-key file hold them, a window opened afterwards shows

@@ -1,4 +1,4 @@
-#include "../support/message_log.h"
+#include "../support/main_window_fixture.h"
 #include "../support/test_files.h"
 #include "editor/document_window.h"
 #include "platform/source_editor.h"
@@ -47,21 +47,14 @@ private slots:
 
     void init()
     {
-        SettingsStore::deleteAll();
         m_dir = new QTemporaryDir;
-        m_log.clear();
-        m_log.install();
-        m_main = new MainWindow;
-        m_main->show();
+        m_main = openMainWindow(m_log);
     }
 
     void cleanup()
     {
-        for (DocumentWindow* d : m_main->documents())
-            d->clearModified();
-        delete m_main;
+        closeMainWindow(m_main);
         delete m_dir;
-        MessageLog::uninstall();
     }
 
     // Open, save unchanged: the same bytes, whatever the encoding and line ends.
