@@ -370,10 +370,4 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     m_layoutTimer->start();
 }
 
-void MainWindow::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    m_firstShow = false;
-}
-
 } // namespace Tagomat

@@ -107,8 +107,6 @@ public:
     void releaseDocument(DocumentWindow* document) override;
 
 signals:
-    // Commands of windows built elsewhere attach here.
-    void tipOfTheDayRequested();
     void documentOpened(DocumentWindow* document);
     // A file was written under a new name: the explorer's file list refreshes.
     void fileListChanged();
@@ -116,7 +114,6 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildLayout();
@@ -166,7 +163,6 @@ private:
     QString m_temporaryFolder;
     int m_newDocumentCounter = 0;
     int m_templateCounter = 0;
-    bool m_firstShow = true;
 };
 
 } // namespace Tagomat

@@ -60,12 +60,7 @@ void setResponder(Responder r)
 
 void notice(QWidget* parent, const QString& text)
 {
-    if (responder()) {
-        responder()(Request{Kind::Notice, text, {}, Icon::None, Choice::YesNo, Answer::Ok, true});
-        return;
-    }
-    QMessageBox box(QMessageBox::NoIcon, BoxTitle, text, QMessageBox::Ok, parent);
-    box.exec();
+    notice(parent, text, Icon::None, BoxTitle);
 }
 
 void notice(QWidget* parent, const QString& text, Icon icon, const QString& title)
