@@ -75,12 +75,20 @@ int main(int argc, char* argv[])
     const QString seedError =
         ProgramFolder::seed(ProgramFolder::shippedDataPath(), ProgramFolder::path());
 
+    // The splash comes first; the main window is built while it shows.
+    // TAGOMAT_STARTUP_TIMING=1 prints how long the start takes, the splash time left out.
+    const bool timing = qEnvironmentVariableIsSet("TAGOMAT_STARTUP_TIMING");
+    SplashWindow splash(false);
+    splash.show();
+    if (timing)
+        fprintf(stderr, "startup: splash shown after %lld ms\n", clock.elapsed());
+    QCoreApplication::processEvents();
+
     registerWindows();
     MainWindow window;
     closeOnTermination(&window);
-    SplashWindow splash(false);
-    // TAGOMAT_STARTUP_TIMING=1 prints how long the start takes, the splash time left out.
-    const bool timing = qEnvironmentVariableIsSet("TAGOMAT_STARTUP_TIMING");
+    if (timing)
+        fprintf(stderr, "startup: main window built after %lld ms\n", clock.elapsed());
     QObject::connect(
         &splash, &SplashWindow::finished, &window, [&window, seedError, timing, &clock] {
             QElapsedTimer afterSplash;
@@ -101,8 +109,5 @@ int main(int argc, char* argv[])
             if (!seedError.isEmpty())
                 Messages::error(&window, seedError);
         });
-    splash.show();
-    if (timing)
-        fprintf(stderr, "startup: splash shown after %lld ms\n", clock.elapsed());
     return app.exec();
 }
