@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,7 +122,10 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    const QString page = writePage(dir.filePath(QStringLiteral("page.htm")), megabytes);
+    // Written by a child process, so that its memory does not count in this one's peak.
+    const QString page = dir.filePath(QStringLiteral("page.htm"));
+    QProcess::execute(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("generate"), QString::number(megabytes), page});
     QElapsedTimer timer;
     timer.start();
     window.OtevriSoubor(page);

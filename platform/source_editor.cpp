@@ -330,8 +330,13 @@ void SourceEditor::setText(const QString& text)
 
 void SourceEditor::setTextUtf8(const QByteArray& utf8)
 {
-    scintilla()->SendScintilla(Sci::SCI_SETTEXT, 0UL, utf8.constData());
-    scintilla()->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+    // A freshly loaded text has nothing to undo; not recording it saves a copy of it.
+    QsciScintilla* sci = scintilla();
+    const unsigned long collecting = sci->SendScintilla(Sci::SCI_GETUNDOCOLLECTION) ? 1UL : 0UL;
+    sci->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 0UL);
+    sci->SendScintilla(Sci::SCI_SETTEXT, 0UL, utf8.constData());
+    sci->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, collecting);
+    sci->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
     flushChange();
 }
 

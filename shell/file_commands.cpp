@@ -154,22 +154,25 @@ bool MainWindow::OtevriSoubor(const QString& Jmeno)
         return false;
     }
 
+    // The working copy of a file just read is the file itself: it is written from the
+    // bytes at hand, which can then go before the editor takes its own copy of the text
+    // (a large file is held once less).
+    const QString workingCopy = workingCopyForFile(path);
+    const bool workingCopyWritten = writeFileAtomically(workingCopy, read.bytes);
+    read.bytes = QByteArray();
+
     DocumentWindow* doc = createDocumentWindow(path);
     doc->setEncoding(read.decoded.encoding);
     doc->setUsesLfOnly(read.decoded.lfOnly);
     doc->editor()->setTextUtf8(read.decoded.utf8);
-    read.decoded.utf8.clear();
+    read.decoded.utf8 = QByteArray();
     doc->editor()->setCaret(0, 0);
-    doc->editor()->clearUndoHistory();
 
-    const QString workingCopy = workingCopyForFile(path);
     doc->setWorkingCopyPath(workingCopy);
     m_workingCopies.append(workingCopy);
-    // The working copy of a file just read is the file itself. Without a working copy
-    // the document is still edited; only its views need it.
-    if (!writeFileAtomically(workingCopy, read.bytes))
+    // Without a working copy the document is still edited; only its views need it.
+    if (!workingCopyWritten)
         Messages::error(this, WorkingCopyMessage);
-    read.bytes.clear();
 
     doc->clearModified();
     m_openDocuments.append(path);

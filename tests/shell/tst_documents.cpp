@@ -85,6 +85,19 @@ private slots:
         QCOMPARE(TestFiles::read(file + "_tmp"), bytes);
     }
 
+    // Undo right after opening has nothing to take back: the file's text stays.
+    void openingIsNotUndone()
+    {
+        TestFiles::write(path("u.htm"), "<P>u</P>");
+        QVERIFY(m_main->OtevriSoubor(path("u.htm")));
+        DocumentWindow* doc = m_main->activeDocument();
+        QVERIFY(!doc->editor()->isUndoAvailable());
+        doc->editor()->undo();
+        QCOMPARE(doc->editor()->text(), QStringLiteral("<P>u</P>"));
+        doc->editor()->replaceSelectedText(QStringLiteral("x"));
+        QVERIFY(doc->editor()->isUndoAvailable());
+    }
+
     void newDocumentHasTheSkeleton()
     {
         m_main->NovySoubor();
