@@ -169,24 +169,6 @@ void MainWindow::buildMainToolbar()
             if (doc && VytvorPracovni(doc->workingCopyPath()))
                 Commands::run(this, Commands::ActivePreview);
         });
-
-    // Keyboard access to the find commands and the go-to-line dialog.
-    auto shortcut = [this](const QKeySequence& keys, auto&& slot) {
-        auto* a = new QAction(this);
-        a->setShortcut(keys);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        connect(a, &QAction::triggered, this, slot);
-    };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_F),
-             [this] { onActiveEditor(this, [](SourceEditor* e) { e->showFindDialog(); }); });
-    shortcut(QKeySequence(Qt::Key_F3),
-             [this] { onActiveEditor(this, [](SourceEditor* e) { e->findNext(); }); });
-    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3),
-             [this] { onActiveEditor(this, [](SourceEditor* e) { e->findPrevious(); }); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_H),
-             [this] { onActiveEditor(this, [](SourceEditor* e) { e->showReplaceDialog(); }); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_G), [this] { showGotoLine(); });
 }
 
 void MainWindow::saveFromToolbar(const QString& failureCode)

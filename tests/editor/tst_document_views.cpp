@@ -299,7 +299,10 @@ private slots:
         const QString before = doc->editor()->text();
         QVERIFY(showVisual(doc));
         VisualEditor* v = doc->visualEditor();
+        // The user's click in the page comes first (it lets the page's text back into the
+        // source); the word is selected once the page has seen it.
         QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_VERIFY(doc->visualChanged());
         v->evaluate(QStringLiteral(
             "(function () { var b = document.body; var t = b.lastChild;"
             " while (t && t.nodeType !== 3) t = t.previousSibling;"
