@@ -29,9 +29,6 @@ namespace ImageTexts {
 inline constexpr char LoadErrorTitle[] = "Chyba FOBR_01";
 // Start of the picture's line in the load error and in the information window's summary.
 inline constexpr char PicturePrefix[] = "Obrázek: ";
-// The image information window cannot pass a picture on without an open document.
-inline constexpr char NoDocumentMessage[] =
-    "Nelze předat ke zpracování pokud není otevřen dokument";
 } // namespace ImageTexts
 
 // The image tag: <IMG src="…" border=… align="…" alt="…" WIDTH="…" HEIGHT="…">.

@@ -1,5 +1,6 @@
 #include "dialogs/image_preview_window.h"
 
+#include "dialogs/dialog_texts.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/image_dialog_texts.h"
 #include "dialogs/image_fragments.h"
@@ -202,7 +203,7 @@ void ImagePreviewWindow::passOn()
         return;
     MainWindow* main = MainWindow::instance();
     if (!main || !main->documentCommandsEnabled()) {
-        Messages::notice(this, text(ImageTexts::NoDocumentMessage));
+        Messages::notice(this, text(DialogTexts::NoDocument));
         close();
         return;
     }
