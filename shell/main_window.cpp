@@ -8,6 +8,7 @@
 #include "shell/messages.h"
 #include "shell/settings_keys.h"
 #include "shell/settings_store.h"
+#include "shell/tag_commands.h"
 #include "shell/tag_toolbar_builder.h"
 #include "shell/tag_windows.h"
 #include "shell/workspace_area.h"
@@ -34,8 +35,7 @@ namespace Keys = Settings::Key;
 namespace Sections = Settings::Section;
 
 const QString MainWindow::Caption = QStringLiteral("Tagomat v 2.6.1");
-const QString MainWindow::DropDownMessage =
-    QStringLiteral("Zvolte jednu z možností v rozbalovacím menu");
+const QString MainWindow::DropDownMessage = QString::fromUtf8(kChooseFromMenuMessage);
 const QString MainWindow::NoDocumentMessage =
     QStringLiteral("Nelze provést - není otevřen žádný dokument");
 
