@@ -299,10 +299,6 @@ private slots:
         const QString before = doc->editor()->text();
         QVERIFY(showVisual(doc));
         VisualEditor* v = doc->visualEditor();
-        // The user's click in the page comes first (it lets the page's text back into the
-        // source); the word is selected once the page has seen it.
-        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {}, QPoint(20, 20));
-        QTRY_VERIFY(doc->visualChanged());
         v->evaluate(QStringLiteral(
             "(function () { var b = document.body; var t = b.lastChild;"
             " while (t && t.nodeType !== 3) t = t.previousSibling;"
@@ -315,6 +311,10 @@ private slots:
             ->findChild<QAction*>(QStringLiteral("tucne"))
             ->trigger();
         QTRY_VERIFY(v->documentHtml().contains(QStringLiteral("<b>svete</b>")));
+        // A click in the page is what lets the page's text back into the source; it
+        // comes after the change here, so that it cannot move the selection first.
+        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_VERIFY(doc->visualChanged());
         doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
         QString expected = before;
         expected.replace(QStringLiteral("Ahoj svete"), QStringLiteral("Ahoj <b>svete</b>"));
