@@ -217,6 +217,19 @@ struct TokenizerRun
         return lang.findSlot(folded, length, hash);
     }
 
+    // Colours a literal entry of the language ("&nbsp;", "<?php") that starts at i, in
+    // the class of its list; returns its length, 0 when none starts there.
+    int putLiteral(qsizetype i, WordClass fallback)
+    {
+        if (!(startsOf(s[i]) & CompiledLanguage::StartsLiteral))
+            return 0;
+        WordClass literalClass = fallback;
+        const int length = lang.matchLiteral(s, i, end, literalClass);
+        if (length > 0)
+            put(length, literalClass);
+        return length;
+    }
+
     int procedural(int state);
     int markup(int state);
     void putTagName(qsizetype start, qsizetype stop, WordClass fallback);
@@ -540,12 +553,7 @@ int TokenizerRun::markup(int state)
                 i = j;
                 continue;
             }
-            WordClass literalClass = WordClass::TagText;
-            int literalLength = 0;
-            if (startsOf(c) & CompiledLanguage::StartsLiteral)
-                literalLength = lang.matchLiteral(s, i, end, literalClass);
-            if (literalLength > 0) {
-                put(literalLength, literalClass);
+            if (const int literalLength = putLiteral(i, WordClass::TagText)) {
                 i += literalLength;
                 continue;
             }
@@ -620,12 +628,7 @@ int TokenizerRun::markup(int state)
             continue;
         }
         if (c == '&') {
-            WordClass literalClass = WordClass::Text;
-            int literalLength = 0;
-            if (startsOf(c) & CompiledLanguage::StartsLiteral)
-                literalLength = lang.matchLiteral(s, i, end, literalClass);
-            if (literalLength > 0) {
-                put(literalLength, literalClass);
+            if (const int literalLength = putLiteral(i, WordClass::Text)) {
                 i += literalLength;
                 continue;
             }
