@@ -5,6 +5,7 @@
 #include "editor/document_views.h"
 #include "editor/editor_setup.h"
 #include "editor/goto_line_dialog.h"
+#include "platform/colour_number.h"
 #include "platform/source_editor.h"
 #include "platform/visual_editor.h"
 #include "shell/messages.h"
@@ -32,15 +33,6 @@ const QStringList DocumentWindow::FontNames = {
 const QStringList DocumentWindow::FontSizes = {
     QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
     QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")};
-
-namespace {
-
-QColor fromColourNumber(int n)
-{
-    return QColor(n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF);
-}
-
-} // namespace
 
 DocumentWindow::DocumentWindow(DocumentHost* host, QWidget* parent)
     : QWidget(parent), m_host(host), m_editor(new SourceEditor(this)), m_tabs(new QTabWidget(this)),
@@ -157,7 +149,7 @@ void DocumentWindow::setMarkColour(const QColor& colour)
 void DocumentWindow::onTextChanged()
 {
     m_modified = true;
-    setMarkColour(fromColourNumber(
+    setMarkColour(colourFromNumber(
         changeMarkColour(SettingsStore::read(QStringLiteral("Nastaveni"), Keys::baredi))));
     m_sourceChanged = true;
     m_ftpPanel->hide();

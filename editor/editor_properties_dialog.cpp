@@ -2,6 +2,7 @@
 
 #include "editor/document_window.h"
 #include "editor/syntax/language_table.h"
+#include "platform/colour_number.h"
 #include "platform/source_editor.h"
 #include "shell/commands.h"
 #include "shell/main_window.h"
@@ -47,11 +48,6 @@ const char kSample[] = "<!-- Ukázka barev a písma -->\n"
 
 constexpr int SwatchSize = 14;
 constexpr int SampleHeight = 170;
-
-QColor fromColourNumber(int n)
-{
-    return QColor(n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF);
-}
 
 int colourNumber(const QColor& c)
 {
@@ -201,7 +197,7 @@ void EditorPropertiesDialog::refreshColourList()
     for (int item = 0; item < ColourItemCount; ++item) {
         const auto colourItem = static_cast<ColourItem>(item);
         QListWidgetItem* row = m_colourList->item(item);
-        row->setIcon(swatch(fromColourNumber(shownColour(m_settings.barvy, colourItem))));
+        row->setIcon(swatch(colourFromNumber(shownColour(m_settings.barvy, colourItem))));
         QString text = colourItemName(colourItem);
         if (m_settings.barvy[item] == OwnColour)
             text += QStringLiteral(" (výchozí)");
@@ -216,7 +212,7 @@ void EditorPropertiesDialog::showColourItem(int item)
     m_updating = true;
     m_ownColour->setChecked(m_settings.barvy[item] == OwnColour);
     m_picker->setCurrentColor(
-        fromColourNumber(shownColour(m_settings.barvy, static_cast<ColourItem>(item))));
+        colourFromNumber(shownColour(m_settings.barvy, static_cast<ColourItem>(item))));
     m_updating = false;
 }
 
@@ -230,7 +226,7 @@ void EditorPropertiesDialog::setItemColour(int number)
     m_ownColour->setChecked(number == OwnColour);
     if (number == OwnColour)
         m_picker->setCurrentColor(
-            fromColourNumber(shownColour(m_settings.barvy, static_cast<ColourItem>(item))));
+            colourFromNumber(shownColour(m_settings.barvy, static_cast<ColourItem>(item))));
     m_updating = false;
     refreshColourList();
     changed();

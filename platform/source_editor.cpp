@@ -3,6 +3,7 @@
 #include "editor/syntax/hot_keys.h"
 #include "editor/syntax/language_table.h"
 #include "editor/syntax/syntax_lexer.h"
+#include "platform/colour_number.h"
 #include "platform/find_dialog.h"
 
 #include <algorithm>
@@ -75,11 +76,6 @@ constexpr QsciCommand::Command ColumnSelectionCommands[] = {
     QsciCommand::LineEndRectExtend,  QsciCommand::PageUpRectExtend,
     QsciCommand::PageDownRectExtend,
 };
-
-QColor fromColourNumber(int n)
-{
-    return QColor(n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF);
-}
 
 std::optional<EditorCommand> hotKeyCommand(const QKeyEvent* event)
 {
@@ -707,7 +703,7 @@ void SourceEditor::setColour(int item, int colourNumber)
 void SourceEditor::applyColours()
 {
     auto shown = [this](ColourItem item) {
-        return fromColourNumber(shownColour(m_settings.barvy, item));
+        return colourFromNumber(shownColour(m_settings.barvy, item));
     };
     for (const View& view : m_views) {
         QsciScintilla* sci = view.sci;

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "editor/document_window.h"
+#include "platform/colour_number.h"
 #include "platform/keyboard_state.h"
 #include "platform/source_editor.h"
 #include "shell/commands.h"
@@ -47,11 +48,6 @@ MainWindow* theMainWindow = nullptr;
 constexpr int twips(int t)
 {
     return t / 15;
-}
-
-QColor fromColourNumber(int n)
-{
-    return QColor(n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF);
 }
 
 } // namespace
@@ -218,7 +214,7 @@ void MainWindow::load()
     bool ok = false;
     const int colour = SettingsStore::read(Sections::Nastaveni, Keys::barplo).trimmed().toInt(&ok);
     if (ok && colour >= 0 && colour <= 0xFFFFFF)
-        m_workspace->setBackgroundColour(fromColourNumber(colour));
+        m_workspace->setBackgroundColour(colourFromNumber(colour));
 
     m_temporaryFolder = KdeJeTmp();
     if (m_temporaryFolder.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "editor/syntax/compiled_language.h"
 #include "editor/syntax/language_table.h"
+#include "platform/colour_number.h"
 
 #include <QColor>
 #include <QFont>
@@ -10,11 +11,6 @@
 namespace Tagomat {
 
 namespace {
-
-QColor colourFromNumber(int number)
-{
-    return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
-}
 
 QColor itemColour(const std::array<int, ColourItemCount>& colours, int item)
 {
