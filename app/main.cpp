@@ -1,6 +1,6 @@
+#include "core/settings/program_folder.h"
+#include "platform/messages.h"
 #include "shell/main_window.h"
-#include "shell/messages.h"
-#include "shell/program_folder.h"
 #include "shell/splash_window.h"
 #include "shell/window_registrations.h"
 

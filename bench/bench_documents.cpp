@@ -12,11 +12,11 @@
 // Each run prints "name value unit" lines; run it under a display (Xvfb) or with
 // QT_QPA_PLATFORM=offscreen.
 
+#include "core/settings/settings_store.h"
 #include "editor/document_window.h"
+#include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
-#include "shell/messages.h"
-#include "shell/settings_store.h"
 #include "shell/window_registrations.h"
 
 #include <cstdio>

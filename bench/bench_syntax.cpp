@@ -3,12 +3,12 @@
 //
 //   bench_syntax [megabytes]        (QT_QPA_PLATFORM=offscreen when there is no display)
 
-#include "editor/syntax/editor_settings.h"
-#include "editor/syntax/language_setup.h"
-#include "editor/syntax/language_table.h"
-#include "editor/syntax/syntax_lexer.h"
-#include "editor/syntax/syntax_tokenizer.h"
+#include "core/syntax/editor_settings.h"
+#include "core/syntax/language_setup.h"
+#include "core/syntax/language_table.h"
+#include "core/syntax/syntax_tokenizer.h"
 #include "platform/source_editor.h"
+#include "platform/syntax_lexer.h"
 
 #include <algorithm>
 #include <cstdio>

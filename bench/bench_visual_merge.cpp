@@ -9,9 +9,9 @@
 //
 // Usage: bench_visual_merge [rounds per edit kind] [seed]
 
-#include "platform/html_merge.h"
+#include "core/documents/text_codec.h"
+#include "core/html/html_merge.h"
 #include "platform/visual_editor.h"
-#include "shell/text_codec.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #include "dialogs/body_dialog.h"
 
-#include "dialogs/body_fragment.h"
+#include "core/fragments/body_fragment.h"
 #include "dialogs/palette_row.h"
-#include "shell/messages.h"
+#include "platform/messages.h"
 
 #include <QCheckBox>
 #include <QFrame>

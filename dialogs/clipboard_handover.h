@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/fragment.h"
+#include "core/fragments/fragment.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "dialogs/div_dialog.h"
 
-#include "dialogs/div_fragment.h"
+#include "core/fragments/div_fragment.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "dialogs/font_dialog.h"
 
-#include "dialogs/font_fragment.h"
+#include "core/fragments/font_fragment.h"
 #include "dialogs/palette_row.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "dialogs/head_dialog.h"
 
-#include "dialogs/head_fragment.h"
+#include "core/fragments/head_fragment.h"
 
 #include <QCheckBox>
 #include <QComboBox>

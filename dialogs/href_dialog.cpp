@@ -1,6 +1,6 @@
 #include "dialogs/href_dialog.h"
 
-#include "dialogs/href_fragment.h"
+#include "core/fragments/href_fragment.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

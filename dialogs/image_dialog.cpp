@@ -1,10 +1,10 @@
 #include "dialogs/image_dialog.h"
 
-#include "dialogs/image_dialog_texts.h"
-#include "dialogs/image_fragments.h"
+#include "core/fragments/image_dialog_texts.h"
+#include "core/fragments/image_fragments.h"
+#include "core/fragments/path_writing.h"
 #include "dialogs/image_size.h"
-#include "dialogs/path_writing.h"
-#include "shell/messages.h"
+#include "platform/messages.h"
 
 #include <QComboBox>
 #include <QGridLayout>

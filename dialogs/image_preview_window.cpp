@@ -1,13 +1,13 @@
 #include "dialogs/image_preview_window.h"
 
-#include "dialogs/dialog_texts.h"
+#include "core/fragments/dialog_texts.h"
+#include "core/fragments/image_dialog_texts.h"
+#include "core/fragments/image_fragments.h"
 #include "dialogs/image_dialog.h"
-#include "dialogs/image_dialog_texts.h"
-#include "dialogs/image_fragments.h"
 #include "dialogs/image_size.h"
 #include "dialogs/tag_dialog.h"
+#include "platform/messages.h"
 #include "shell/main_window.h"
-#include "shell/messages.h"
 
 #include <QFileInfo>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/image_info_texts.h"
+#include "core/fragments/image_info_texts.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "dialogs/image_size.h"
 
-#include "dialogs/obr_info.h"
+#include "core/fragments/obr_info.h"
 
 #include <QImage>
 #include <QImageReader>

@@ -1,6 +1,6 @@
 #include "dialogs/list_dialog.h"
 
-#include "dialogs/list_fragment.h"
+#include "core/fragments/list_fragment.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "dialogs/mail_dialog.h"
 
-#include "dialogs/mail_fragment.h"
+#include "core/fragments/mail_fragment.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

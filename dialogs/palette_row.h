@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/colour_code.h"
+#include "core/fragments/colour_code.h"
 
 #include <array>
 

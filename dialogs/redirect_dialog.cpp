@@ -1,6 +1,6 @@
 #include "dialogs/redirect_dialog.h"
 
-#include "dialogs/redirect_fragment.h"
+#include "core/fragments/redirect_fragment.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

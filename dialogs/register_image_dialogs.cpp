@@ -1,10 +1,10 @@
 #include "dialogs/register_image_dialogs.h"
 
+#include "core/fragments/image_dialog_texts.h"
 #include "dialogs/image_dialog.h"
-#include "dialogs/image_dialog_texts.h"
 #include "dialogs/image_preview_window.h"
 #include "dialogs/rollover_dialog.h"
-#include "shell/file_dialogs.h"
+#include "platform/file_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/tag_windows.h"
 

@@ -1,8 +1,8 @@
 #include "dialogs/register_text_dialogs.h"
 
+#include "core/fragments/div_fragment.h"
 #include "dialogs/body_dialog.h"
 #include "dialogs/div_dialog.h"
-#include "dialogs/div_fragment.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/head_dialog.h"
 #include "dialogs/href_dialog.h"

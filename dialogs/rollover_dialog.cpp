@@ -1,7 +1,7 @@
 #include "dialogs/rollover_dialog.h"
 
-#include "dialogs/image_dialog_texts.h"
-#include "dialogs/image_fragments.h"
+#include "core/fragments/image_dialog_texts.h"
+#include "core/fragments/image_fragments.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,14 +1,14 @@
 #include "dialogs/tag_dialog.h"
 
+#include "core/fragments/colour_code.h"
+#include "core/fragments/dialog_texts.h"
+#include "core/fragments/path_writing.h"
 #include "dialogs/clipboard_handover.h"
-#include "dialogs/colour_code.h"
 #include "dialogs/colour_dialogs.h"
 #include "dialogs/colour_label.h"
-#include "dialogs/dialog_texts.h"
-#include "dialogs/path_writing.h"
-#include "shell/file_dialogs.h"
+#include "platform/file_dialogs.h"
+#include "platform/messages.h"
 #include "shell/main_window.h"
-#include "shell/messages.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

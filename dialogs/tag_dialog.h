@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/fragment.h"
+#include "core/fragments/fragment.h"
 #include "shell/tag_windows.h"
 
 #include <functional>

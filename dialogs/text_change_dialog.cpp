@@ -1,6 +1,6 @@
 #include "dialogs/text_change_dialog.h"
 
-#include "dialogs/text_change_fragment.h"
+#include "core/fragments/text_change_fragment.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,18 +1,18 @@
 #include "editor/document_views.h"
 
-#include "editor/active_preview.h"
+#include "core/documents/document_file.h"
+#include "core/html/html_merge.h"
+#include "core/settings/settings_keys.h"
+#include "core/settings/settings_store.h"
+#include "core/views/active_preview.h"
+#include "core/views/view_messages.h"
 #include "editor/document_window.h"
-#include "editor/view_messages.h"
 #include "editor/visual_panel.h"
-#include "platform/html_merge.h"
+#include "platform/browser_launcher.h"
+#include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "platform/visual_editor.h"
-#include "settings/browser_launcher.h"
-#include "shell/document_file.h"
 #include "shell/main_window.h"
-#include "shell/messages.h"
-#include "shell/settings_keys.h"
-#include "shell/settings_store.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,16 +1,16 @@
 #include "editor/document_window.h"
 
-#include "editor/caret_status.h"
+#include "core/settings/settings_keys.h"
+#include "core/settings/settings_store.h"
+#include "core/views/caret_status.h"
 #include "editor/document_host.h"
 #include "editor/document_views.h"
 #include "editor/editor_setup.h"
 #include "editor/goto_line_dialog.h"
 #include "platform/colour_number.h"
+#include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "platform/visual_editor.h"
-#include "shell/messages.h"
-#include "shell/settings_keys.h"
-#include "shell/settings_store.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "editor/editor_properties_dialog.h"
 
+#include "core/syntax/language_table.h"
 #include "editor/document_window.h"
-#include "editor/syntax/language_table.h"
 #include "platform/colour_number.h"
 #include "platform/source_editor.h"
 #include "shell/commands.h"

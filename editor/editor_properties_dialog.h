@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/syntax/editor_settings.h"
-#include "editor/syntax/hot_keys.h"
+#include "core/syntax/editor_settings.h"
+#include "core/syntax/hot_keys.h"
 
 #include <QDialog>
 #include <QLineEdit>

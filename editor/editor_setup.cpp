@@ -1,8 +1,8 @@
 #include "editor/editor_setup.h"
 
-#include "editor/syntax/editor_settings.h"
-#include "editor/syntax/hot_keys.h"
-#include "editor/syntax/language_setup.h"
+#include "core/syntax/editor_settings.h"
+#include "core/syntax/hot_keys.h"
+#include "core/syntax/language_setup.h"
 #include "platform/source_editor.h"
 
 namespace Tagomat {

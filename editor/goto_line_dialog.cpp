@@ -1,8 +1,8 @@
 #include "editor/goto_line_dialog.h"
 
 #include "editor/document_window.h"
+#include "platform/messages.h"
 #include "platform/source_editor.h"
-#include "shell/messages.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "editor/visual_panel.h"
 
-#include "dialogs/colour_code.h"
+#include "core/fragments/colour_code.h"
 #include "editor/document_window.h"
+#include "platform/icons.h"
 #include "platform/visual_editor.h"
-#include "shell/icons.h"
 
 #include <functional>
 #include <iterator>

@@ -1,10 +1,10 @@
 #include "platform/source_editor.h"
 
-#include "editor/syntax/hot_keys.h"
-#include "editor/syntax/language_table.h"
-#include "editor/syntax/syntax_lexer.h"
+#include "core/syntax/hot_keys.h"
+#include "core/syntax/language_table.h"
 #include "platform/colour_number.h"
 #include "platform/find_dialog.h"
+#include "platform/syntax_lexer.h"
 
 #include <algorithm>
 #include <optional>

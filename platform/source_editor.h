@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/syntax/editor_settings.h"
+#include "core/syntax/editor_settings.h"
 
 #include <memory>
 #include <vector>

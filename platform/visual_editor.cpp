@@ -1,7 +1,7 @@
 #include "platform/visual_editor.h"
 
-#include "platform/html_tokenizer.h"
-#include "shell/document_file.h"
+#include "core/documents/document_file.h"
+#include "core/html/html_tokenizer.h"
 
 #include <array>
 #include <functional>

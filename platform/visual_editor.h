@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/text_codec.h"
+#include "core/documents/text_codec.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "settings/browser_preview.h"
 
 #include "editor/document_window.h"
-#include "settings/browser_launcher.h"
+#include "platform/browser_launcher.h"
 #include "shell/commands.h"
 #include "shell/main_window.h"
 

@@ -1,15 +1,15 @@
 // The main window's file commands: new, open, save, save as, working copies and
 // the recent-files menu.
 
+#include "core/documents/document_file.h"
+#include "core/settings/program_folder.h"
+#include "core/settings/settings_keys.h"
+#include "core/settings/settings_store.h"
 #include "editor/document_window.h"
+#include "platform/file_dialogs.h"
+#include "platform/messages.h"
 #include "platform/source_editor.h"
-#include "shell/document_file.h"
-#include "shell/file_dialogs.h"
 #include "shell/main_window.h"
-#include "shell/messages.h"
-#include "shell/program_folder.h"
-#include "shell/settings_keys.h"
-#include "shell/settings_store.h"
 
 #include <QAction>
 #include <QDir>

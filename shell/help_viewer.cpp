@@ -1,6 +1,6 @@
 #include "shell/help_viewer.h"
 
-#include "shell/program_folder.h"
+#include "core/settings/program_folder.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

@@ -1,16 +1,16 @@
 // The main toolbar, the menus and the commands that act on the active document.
 
+#include "core/settings/settings_keys.h"
+#include "core/settings/settings_store.h"
 #include "editor/document_window.h"
 #include "editor/goto_line_dialog.h"
+#include "platform/icons.h"
+#include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "shell/commands.h"
 #include "shell/explorer_panel.h"
 #include "shell/help_viewer.h"
-#include "shell/icons.h"
 #include "shell/main_window.h"
-#include "shell/messages.h"
-#include "shell/settings_keys.h"
-#include "shell/settings_store.h"
 #include "shell/splash_window.h"
 #include "shell/workspace_area.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/documents/document_registry.h"
 #include "editor/document_host.h"
-#include "shell/document_registry.h"
 
 #include <array>
 

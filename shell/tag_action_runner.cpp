@@ -1,9 +1,9 @@
 #include "shell/tag_action_runner.h"
 
+#include "core/tags/tag_commands.h"
 #include "editor/document_window.h"
+#include "platform/messages.h"
 #include "shell/main_window.h"
-#include "shell/messages.h"
-#include "shell/tag_commands.h"
 #include "shell/tag_windows.h"
 
 namespace Tagomat {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/tag_action.h"
+#include "core/tags/tag_action.h"
 
 #include <QStringView>
 

@@ -1,7 +1,7 @@
 #include "shell/tag_palette_panel.h"
 
+#include "core/tags/tag_palettes.h"
 #include "shell/tag_action_runner.h"
-#include "shell/tag_palettes.h"
 
 #include <QGlyphRun>
 #include <QListWidget>

@@ -1,12 +1,12 @@
 #include "shell/tag_toolbar_builder.h"
 
+#include "core/settings/program_folder.h"
+#include "core/tags/tag_toolbars.h"
+#include "platform/icons.h"
 #include "shell/explorer_panel.h"
-#include "shell/icons.h"
 #include "shell/main_window.h"
-#include "shell/program_folder.h"
 #include "shell/tag_action_runner.h"
 #include "shell/tag_palette_panel.h"
-#include "shell/tag_toolbars.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "dialogs/body_fragment.h"
+#include "core/fragments/body_fragment.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "dialogs/colour_code.h"
+#include "core/fragments/colour_code.h"
 
 #include <QSet>
 #include <QTest>

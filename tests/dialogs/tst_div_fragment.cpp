@@ -1,4 +1,4 @@
-#include "dialogs/div_fragment.h"
+#include "core/fragments/div_fragment.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "dialogs/dialog_texts.h"
-#include "dialogs/file_filter.h"
+#include "core/fragments/dialog_texts.h"
+#include "core/fragments/file_filter.h"
 
 #include <QTest>
 

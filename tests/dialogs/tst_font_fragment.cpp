@@ -1,4 +1,4 @@
-#include "dialogs/font_fragment.h"
+#include "core/fragments/font_fragment.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "dialogs/head_fragment.h"
+#include "core/fragments/head_fragment.h"
 
 #include <QStringList>
 #include <QTest>

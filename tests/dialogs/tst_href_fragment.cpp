@@ -1,4 +1,4 @@
-#include "dialogs/href_fragment.h"
+#include "core/fragments/href_fragment.h"
 
 #include <QTest>
 

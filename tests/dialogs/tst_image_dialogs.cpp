@@ -1,19 +1,19 @@
 // The image dialog, the image information window and the rollover dialog, opened as the
 // program opens them in a real main window and driven through their controls.
 
+#include "core/fragments/image_dialog_texts.h"
+#include "core/settings/settings_store.h"
+#include "core/tags/tag_commands.h"
 #include "dialog_driver.h"
 #include "dialogs/image_dialog.h"
-#include "dialogs/image_dialog_texts.h"
 #include "dialogs/image_preview_window.h"
 #include "dialogs/tag_dialog.h"
 #include "editor/document_window.h"
 #include "image_fixtures.h"
+#include "platform/file_dialogs.h"
+#include "platform/messages.h"
 #include "platform/source_editor.h"
-#include "shell/file_dialogs.h"
 #include "shell/main_window.h"
-#include "shell/messages.h"
-#include "shell/settings_store.h"
-#include "shell/tag_commands.h"
 #include "shell/tag_windows.h"
 #include "shell/window_registrations.h"
 

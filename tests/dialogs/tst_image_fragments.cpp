@@ -1,4 +1,4 @@
-#include "dialogs/image_fragments.h"
+#include "core/fragments/image_fragments.h"
 
 #include <QTest>
 

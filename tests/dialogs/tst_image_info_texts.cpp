@@ -1,4 +1,4 @@
-#include "dialogs/image_info_texts.h"
+#include "core/fragments/image_info_texts.h"
 
 #include <QTest>
 

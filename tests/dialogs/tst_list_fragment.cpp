@@ -1,4 +1,4 @@
-#include "dialogs/list_fragment.h"
+#include "core/fragments/list_fragment.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "dialogs/mail_fragment.h"
+#include "core/fragments/mail_fragment.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "dialogs/colour_code.h"
-#include "dialogs/marquee_fragment.h"
+#include "core/fragments/colour_code.h"
+#include "core/fragments/marquee_fragment.h"
 
 #include <QTest>
 

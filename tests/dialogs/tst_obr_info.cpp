@@ -1,4 +1,4 @@
-#include "dialogs/obr_info.h"
+#include "core/fragments/obr_info.h"
 #include "image_fixtures.h"
 
 #include <climits>

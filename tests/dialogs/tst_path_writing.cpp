@@ -1,6 +1,6 @@
-#include "dialogs/path_writing.h"
-#include "shell/settings_keys.h"
-#include "shell/settings_store.h"
+#include "core/fragments/path_writing.h"
+#include "core/settings/settings_keys.h"
+#include "core/settings/settings_store.h"
 
 #include <QStandardPaths>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "dialogs/redirect_fragment.h"
+#include "core/fragments/redirect_fragment.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "dialogs/rule_fragment.h"
+#include "core/fragments/rule_fragment.h"
 
 #include <QTest>
 

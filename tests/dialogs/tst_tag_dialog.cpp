@@ -2,17 +2,17 @@
 // help button, the file chooser with the path-writing rule, the colour chooser and the
 // basic palette.
 
+#include "core/settings/settings_keys.h"
+#include "core/settings/settings_store.h"
 #include "dialogs/colour_dialogs.h"
 #include "dialogs/colour_label.h"
 #include "dialogs/palette_row.h"
 #include "dialogs/tag_dialog.h"
 #include "editor/document_window.h"
+#include "platform/file_dialogs.h"
+#include "platform/messages.h"
 #include "platform/source_editor.h"
-#include "shell/file_dialogs.h"
 #include "shell/main_window.h"
-#include "shell/messages.h"
-#include "shell/settings_keys.h"
-#include "shell/settings_store.h"
 
 #include <QApplication>
 #include <QClipboard>

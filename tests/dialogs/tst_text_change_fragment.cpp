@@ -1,4 +1,4 @@
-#include "dialogs/text_change_fragment.h"
+#include "core/fragments/text_change_fragment.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "editor/active_preview.h"
-#include "editor/view_messages.h"
+#include "core/views/active_preview.h"
+#include "core/views/view_messages.h"
 
 #include <QTest>
 

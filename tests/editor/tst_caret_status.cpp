@@ -1,4 +1,4 @@
-#include "editor/caret_status.h"
+#include "core/views/caret_status.h"
 
 #include <QTest>
 

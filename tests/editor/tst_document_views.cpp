@@ -1,20 +1,20 @@
 // The three views of a document window on a real web engine: tab changes, the
 // visual editor's tool bars and menu, the preview and the active preview.
 
-#include "editor/active_preview.h"
+#include "core/documents/text_codec.h"
+#include "core/settings/settings_keys.h"
+#include "core/settings/settings_store.h"
+#include "core/views/active_preview.h"
+#include "core/views/view_messages.h"
 #include "editor/document_views.h"
 #include "editor/document_window.h"
-#include "editor/view_messages.h"
 #include "editor/visual_panel.h"
+#include "platform/browser_launcher.h"
+#include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "platform/visual_editor.h"
-#include "settings/browser_launcher.h"
 #include "settings/browser_preview.h"
 #include "shell/main_window.h"
-#include "shell/messages.h"
-#include "shell/settings_keys.h"
-#include "shell/settings_store.h"
-#include "shell/text_codec.h"
 
 #include <QAction>
 #include <QApplication>

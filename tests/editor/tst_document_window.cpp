@@ -1,9 +1,9 @@
 #include "../support/main_window_fixture.h"
 #include "../support/test_files.h"
+#include "core/settings/settings_store.h"
 #include "editor/document_window.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
-#include "shell/settings_store.h"
 
 #include <QApplication>
 #include <QClipboard>

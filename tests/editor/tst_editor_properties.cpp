@@ -1,13 +1,13 @@
 #include "../support/main_window_fixture.h"
+#include "core/settings/settings_store.h"
+#include "core/syntax/editor_settings.h"
+#include "core/syntax/hot_keys.h"
+#include "core/syntax/word_class.h"
 #include "editor/document_window.h"
 #include "editor/editor_properties_dialog.h"
-#include "editor/syntax/editor_settings.h"
-#include "editor/syntax/hot_keys.h"
-#include "editor/syntax/word_class.h"
 #include "platform/source_editor.h"
 #include "shell/commands.h"
 #include "shell/main_window.h"
-#include "shell/settings_store.h"
 #include "shell/window_registrations.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
-#include "editor/syntax/editor_settings.h"
-#include "shell/settings_keys.h"
-#include "shell/settings_store.h"
+#include "core/settings/settings_keys.h"
+#include "core/settings/settings_store.h"
+#include "core/syntax/editor_settings.h"
 
 #include <QSettings>
 #include <QStandardPaths>

@@ -1,12 +1,12 @@
 #include "../support/main_window_fixture.h"
+#include "core/settings/settings_store.h"
+#include "core/syntax/editor_settings.h"
+#include "core/syntax/hot_keys.h"
+#include "core/syntax/language_table.h"
+#include "core/syntax/word_class.h"
 #include "editor/document_window.h"
-#include "editor/syntax/editor_settings.h"
-#include "editor/syntax/hot_keys.h"
-#include "editor/syntax/language_table.h"
-#include "editor/syntax/word_class.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
-#include "shell/settings_store.h"
 
 #include <QApplication>
 #include <QClipboard>

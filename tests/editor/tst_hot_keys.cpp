@@ -1,9 +1,9 @@
 #include "../support/test_files.h"
-#include "editor/syntax/hot_keys.h"
-#include "editor/syntax/language_setup.h"
-#include "editor/syntax/language_table.h"
-#include "shell/program_folder.h"
-#include "shell/settings_store.h"
+#include "core/settings/program_folder.h"
+#include "core/settings/settings_store.h"
+#include "core/syntax/hot_keys.h"
+#include "core/syntax/language_setup.h"
+#include "core/syntax/language_table.h"
 
 #include <QDir>
 #include <QFile>

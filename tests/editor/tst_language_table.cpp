@@ -1,9 +1,9 @@
-#include "editor/syntax/compiled_language.h"
-#include "editor/syntax/editor_settings.h"
-#include "editor/syntax/language_setup.h"
-#include "editor/syntax/language_table.h"
-#include "shell/settings_keys.h"
-#include "shell/settings_store.h"
+#include "core/settings/settings_keys.h"
+#include "core/settings/settings_store.h"
+#include "core/syntax/compiled_language.h"
+#include "core/syntax/editor_settings.h"
+#include "core/syntax/language_setup.h"
+#include "core/syntax/language_table.h"
 
 #include <QStandardPaths>
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "editor/syntax/editor_settings.h"
-#include "editor/syntax/language_setup.h"
-#include "editor/syntax/language_table.h"
-#include "editor/syntax/syntax_lexer.h"
-#include "editor/syntax/syntax_tokenizer.h"
-#include "shell/settings_store.h"
+#include "core/settings/settings_store.h"
+#include "core/syntax/editor_settings.h"
+#include "core/syntax/language_setup.h"
+#include "core/syntax/language_table.h"
+#include "core/syntax/syntax_tokenizer.h"
+#include "platform/syntax_lexer.h"
 
 #include <QRandomGenerator>
 #include <QStandardPaths>

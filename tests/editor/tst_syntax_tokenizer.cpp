@@ -1,8 +1,8 @@
-#include "editor/syntax/compiled_language.h"
-#include "editor/syntax/language_setup.h"
-#include "editor/syntax/language_table.h"
-#include "editor/syntax/syntax_tokenizer.h"
-#include "shell/settings_store.h"
+#include "core/settings/settings_store.h"
+#include "core/syntax/compiled_language.h"
+#include "core/syntax/language_setup.h"
+#include "core/syntax/language_table.h"
+#include "core/syntax/syntax_tokenizer.h"
 
 #include <QStandardPaths>
 #include <QTest>

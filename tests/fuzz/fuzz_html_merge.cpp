@@ -1,8 +1,8 @@
 // Fuzz target for the HTML tokenizer and the merge of visual changes: the input is
 // cut into a source, a loaded and an edited page at two NUL bytes.
 
-#include "platform/html_merge.h"
-#include "platform/html_tokenizer.h"
+#include "core/html/html_merge.h"
+#include "core/html/html_tokenizer.h"
 
 #include <cstdlib>
 

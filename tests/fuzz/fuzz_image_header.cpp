@@ -1,7 +1,7 @@
 // libFuzzer entry point for the picture header reader: any bytes must give an answer without
 // a crash, a read outside them or a hang, and the answer must keep the reader's promises.
 
-#include "dialogs/obr_info.h"
+#include "core/fragments/obr_info.h"
 
 #include <cstddef>
 #include <cstdint>

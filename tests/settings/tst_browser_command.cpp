@@ -1,6 +1,6 @@
-#include "settings/browser_command.h"
-#include "settings/browser_launcher.h"
-#include "shell/messages.h"
+#include "core/views/browser_command.h"
+#include "platform/browser_launcher.h"
+#include "platform/messages.h"
 
 #include <QApplication>
 #include <QFile>

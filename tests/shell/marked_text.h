@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/tag_insertion.h"
+#include "core/tags/tag_insertion.h"
 
 #include <QString>
 

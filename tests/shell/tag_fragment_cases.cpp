@@ -1,6 +1,6 @@
 #include "tag_fragment_cases.h"
 
-#include "shell/tag_commands.h"
+#include "core/tags/tag_commands.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "shell/document_registry.h"
+#include "core/documents/document_registry.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 #include "../support/main_window_fixture.h"
 #include "../support/test_files.h"
+#include "core/settings/program_folder.h"
+#include "core/settings/settings_store.h"
 #include "editor/document_window.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
-#include "shell/program_folder.h"
-#include "shell/settings_store.h"
 
 #include <QFile>
 #include <QMdiArea>

@@ -1,9 +1,9 @@
 #include "../support/message_log.h"
+#include "core/settings/settings_store.h"
 #include "editor/document_window.h"
 #include "shell/commands.h"
 #include "shell/explorer_panel.h"
 #include "shell/main_window.h"
-#include "shell/settings_store.h"
 #include "shell/workspace_area.h"
 
 #include <QAction>

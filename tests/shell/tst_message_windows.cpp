@@ -1,8 +1,8 @@
-#include "shell/error_window.h"
+#include "core/settings/program_folder.h"
+#include "platform/error_window.h"
+#include "platform/help_window.h"
+#include "platform/messages.h"
 #include "shell/help_viewer.h"
-#include "shell/help_window.h"
-#include "shell/messages.h"
-#include "shell/program_folder.h"
 #include "shell/splash_window.h"
 
 #include <QApplication>

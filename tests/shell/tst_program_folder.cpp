@@ -1,5 +1,5 @@
 #include "../support/test_files.h"
-#include "shell/program_folder.h"
+#include "core/settings/program_folder.h"
 
 #include <QDir>
 #include <QFile>

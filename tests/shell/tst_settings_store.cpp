@@ -1,5 +1,5 @@
-#include "shell/settings_keys.h"
-#include "shell/settings_store.h"
+#include "core/settings/settings_keys.h"
+#include "core/settings/settings_store.h"
 
 #include <QFile>
 #include <QStandardPaths>

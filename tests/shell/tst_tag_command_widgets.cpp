@@ -1,16 +1,16 @@
 // The tag tool bars, tag menus and insertion palettes as the user meets them: a real
 // main window with a real document, driven through its buttons, menus and lists.
 
+#include "core/settings/program_folder.h"
+#include "core/tags/tag_commands.h"
+#include "core/tags/tag_palettes.h"
+#include "core/tags/tag_toolbars.h"
 #include "editor/document_window.h"
+#include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "shell/explorer_panel.h"
 #include "shell/main_window.h"
-#include "shell/messages.h"
-#include "shell/program_folder.h"
-#include "shell/tag_commands.h"
 #include "shell/tag_palette_panel.h"
-#include "shell/tag_palettes.h"
-#include "shell/tag_toolbars.h"
 #include "shell/tag_windows.h"
 #include "tag_fragment_cases.h"
 

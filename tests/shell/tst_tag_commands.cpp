@@ -1,8 +1,8 @@
+#include "core/tags/tag_commands.h"
+#include "core/tags/tag_insertion.h"
+#include "core/tags/tag_palettes.h"
+#include "core/tags/tag_toolbars.h"
 #include "marked_text.h"
-#include "shell/tag_commands.h"
-#include "shell/tag_insertion.h"
-#include "shell/tag_palettes.h"
-#include "shell/tag_toolbars.h"
 #include "tag_fragment_cases.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
+#include "core/tags/tag_insertion.h"
 #include "marked_text.h"
-#include "shell/tag_insertion.h"
 
 #include <QTest>
 

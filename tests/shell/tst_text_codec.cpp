@@ -1,5 +1,5 @@
-#include "shell/document_file.h"
-#include "shell/text_codec.h"
+#include "core/documents/document_file.h"
+#include "core/documents/text_codec.h"
 
 #include <QTest>
 

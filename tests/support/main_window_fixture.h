@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/settings/settings_store.h"
 #include "editor/document_window.h"
 #include "message_log.h"
 #include "shell/main_window.h"
-#include "shell/settings_store.h"
 
 // A real main window for one test, on an empty settings store, with every message
 // and file dialog answered by the log.

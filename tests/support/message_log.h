@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/file_dialogs.h"
-#include "shell/messages.h"
+#include "platform/file_dialogs.h"
+#include "platform/messages.h"
 
 #include <QList>
 #include <QStringList>

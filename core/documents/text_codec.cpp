@@ -1,0 +1,209 @@
+#include "core/documents/text_codec.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace Tagomat {
+
+namespace {
+
+// Unicode of the bytes 0x80 to 0xFF of windows-1250.
+static constexpr char16_t HighHalf[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021, 0x0088, 0x2030, 0x0160, 0x2039,
+    0x015A, 0x0164, 0x017D, 0x0179, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141,
+    0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB,
+    0x013D, 0x02DD, 0x013E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3,
+    0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB,
+    0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+const QHash<char16_t, char>& reverseHighHalf()
+{
+    static const QHash<char16_t, char> table = [] {
+        QHash<char16_t, char> t;
+        for (int i = 0; i < 128; ++i)
+            t.insert(HighHalf[i], char(0x80 + i));
+        return t;
+    }();
+    return table;
+}
+
+bool hasUtf8Bom(const QByteArray& bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF");
+}
+
+// Checks the whole text is valid UTF-8; tells whether a multi-byte sequence occurs.
+bool isValidUtf8(const QByteArray& bytes, bool* multiByte)
+{
+    *multiByte = false;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int len = 0;
+        char32_t cp = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + len > n)
+            return false;
+        for (int k = 1; k < len; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        *multiByte = true;
+        i += len;
+    }
+    return true;
+}
+
+bool declaresUtf8(const QByteArray& bytes)
+{
+    static const QRegularExpression charset(QStringLiteral("charset\\s*=\\s*[\"']?\\s*utf-?8"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    // The declaration stands in the head; looking at the start is enough.
+    return charset.match(QString::fromLatin1(bytes.left(8192))).hasMatch();
+}
+
+// windows-1250 straight to UTF-8: runs of ASCII are copied as they are.
+QByteArray windows1250ToUtf8(const QByteArray& bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 8 + 16);
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        const char* run = p;
+        while (p < end && static_cast<unsigned char>(*p) < 0x80)
+            ++p;
+        out.append(run, p - run);
+        if (p == end)
+            break;
+        const char16_t c = HighHalf[static_cast<unsigned char>(*p) - 0x80];
+        if (c < 0x800) {
+            out.append(char(0xC0 | (c >> 6)));
+            out.append(char(0x80 | (c & 0x3F)));
+        } else {
+            out.append(char(0xE0 | (c >> 12)));
+            out.append(char(0x80 | ((c >> 6) & 0x3F)));
+            out.append(char(0x80 | (c & 0x3F)));
+        }
+        ++p;
+    }
+    return out;
+}
+
+bool usesLfOnly(const QByteArray& bytes)
+{
+    return bytes.contains('\n') && !bytes.contains("\r\n");
+}
+
+} // namespace
+
+QString fromWindows1250(const QByteArray& bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = in[i] < 0x80 ? char16_t(in[i]) : HighHalf[in[i] - 0x80];
+    return text;
+}
+
+QByteArray toWindows1250(const QString& text, QString* unrepresentable)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    const QHash<char16_t, char>& reverse = reverseHighHalf();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x80) {
+            bytes.append(char(c));
+            continue;
+        }
+        const auto it = reverse.constFind(c);
+        if (it != reverse.constEnd()) {
+            bytes.append(*it);
+            continue;
+        }
+        // A character outside the basic plane is one character of two halves.
+        QString ch(text.at(i));
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ch += text.at(++i);
+        bytes.append('?');
+        if (unrepresentable && !unrepresentable->contains(ch))
+            unrepresentable->append(ch);
+    }
+    return bytes;
+}
+
+DecodedBytes decodeDocumentToUtf8(const QByteArray& bytes)
+{
+    DecodedBytes result;
+    bool multiByte = false;
+    const bool valid = isValidUtf8(bytes, &multiByte);
+    if (valid && hasUtf8Bom(bytes)) {
+        result.encoding = TextEncoding::Utf8Bom;
+        result.utf8 = bytes.mid(3);
+    } else if (valid && (multiByte || declaresUtf8(bytes))) {
+        result.encoding = TextEncoding::Utf8;
+        result.utf8 = bytes;
+    } else {
+        result.encoding = TextEncoding::Windows1250;
+        result.utf8 = windows1250ToUtf8(bytes);
+    }
+    result.lfOnly = usesLfOnly(bytes);
+    return result;
+}
+
+DecodedText decodeDocument(const QByteArray& bytes)
+{
+    const DecodedBytes decoded = decodeDocumentToUtf8(bytes);
+    DecodedText result;
+    result.hasNulBytes = bytes.contains('\0');
+    result.encoding = decoded.encoding;
+    result.lfOnly = decoded.lfOnly;
+    result.text = QString::fromUtf8(decoded.utf8);
+    return result;
+}
+
+QByteArray encodeDocument(const QString& text, TextEncoding encoding, QString* unrepresentable)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return text.toUtf8();
+    case TextEncoding::Utf8Bom:
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case TextEncoding::Windows1250:
+        break;
+    }
+    return toWindows1250(text, unrepresentable);
+}
+
+} // namespace Tagomat

@@ -1,0 +1,56 @@
+#include "core/fragments/marquee_fragment.h"
+
+namespace Tagomat {
+
+namespace {
+
+QString directionValue(MarqueeDirection direction)
+{
+    return direction == MarqueeDirection::Doprava ? QStringLiteral("right")
+                                                  : QStringLiteral("Left");
+}
+
+QString behaviourValue(MarqueeBehaviour behaviour)
+{
+    switch (behaviour) {
+    case MarqueeBehaviour::Prijet:
+        return QStringLiteral("slide");
+    case MarqueeBehaviour::Odrazet:
+        return QStringLiteral("alternate");
+    case MarqueeBehaviour::Behat:
+        break;
+    }
+    return QString();
+}
+
+QString alignmentValue(MarqueeAlignment alignment)
+{
+    switch (alignment) {
+    case MarqueeAlignment::Nahoru:
+        return QStringLiteral("top");
+    case MarqueeAlignment::Dolu:
+        return QStringLiteral("middle");
+    case MarqueeAlignment::NaStred:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+WrapFragment buildMarqueeTag(const MarqueeFields& fields)
+{
+    QString tag =
+        QStringLiteral("<MARQUEE") + htmlAttribute("direction", directionValue(fields.direction)) +
+        htmlAttribute("behavior", behaviourValue(fields.behaviour)) +
+        htmlAttribute("align", alignmentValue(fields.alignment)) +
+        htmlAttribute("scrollamount", fields.amount) + htmlAttribute("scrolldelay", fields.delay);
+    if (!fields.loop)
+        tag += htmlAttribute("loop", fields.loopCount);
+    if (!fields.background.isEmpty())
+        tag += htmlAttribute("bgcolor", fields.background);
+    tag += QLatin1Char('>') + fields.text;
+    return {tag, QStringLiteral("</MARQUEE>"), 10};
+}
+
+} // namespace Tagomat

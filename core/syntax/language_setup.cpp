@@ -1,0 +1,69 @@
+#include "core/syntax/language_setup.h"
+
+#include "core/settings/settings_keys.h"
+#include "core/settings/settings_store.h"
+#include "core/syntax/editor_settings.h"
+#include "core/syntax/language_table.h"
+#include "core/syntax/language_tables.h"
+
+namespace Tagomat {
+
+LanguageSetup::LanguageSetup(LanguageSetter setLanguage, LanguageTable* table)
+    : m_table(table ? *table : LanguageTable::instance()), m_setLanguage(std::move(setLanguage))
+{}
+
+void LanguageSetup::ZruSyntaxe()
+{
+    for (const char* name : {LanguageName::Cpp, LanguageName::Pascal, LanguageName::Java}) {
+        // A name already gone (an earlier window removed it) ends the removals.
+        if (!m_table.remove(QString::fromLatin1(name)))
+            break;
+    }
+    RegJScript_Lang();
+}
+
+void LanguageSetup::RegJScript_Lang()
+{
+    if (!m_javaScriptDefined) {
+        m_javaScriptDefined = true;
+        m_table.define(QString::fromLatin1(LanguageName::JavaScript), javaScriptDefinition());
+    }
+    RegPHP_Lang();
+}
+
+void LanguageSetup::RegPHP_Lang()
+{
+    if (!m_phpDefined) {
+        m_phpDefined = true;
+        m_table.define(QString::fromLatin1(LanguageName::Php), phpDefinition());
+    }
+    RegASP_Lang();
+}
+
+void LanguageSetup::RegASP_Lang()
+{
+    const auto basic = m_table.copy(QString::fromLatin1(LanguageName::Basic));
+    const auto html = m_table.copy(QString::fromLatin1(LanguageName::Html));
+    // Without its two bases "ASP" cannot be built; the set-up goes on without it.
+    if (basic && html)
+        m_table.define(QString::fromLatin1(LanguageName::Asp), aspDefinition(*basic, *html));
+    NactiJazykSynt();
+}
+
+QString LanguageSetup::NactiJazykSynt()
+{
+    m_language = storedLanguageName(m_table);
+    if (m_setLanguage)
+        m_setLanguage(m_language);
+    return m_language;
+}
+
+QString storedLanguageName(const LanguageTable& table)
+{
+    const QString html = QString::fromLatin1(LanguageName::Html);
+    const QString name = SettingsStore::read(QString::fromLatin1(Settings::Section::Nasted),
+                                             QString::fromLatin1(NastedKey::jaksynt), html);
+    return table.contains(name) ? name : html;
+}
+
+} // namespace Tagomat

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/tags/tag_action.h"
+
+#include <optional>
+
+#include <QString>
+
+namespace Tagomat {
+
+// A text after an insertion and the caret in it (a character offset).
+struct InsertionResult
+{
+    QString text;
+    qsizetype caret = 0;
+};
+
+// The caret after an insertion that ends at insertionEnd: minusKurz characters back from
+// there, but never across a line break; it stops at the start of the line that holds the
+// end of the inserted text. A negative minusKurz counts as 0.
+qsizetype caretAfterInsertion(const QString& text, qsizetype insertionEnd, int minusKurz);
+
+// Vloz_Tag on a plain text: the tag replaces the selection [selStart, selEnd) (inserted at
+// the caret when the two are equal). Selection ends may come in either order; they are
+// clamped to the text.
+InsertionResult insertTag(const QString& text, qsizetype selStart, qsizetype selEnd,
+                          const QString& jakejTag, int minusKurz);
+
+// Obloz_Tag on a plain text: the selection becomes predTag + selection + zaTag.
+InsertionResult wrapTag(const QString& text, qsizetype selStart, qsizetype selEnd,
+                        const QString& predTag, const QString& zaTag, int minusKurz);
+
+// Runs an Insert or Wrap action on a plain text; std::nullopt for any other action.
+std::optional<InsertionResult> applyInsertion(const QString& text, qsizetype selStart,
+                                              qsizetype selEnd, const TagAction& action);
+
+} // namespace Tagomat

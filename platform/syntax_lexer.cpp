@@ -1,0 +1,262 @@
+#include "platform/syntax_lexer.h"
+
+#include "core/syntax/compiled_language.h"
+#include "core/syntax/language_table.h"
+#include "platform/colour_number.h"
+
+#include <QColor>
+#include <QFont>
+#include <Qsci/qsciscintilla.h>
+
+namespace Tagomat {
+
+namespace {
+
+QColor itemColour(const std::array<int, ColourItemCount>& colours, int item)
+{
+    return colourFromNumber(shownColour(colours, static_cast<ColourItem>(item)));
+}
+
+bool isAscii(const char* bytes, qsizetype length)
+{
+    unsigned char any = 0;
+    for (qsizetype i = 0; i < length; ++i)
+        any |= static_cast<unsigned char>(bytes[i]);
+    return any < 0x80;
+}
+
+// Decodes UTF-8, recording for each UTF-16 unit how many bytes it stands for, so that
+// runs measured in units can be measured in bytes again. A byte that starts no valid
+// sequence stands for one replacement character.
+void decodeUtf8(const char* bytes, qsizetype length, std::u16string& text,
+                std::vector<unsigned char>& unitBytes)
+{
+    text.clear();
+    unitBytes.clear();
+    qsizetype i = 0;
+    while (i < length) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            text.push_back(b);
+            unitBytes.push_back(1);
+            ++i;
+            continue;
+        }
+        int n = 0;
+        char32_t cp = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            n = 2;
+            cp = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            n = 3;
+            cp = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            n = 4;
+            cp = b & 0x07;
+        }
+        bool valid = n > 0 && i + n <= length;
+        for (int k = 1; valid && k < n; ++k) {
+            const auto c = static_cast<unsigned char>(bytes[i + k]);
+            if ((c & 0xC0) != 0x80)
+                valid = false;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (!valid) {
+            text.push_back(0xFFFD);
+            unitBytes.push_back(1);
+            ++i;
+            continue;
+        }
+        if (cp >= 0x10000) {
+            text.push_back(QChar::highSurrogate(cp));
+            unitBytes.push_back(static_cast<unsigned char>(n));
+            text.push_back(QChar::lowSurrogate(cp));
+            unitBytes.push_back(0);
+        } else {
+            text.push_back(static_cast<char16_t>(cp));
+            unitBytes.push_back(static_cast<unsigned char>(n));
+        }
+        i += n;
+    }
+}
+
+long send(const QsciScintilla* editor, unsigned int message, unsigned long wParam = 0,
+          long lParam = 0)
+{
+    return editor->SendScintilla(message, wParam, lParam);
+}
+
+} // namespace
+
+SyntaxLexer::SyntaxLexer(QObject* parent) : QsciLexerCustom(parent), m_tokenizer(nullptr) {}
+
+SyntaxLexer::~SyntaxLexer() = default;
+
+const char* SyntaxLexer::language() const
+{
+    return "Tagomat";
+}
+
+QString SyntaxLexer::description(int style) const
+{
+    if (style < 0 || style >= WordClassCount)
+        return {};
+    return colourItemName(static_cast<ColourItem>(colourItem(wordClassOfStyle(style))));
+}
+
+QColor SyntaxLexer::defaultColor(int style) const
+{
+    if (style < 0 || style >= WordClassCount)
+        return QsciLexerCustom::defaultColor(style);
+    return itemColour(m_colours, colourItem(wordClassOfStyle(style)));
+}
+
+QColor SyntaxLexer::defaultPaper(int style) const
+{
+    if (style < 0 || style >= WordClassCount)
+        return QsciLexerCustom::defaultPaper(style);
+    return itemColour(m_colours, backgroundItem(wordClassOfStyle(style)));
+}
+
+void SyntaxLexer::setColours(const std::array<int, ColourItemCount>& colours)
+{
+    m_colours = colours;
+    setDefaultColor(itemColour(colours, colourItem(WordClass::Text)));
+    setDefaultPaper(itemColour(colours, static_cast<int>(ColourItem::Window)));
+    for (int style = 0; style < WordClassCount; ++style) {
+        setColor(defaultColor(style), style);
+        setPaper(defaultPaper(style), style);
+    }
+}
+
+void SyntaxLexer::setEditorFont(const QFont& font)
+{
+    setDefaultFont(font);
+    for (int style = 0; style < WordClassCount; ++style)
+        setFont(font, style);
+}
+
+void SyntaxLexer::applySettings(const EditorSettings& settings)
+{
+    QFont font = QsciLexerCustom::font(0);
+    if (!settings.font.isEmpty())
+        font.setFamily(settings.font);
+    font.setPointSizeF(settings.fontvel);
+    font.setItalic(settings.fontkur);
+    font.setBold(settings.fontuc);
+    setColours(settings.barvy);
+    setEditorFont(font);
+}
+
+void SyntaxLexer::setLanguage(const QString& name)
+{
+    setLanguage(name, LanguageTable::instance().compiled(name));
+}
+
+void SyntaxLexer::setLanguage(const QString& name, std::shared_ptr<const CompiledLanguage> language)
+{
+    m_languageName = name;
+    m_tokenizer = SyntaxTokenizer(std::move(language));
+    restyleAll();
+}
+
+void SyntaxLexer::setColouringEnabled(bool enabled)
+{
+    if (m_colouringEnabled == enabled)
+        return;
+    m_colouringEnabled = enabled;
+    restyleAll();
+}
+
+void SyntaxLexer::restyleAll()
+{
+    QsciScintilla* ed = editor();
+    if (!ed)
+        return;
+    // Styling starts over from the top, for what Scintilla shows now and the rest when it
+    // is shown; each line's saved state is rewritten before the line after it needs it.
+    startStyling(0);
+    ed->viewport()->update();
+}
+
+int SyntaxLexer::styleLine(qsizetype lineStart, qsizetype lineLength, int state)
+{
+    QsciScintilla* ed = editor();
+    const char* bytes = reinterpret_cast<const char*>(static_cast<intptr_t>(
+        send(ed, QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(lineStart),
+             static_cast<long>(lineLength))));
+    m_styles.resize(lineLength);
+    if (!m_colouringEnabled || !bytes) {
+        m_styles.fill(static_cast<char>(styleNumber(WordClass::Text)));
+        ed->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<uintptr_t>(lineLength),
+                          m_styles.constData());
+        return 0;
+    }
+
+    const bool byteUnits = !ed->isUtf8() || isAscii(bytes, lineLength);
+    if (byteUnits) {
+        // Latin-1 documents and ASCII lines: one unit per byte.
+        m_text.resize(static_cast<size_t>(lineLength));
+        for (qsizetype i = 0; i < lineLength; ++i)
+            m_text[i] = static_cast<unsigned char>(bytes[i]);
+    } else {
+        decodeUtf8(bytes, lineLength, m_text, m_unitBytes);
+    }
+
+    m_runs.clear();
+    const int next = m_tokenizer.colourLine(
+        QStringView(m_text.data(), static_cast<qsizetype>(m_text.size())), state, m_runs);
+
+    char* out = m_styles.data();
+    qsizetype unit = 0;
+    for (const StyleRun& run : m_runs) {
+        const char style = static_cast<char>(styleNumber(run.wordClass));
+        qsizetype length = run.length;
+        if (!byteUnits) {
+            length = 0;
+            for (int k = 0; k < run.length; ++k)
+                length += m_unitBytes[static_cast<size_t>(unit + k)];
+        }
+        unit += run.length;
+        std::fill(out, out + length, style);
+        out += length;
+    }
+    ed->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<uintptr_t>(lineLength),
+                      m_styles.constData());
+    return next;
+}
+
+void SyntaxLexer::styleText(int start, int end)
+{
+    QsciScintilla* ed = editor();
+    if (!ed)
+        return;
+    using Base = QsciScintillaBase;
+    const long lineCount = send(ed, Base::SCI_GETLINECOUNT);
+    const long docLength = send(ed, Base::SCI_GETLENGTH);
+    auto line = static_cast<unsigned long>(
+        send(ed, Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start)));
+    long pos = send(ed, Base::SCI_POSITIONFROMLINE, line);
+    int state = line > 0 ? static_cast<int>(send(ed, Base::SCI_GETLINESTATE, line - 1)) : 0;
+    startStyling(static_cast<int>(pos));
+    int overrun = 0;
+    for (; static_cast<long>(line) < lineCount; ++line) {
+        const long next = static_cast<long>(line) + 1 < lineCount
+                              ? send(ed, Base::SCI_POSITIONFROMLINE, line + 1)
+                              : docLength;
+        const int newState = styleLine(pos, next - pos, state);
+        const auto oldState = static_cast<int>(send(ed, Base::SCI_GETLINESTATE, line));
+        if (oldState != newState)
+            send(ed, Base::SCI_SETLINESTATE, line, newState);
+        state = newState;
+        pos = next;
+        if (pos >= end) {
+            // Past the request: the lines below keep their styles once a line ends in the
+            // state it ended in before.
+            if (oldState == newState || ++overrun > MaxOverrunLines)
+                break;
+        }
+    }
+}
+
+} // namespace Tagomat

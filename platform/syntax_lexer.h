@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/syntax/editor_settings.h"
+#include "core/syntax/syntax_tokenizer.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+#include <Qsci/qscilexercustom.h>
+
+namespace Tagomat {
+
+class CompiledLanguage;
+
+// Colours the text of a QsciScintilla by a language definition of the language table.
+// Styling is incremental: a request starts at the first line Scintilla wants styled,
+// from the state saved (as Scintilla's line state) at the end of the line before, and
+// goes past the requested end only while the saved states of the following lines change.
+// Style numbers are the dense numbers of the word classes (styleNumber()).
+class SyntaxLexer : public QsciLexerCustom
+{
+    Q_OBJECT
+
+public:
+    explicit SyntaxLexer(QObject* parent = nullptr);
+    ~SyntaxLexer() override;
+
+    const char* language() const override;
+    QString description(int style) const override;
+    void styleText(int start, int end) override;
+
+    // Colours by the named definition of the process's language table; a name the table
+    // does not hold colours nothing. Later changes of the table do not reach this lexer
+    // until the language is set again.
+    void setLanguage(const QString& name);
+    // Colours by the given definition, under the given name.
+    void setLanguage(const QString& name, std::shared_ptr<const CompiledLanguage> language);
+    QString languageName() const { return m_languageName; }
+
+    // Syntax colouring on or off ("syntan"); off draws everything as plain text.
+    void setColouringEnabled(bool enabled);
+    bool colouringEnabled() const { return m_colouringEnabled; }
+
+    // Colours and backgrounds of every word class, from the 31 colour items.
+    void setColours(const std::array<int, ColourItemCount>& colours);
+    // The font of every word class.
+    void setEditorFont(const QFont& font);
+    // Colours, backgrounds and font of every word class. A font name that is empty keeps
+    // the current font's family.
+    void applySettings(const EditorSettings& settings);
+
+    QColor defaultColor(int style) const override;
+    QColor defaultPaper(int style) const override;
+
+    // Lines past the requested end coloured at most in one request; the rest is left
+    // unstyled for Scintilla to ask for when it shows it.
+    static constexpr int MaxOverrunLines = 2000;
+
+private:
+    void restyleAll();
+    int styleLine(qsizetype lineStart, qsizetype lineLength, int state);
+
+    SyntaxTokenizer m_tokenizer;
+    QString m_languageName;
+    bool m_colouringEnabled = true;
+    std::array<int, ColourItemCount> m_colours = DefaultColours;
+    // Reused between lines.
+    std::u16string m_text;
+    std::vector<unsigned char> m_unitBytes; // UTF-8 bytes of each UTF-16 unit of m_text
+    std::vector<StyleRun> m_runs;
+    QByteArray m_styles;
+};
+
+} // namespace Tagomat
