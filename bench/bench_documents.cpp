@@ -4,7 +4,7 @@
 //
 //   bench_documents open <MB>        open a generated page, first screen painted
 //   bench_documents keys <MB>        keystroke to repaint at start, middle, end
-//   bench_documents insert <MB>      Vloz_Tag into the document
+//   bench_documents insert <MB>      insertText into the document
 //   bench_documents idle             memory with one empty document
 //   bench_documents ten              memory with ten 1 MB documents
 //   bench_documents generate <MB> <file>   only write the generated page
@@ -107,7 +107,7 @@ int main(int argc, char* argv[])
     const long baseKb = rssKb("VmRSS:");
 
     if (mode == QLatin1String("idle")) {
-        window.NovySoubor();
+        window.newDocument();
         settle();
         report("idle_document_rss_increase", (rssKb("VmRSS:") - baseKb) / 1024.0, "MB");
         report("idle_total_rss", rssKb("VmRSS:") / 1024.0, "MB");
@@ -115,7 +115,7 @@ int main(int argc, char* argv[])
     }
     if (mode == QLatin1String("ten")) {
         for (int i = 0; i < 10; ++i)
-            window.OtevriSoubor(writePage(dir.filePath(QStringLiteral("p%1.htm").arg(i)), 1));
+            window.openFile(writePage(dir.filePath(QStringLiteral("p%1.htm").arg(i)), 1));
         settle();
         report("ten_1MB_documents_rss", rssKb("VmRSS:") / 1024.0, "MB");
         report("ten_1MB_documents_peak", rssKb("VmHWM:") / 1024.0, "MB");
@@ -128,7 +128,7 @@ int main(int argc, char* argv[])
                       {QStringLiteral("generate"), QString::number(megabytes), page});
     QElapsedTimer timer;
     timer.start();
-    window.OtevriSoubor(page);
+    window.openFile(page);
     DocumentWindow* doc = window.activeDocument();
     doc->editor()->repaint();
     settle();
@@ -167,13 +167,13 @@ int main(int argc, char* argv[])
         doc->editor()->setCaret(doc->editor()->lineCount() / 2, 0);
         settle();
         timer.restart();
-        doc->Vloz_Tag(QStringLiteral("<TABLE>\r\n<TR>\r\n<TD></TD>\r\n</TR>\r\n</TABLE>"), 8);
+        doc->insertText(QStringLiteral("<TABLE>\r\n<TR>\r\n<TD></TD>\r\n</TR>\r\n</TABLE>"), 8);
         doc->editor()->repaint();
         // The first change after opening moves the editor's gap buffer to the caret.
         report("vloz_tag_first_ms", timer.nsecsElapsed() / 1e6, "ms");
         settle();
         timer.restart();
-        doc->Vloz_Tag(QStringLiteral("<B></B>"), 4);
+        doc->insertText(QStringLiteral("<B></B>"), 4);
         doc->editor()->repaint();
         report("vloz_tag_next_ms", timer.nsecsElapsed() / 1e6, "ms");
         return 0;

@@ -1,7 +1,6 @@
 #include "dialogs/clipboard_handover.h"
 
-#include "editor/document_window.h"
-#include "shell/main_window.h"
+#include "host/program_host.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -31,30 +30,25 @@ template <typename Write> void handOver(QWidget* window, const QString& text, Wr
     QString readBack = clipboard->text();
     if (readBack != text)
         readBack = text;
-    if (DocumentWindow* document = targetDocument())
-        write(document, readBack);
+    write(readBack);
     clipboard->clear();
 }
 
 } // namespace
 
-DocumentWindow* targetDocument()
+void handOverFragment(ProgramHost* host, QWidget* window, const InsertFragment& fragment)
 {
-    const MainWindow* main = MainWindow::instance();
-    return main ? main->activeDocument() : nullptr;
-}
-
-void handOverFragment(QWidget* window, const InsertFragment& fragment)
-{
-    handOver(window, fragment.text, [&fragment](DocumentWindow* document, const QString& text) {
-        document->Vloz_Tag(text, fragment.minusKurz);
+    handOver(window, fragment.text, [host, &fragment](const QString& text) {
+        if (host)
+            host->insertText(text, fragment.minusKurz);
     });
 }
 
-void handOverFragment(QWidget* window, const WrapFragment& fragment)
+void handOverFragment(ProgramHost* host, QWidget* window, const WrapFragment& fragment)
 {
-    handOver(window, fragment.predTag, [&fragment](DocumentWindow* document, const QString& text) {
-        document->Obloz_Tag(text, fragment.zaTag, fragment.minusKurz);
+    handOver(window, fragment.predTag, [host, &fragment](const QString& text) {
+        if (host)
+            host->wrapSelection(text, fragment.zaTag, fragment.minusKurz);
     });
 }
 

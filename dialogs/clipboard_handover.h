@@ -6,20 +6,17 @@ class QWidget;
 
 namespace Tagomat {
 
-class DocumentWindow;
-
-// The active document that dialogs write into, or null when no document is open.
-DocumentWindow* targetDocument();
+class ProgramHost;
 
 // Hands a finished fragment to the active document through the system clipboard:
 // clears the clipboard, puts the text on it, closes the window (accepts it when it is a
-// dialog), reads the text back, writes it with Vloz_Tag (or as the text before the
-// selection with Obloz_Tag) and clears the clipboard again. The clipboard is therefore
-// empty afterwards, whatever it held before.
+// dialog), reads the text back, writes it into the host's active document (in place of
+// the selection, or as the text before it) and clears the clipboard again. The
+// clipboard is therefore empty afterwards, whatever it held before.
 // Should the text read back differ from the fragment (another program took the clipboard
 // in between, or the system offers none), the fragment itself is written, never foreign
 // text. With no document open nothing is written and nothing fails.
-void handOverFragment(QWidget* window, const InsertFragment& fragment);
-void handOverFragment(QWidget* window, const WrapFragment& fragment);
+void handOverFragment(ProgramHost* host, QWidget* window, const InsertFragment& fragment);
+void handOverFragment(ProgramHost* host, QWidget* window, const WrapFragment& fragment);
 
 } // namespace Tagomat

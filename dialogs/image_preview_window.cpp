@@ -6,8 +6,8 @@
 #include "dialogs/image_dialog.h"
 #include "dialogs/image_size.h"
 #include "dialogs/tag_dialog.h"
+#include "host/program_host.h"
 #include "platform/messages.h"
-#include "shell/main_window.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -201,13 +201,13 @@ void ImagePreviewWindow::passOn()
 {
     if (m_info.path.isEmpty())
         return;
-    MainWindow* main = MainWindow::instance();
-    if (!main || !main->documentCommandsEnabled()) {
+    if (!m_host || !m_host->canWriteToDocument()) {
         Messages::notice(this, text(DialogTexts::NoDocument));
         close();
         return;
     }
-    auto* dialog = new ImageDialog(main);
+    auto* dialog = new ImageDialog(m_host->hostWindow());
+    dialog->setHost(m_host);
     dialog->Prijem(m_info.path);
     close();
     showTagDialog(dialog, WindowOpening::ModelessOwned);
@@ -235,9 +235,10 @@ void ImagePreviewWindow::resizeEvent(QResizeEvent* event)
         placeInformationPanel();
 }
 
-ImagePreviewWindow* showImageInfo(const QString& fileName)
+ImagePreviewWindow* showImageInfo(ProgramHost* host, const QString& fileName)
 {
-    auto* window = new ImagePreviewWindow(MainWindow::instance());
+    auto* window = new ImagePreviewWindow(host ? host->hostWindow() : nullptr);
+    window->setHost(host);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->loadPicture(fileName);
     window->Rozmery(fileName);

@@ -14,6 +14,8 @@ class QScrollArea;
 
 namespace Tagomat {
 
+class ProgramHost;
+
 // The image information window (frmObrPrew), modeless: a picture at its natural size on a
 // light yellow area, an information panel laid over it with the picture's size in pixels
 // and bytes and its download time at four line speeds, and "Předat k vložení", which passes
@@ -24,6 +26,8 @@ class ImagePreviewWindow : public QDialog
 
 public:
     explicit ImagePreviewWindow(QWidget* parent = nullptr);
+    // The program a picture is passed on to ("Vložit do dokumentu").
+    void setHost(ProgramHost* host) { m_host = host; }
 
     // Loads a picture file into the picture area, drawn at its natural size from the top
     // left corner. False, and the area left as it was, when the file cannot be shown.
@@ -61,12 +65,13 @@ private:
     QPlainTextEdit* m_summary;
     std::array<QLabel*, 4> m_times{};
     bool m_placed = false;
+    ProgramHost* m_host = nullptr;
 };
 
 // Opens a new image information window for a picture file, as the explorer panel does for
 // a picture clicked in its list: the picture is loaded into the window, Rozmery runs with
 // the file name and the window is shown modeless, owned by the main window. The window
 // deletes itself when closed.
-ImagePreviewWindow* showImageInfo(const QString& fileName);
+ImagePreviewWindow* showImageInfo(ProgramHost* host, const QString& fileName);
 
 } // namespace Tagomat

@@ -4,9 +4,10 @@
 #include "dialogs/image_dialog.h"
 #include "dialogs/image_preview_window.h"
 #include "dialogs/rollover_dialog.h"
+#include "host/action_registry.h"
+#include "host/program_host.h"
+#include "host/tag_windows.h"
 #include "platform/file_dialogs.h"
-#include "shell/main_window.h"
-#include "shell/tag_windows.h"
 
 #include <QAction>
 #include <QMenu>
@@ -16,28 +17,30 @@ namespace Tagomat {
 namespace {
 
 const QString InfoEntryName = QStringLiteral("mnuObrInfo");
+const QString InfoEntryId = QStringLiteral("tools.imageInfo");
 
-void chooseAndShowImageInfo(MainWindow* window)
+void chooseAndShowImageInfo(ProgramHost* host)
 {
+    QWidget* window = host->hostWindow();
     FileDialogs::Request request;
     request.title = QString::fromUtf8(ImageTexts::InfoFileTitle);
     request.filters = FileDialogs::parseFilters(QString::fromUtf8(ImageTexts::InfoFileFilter));
     const QString fileName = FileDialogs::getOpenFileName(window, request);
     if (!fileName.isEmpty())
-        showImageInfo(fileName);
+        showImageInfo(host, fileName);
 }
 
-void addImageInfoEntry(MainWindow* window)
+void addImageInfoEntry(ProgramHost* host)
 {
-    QMenu* menu = window->menu(QString::fromUtf8(ImageTexts::ToolsMenu));
-    if (!menu || menu->findChild<QAction*>(InfoEntryName))
+    ActionRegistry& actions = host->actions();
+    QMenu* menu = actions.menu(QStringLiteral("menu.tools"));
+    if (!menu || actions.action(InfoEntryId))
         return;
     menu->addSeparator();
-    auto* entry = new QAction(QString::fromUtf8(ImageTexts::InfoMenuEntry), menu);
+    QAction* entry = actions.add(InfoEntryId, QString::fromUtf8(ImageTexts::InfoMenuEntry),
+                                 ActionRegistry::Always, [host] { chooseAndShowImageInfo(host); });
     entry->setObjectName(InfoEntryName);
     menu->addAction(entry);
-    QObject::connect(entry, &QAction::triggered, window,
-                     [window] { chooseAndShowImageInfo(window); });
 }
 
 } // namespace
@@ -46,7 +49,7 @@ void registerImageDialogs()
 {
     TagWindows::registerOpener(TagWindow::FrmObraz, tagDialogOpener<ImageDialog>());
     TagWindows::registerOpener(TagWindow::FrmZmobr, tagDialogOpener<RolloverDialog>());
-    TagWindows::registerMainWindowHook(QStringLiteral("frmObrPrew"), addImageInfoEntry);
+    TagWindows::registerMenuHook(QStringLiteral("frmObrPrew"), addImageInfoEntry);
 }
 
 } // namespace Tagomat

@@ -12,8 +12,9 @@
 #include "dialogs/redirect_dialog.h"
 #include "dialogs/rule_dialog.h"
 #include "dialogs/text_change_dialog.h"
-#include "shell/main_window.h"
-#include "shell/tag_windows.h"
+#include "host/action_registry.h"
+#include "host/program_host.h"
+#include "host/tag_windows.h"
 
 #include <QAction>
 #include <QMenu>
@@ -22,8 +23,8 @@ namespace Tagomat {
 
 namespace {
 
-const QString TagMenu = QStringLiteral("Vložit");
 const QString DivEntryName = QStringLiteral("mnuDiv");
+const QString DivEntryId = QStringLiteral("insert.div");
 
 // Keeps the entry and the separator before it at the end of the menu, whatever the
 // menu receives after them.
@@ -37,17 +38,21 @@ void keepAtEnd(QMenu* menu, QAction* separator, QAction* entry)
     menu->addAction(entry);
 }
 
-void addDivEntry(MainWindow* window)
+void addDivEntry(ProgramHost* host)
 {
-    QMenu* menu = window->menu(TagMenu);
-    if (!menu || menu->findChild<QAction*>(DivEntryName))
+    ActionRegistry& actions = host->actions();
+    QMenu* menu = actions.menu(QStringLiteral("menu.insert"));
+    if (!menu || actions.action(DivEntryId))
         return;
     QAction* separator = menu->addSeparator();
-    auto* entry = new QAction(QString::fromUtf8(DivTexts::MenuEntry), menu);
+    QAction* entry = actions.add(DivEntryId, QString::fromUtf8(DivTexts::MenuEntry),
+                                 ActionRegistry::SourceView, [host] {
+                                     auto* dialog = new DivDialog(host->hostWindow());
+                                     dialog->setHost(host);
+                                     showTagDialog(dialog, WindowOpening::Modal);
+                                 });
     entry->setObjectName(DivEntryName);
     menu->addAction(entry);
-    QObject::connect(entry, &QAction::triggered, window,
-                     [window] { showTagDialog(new DivDialog(window), WindowOpening::Modal); });
     QObject::connect(menu, &QMenu::aboutToShow, menu,
                      [menu, separator, entry] { keepAtEnd(menu, separator, entry); });
 }
@@ -67,7 +72,7 @@ void registerTextDialogs()
     registerOpener(TagWindow::FrmSezn, tagDialogOpener<ListDialog>());
     registerOpener(TagWindow::FrmMarque, tagDialogOpener<MarqueeDialog>());
     registerOpener(TagWindow::FrmZmTxt, tagDialogOpener<TextChangeDialog>());
-    TagWindows::registerMainWindowHook(QStringLiteral("frmDiv"), addDivEntry);
+    TagWindows::registerMenuHook(QStringLiteral("frmDiv"), addDivEntry);
 }
 
 } // namespace Tagomat

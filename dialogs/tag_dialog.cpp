@@ -6,9 +6,9 @@
 #include "dialogs/clipboard_handover.h"
 #include "dialogs/colour_dialogs.h"
 #include "dialogs/colour_label.h"
+#include "host/program_host.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
-#include "shell/main_window.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -90,14 +90,24 @@ QHBoxLayout* TagDialog::buttonRow(std::initializer_list<QPushButton*> buttons)
     return row;
 }
 
+ProgramHost* TagDialog::host() const
+{
+    if (m_host)
+        return m_host;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* host = dynamic_cast<ProgramHost*>(w))
+            return host;
+    return nullptr;
+}
+
 void TagDialog::apply(const InsertFragment& fragment)
 {
-    handOverFragment(this, fragment);
+    handOverFragment(host(), this, fragment);
 }
 
 void TagDialog::apply(const WrapFragment& fragment)
 {
-    handOverFragment(this, fragment);
+    handOverFragment(host(), this, fragment);
 }
 
 QString TagDialog::chooseFile(const QString& title, const QString& filter)
@@ -164,9 +174,9 @@ void showTagDialog(TagDialog* dialog, WindowOpening opening)
     dialog->show();
 }
 
-QWidget* tagDialogOwner(MainWindow* window, const TagAction& action)
+QWidget* tagDialogOwner(ProgramHost* host, const TagAction& action)
 {
-    return action.opening == WindowOpening::ModelessUnowned ? nullptr : window;
+    return action.opening == WindowOpening::ModelessUnowned || !host ? nullptr : host->hostWindow();
 }
 
 } // namespace Tagomat

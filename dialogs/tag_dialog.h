@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/fragments/fragment.h"
-#include "shell/tag_windows.h"
+#include "host/tag_windows.h"
 
 #include <functional>
 #include <initializer_list>
@@ -17,6 +17,7 @@ class QToolButton;
 namespace Tagomat {
 
 class ColourLabel;
+class ProgramHost;
 
 // The base of every tag dialog: a fixed-size tool window owned by the main window and
 // centred on the screen, with the conventions all of them share:
@@ -41,6 +42,11 @@ public:
 
     // Shows the help window: "Nápověda - " followed by the suffix, and the help text.
     void showHelp();
+
+    // The program the dialog writes into: the one set by whoever opened it, else the
+    // first owner window that is the program's host.
+    ProgramHost* host() const;
+    void setHost(ProgramHost* host) { m_host = host; }
 
     // How browse buttons look: an icon, or the caption "...". Both have the tool tip
     // "Procházet".
@@ -92,6 +98,7 @@ private:
     QString m_helpSuffix;
     QString m_helpText;
     bool m_placed = false;
+    ProgramHost* m_host = nullptr;
 };
 
 // Shows a newly created dialog as the command asks: a modal one runs until it closes
@@ -100,15 +107,17 @@ void showTagDialog(TagDialog* dialog, WindowOpening opening);
 
 // The owner of a dialog a command opens: the main window, or none when the command
 // opens it without owner.
-QWidget* tagDialogOwner(MainWindow* window, const TagAction& action);
+QWidget* tagDialogOwner(ProgramHost* host, const TagAction& action);
 
 // The opener of a tag command for a dialog class constructed as Dialog(QWidget* owner):
 // a fresh dialog at every opening, owned by the main window unless the command opens
 // it without owner.
 template <class Dialog> TagWindows::Opener tagDialogOpener()
 {
-    return [](MainWindow* window, const TagAction& action) {
-        showTagDialog(new Dialog(tagDialogOwner(window, action)), action.opening);
+    return [](ProgramHost* host, const TagAction& action) {
+        auto* dialog = new Dialog(tagDialogOwner(host, action));
+        dialog->setHost(host);
+        showTagDialog(dialog, action.opening);
     };
 }
 

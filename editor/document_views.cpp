@@ -1,6 +1,7 @@
 #include "editor/document_views.h"
 
 #include "core/documents/document_file.h"
+#include "core/documents/documents_service.h"
 #include "core/html/html_merge.h"
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
@@ -8,15 +9,16 @@
 #include "core/views/view_messages.h"
 #include "editor/document_window.h"
 #include "editor/visual_panel.h"
+#include "host/program_host.h"
 #include "platform/browser_launcher.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "platform/visual_editor.h"
-#include "shell/main_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -31,27 +33,9 @@ namespace Sections = Settings::Section;
 
 namespace {
 
-const QString SourceView = QStringLiteral("1");
-const QString PreviewView = QStringLiteral("0");
-const QString VisualView = QStringLiteral("2");
-
-// What the main window disables while a document shows its preview or visual view.
-void setMainWindowLocked(bool locked)
-{
-    MainWindow* main = MainWindow::instance();
-    if (!main)
-        return;
-    main->tagToolbarStrip()->setEnabled(!locked);
-    for (const char* name : {"tb_new", "tb_open", "tb_saveas", "tb_save"})
-        if (QAction* a = main->action(QString::fromLatin1(name)))
-            a->setEnabled(!locked);
-    for (const char* title :
-         {"Soubor", "Úpravy", "Okna", "Body", "Písmo", "Vložit", "Nástroje", "Nastavení"})
-        if (QMenu* m = main->menu(QString::fromUtf8(title))) {
-            m->menuAction()->setEnabled(!locked);
-            m->setEnabled(!locked);
-        }
-}
+const QString PreviewCopyTaken = QStringLiteral(
+    "Soubor %1 již existuje a program jej nevytvořil; aktivní náhled jej nepřepíše.");
+const QString PreviewCopyFailed = QStringLiteral("Kopii pro aktivní náhled nelze zapsat");
 
 } // namespace
 
@@ -97,7 +81,6 @@ void DocumentViews::onTabChanged(int index)
     }
     // After every tab change, failures included.
     m_panel->tableToolbar()->setEnabled(false);
-    m_window->ftpPanel()->hide();
 }
 
 void DocumentViews::toSource()
@@ -107,22 +90,21 @@ void DocumentViews::toSource()
         if (!takeVisualBack())
             Messages::notice(m_window, TakeBackFailedMessage);
     }
+    m_window->setLastView(SourceTab);
+    m_window->setVisualActive(false);
     m_window->setNonSourceView(false);
-    m_window->setLastView(SourceView);
     VelikZalo();
     m_window->editor()->setEditorFocus();
-    NahlOdbl();
-    m_window->setVisualActive(false);
 }
 
 void DocumentViews::toPreview()
 {
     maximize();
-    const QString last = m_window->lastView();
+    const int last = m_window->lastView();
     bool written = true;
-    if (last == PreviewView)
+    if (last == PreviewTab)
         return;
-    if (last == SourceView)
+    if (last == SourceTab)
         written = writeWorkingCopy();
     else
         written = m_window->visualEditor()->saveFile(m_window->workingCopyPath(),
@@ -135,10 +117,9 @@ void DocumentViews::toPreview()
     for (const QString& warning : warnings)
         Messages::notice(m_window, warning);
 
+    m_window->setLastView(PreviewTab);
     m_window->setNonSourceView(true);
-    m_window->setLastView(PreviewView);
     VelikZalo();
-    NahlBlok();
     VisualEditor* preview = m_window->preview();
     preview->reset();
     // A working copy that could not be written would show an earlier text.
@@ -162,12 +143,11 @@ void DocumentViews::toVisual()
         m_window->tabs()->setCurrentIndex(SourceTab);
         return;
     }
+    m_window->setLastView(VisualTab);
     m_window->setNonSourceView(true);
-    m_window->setLastView(VisualView);
     VelikZalo();
     const bool loaded =
         m_window->visualEditor()->loadFile(m_window->workingCopyPath(), m_window->encoding());
-    NahlBlok();
     m_window->setVisualActive(true);
     if (!loaded) {
         Messages::warning(m_window, EditErrorTitle, EditErrorText);
@@ -214,14 +194,10 @@ bool DocumentViews::takeVisualBack()
 
 bool DocumentViews::writeWorkingCopy()
 {
-    const QString text = m_window->editor()->text();
-    QString unrepresentable;
-    QByteArray bytes = encodeDocument(text, m_window->encoding(), &unrepresentable);
-    // The working copy only feeds the views: it takes every character.
-    if (!unrepresentable.isEmpty())
-        bytes = encodeDocument(text, TextEncoding::Utf8Bom);
-    return !m_window->workingCopyPath().isEmpty() &&
-           writeFileAtomically(m_window->workingCopyPath(), bytes);
+    ProgramHost* host = m_window->host();
+    return host && host->documentsService()
+                       .writeWorkingCopy(m_window->document(), m_window->editor()->text())
+                       .ok();
 }
 
 void DocumentViews::maximize()
@@ -239,23 +215,37 @@ void DocumentViews::VelikZalo()
         layout->activate();
 }
 
-void DocumentViews::NahlBlok()
+DocumentViews::~DocumentViews()
 {
-    setMainWindowLocked(true);
+    // The copies the active preview made go with the document.
+    for (const QString& copy : std::as_const(m_previewCopies))
+        QFile::remove(copy);
 }
 
-void DocumentViews::NahlOdbl()
+void DocumentViews::showActivePreview()
 {
-    setMainWindowLocked(false);
-}
-
-void DocumentViews::AktiNahled()
-{
+    // The copy goes beside the document (named after it) so that its links work;
+    // a new document's beside its working copy.
+    const Document* document = m_window->document();
     const QString workingCopy = m_window->workingCopyPath();
-    const QString copy = activePreviewCopy(workingCopy);
-    QFile source(workingCopy);
-    if (!source.open(QIODevice::ReadOnly) || !writeFileAtomically(copy, source.readAll()))
+    const QString copy = activePreviewCopy(
+        document->isUnnamed() ? workingCopy : document->path() + QStringLiteral("_tmp"));
+    if (QFileInfo::exists(copy) && !m_previewCopies.contains(copy)) {
+        Messages::error(m_window, PreviewCopyTaken.arg(copy), false);
         return;
+    }
+    QFile source(workingCopy);
+    if (!source.open(QIODevice::ReadOnly)) {
+        Messages::error(m_window, PreviewCopyFailed + QStringLiteral(": ") + workingCopy, false);
+        return;
+    }
+    const WriteOutcome written = writeFileSafely(copy, source.readAll(), QString());
+    if (!written.ok()) {
+        Messages::error(m_window, writeFailureMessage(PreviewCopyFailed, written, copy), false);
+        return;
+    }
+    if (!m_previewCopies.contains(copy))
+        m_previewCopies.append(copy);
     const std::optional<QString> address =
         activePreviewAddress(copy, SettingsStore::read(Sections::Nastaveni, Keys::server),
                              SettingsStore::read(Sections::Nastaveni, Keys::JakLocal));

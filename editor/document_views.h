@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 class QWidget;
 
@@ -26,6 +27,7 @@ public:
     };
 
     explicit DocumentViews(DocumentWindow* window);
+    ~DocumentViews() override;
 
     VisualPanel* panel() const { return m_panel; }
     // The page of the "Vizuálně" tab: the panel above the visual editor.
@@ -33,12 +35,9 @@ public:
 
     // Lays the views out (the current tab's view fills the window).
     void VelikZalo();
-    // Locks the main window while the preview or the visual editor is shown, and unlocks it.
-    static void NahlBlok();
-    static void NahlOdbl();
     // Active preview: a copy of the working copy beside the document, shown by the
     // local web server in the default browser.
-    void AktiNahled();
+    void showActivePreview();
 
 private:
     void onTabChanged(int index);
@@ -52,6 +51,7 @@ private:
     DocumentWindow* m_window;
     QWidget* m_visualPage;
     VisualPanel* m_panel;
+    QStringList m_previewCopies;
 };
 
 } // namespace Tagomat

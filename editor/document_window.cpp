@@ -3,10 +3,10 @@
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
 #include "core/views/caret_status.h"
-#include "editor/document_host.h"
 #include "editor/document_views.h"
 #include "editor/editor_setup.h"
 #include "editor/goto_line_dialog.h"
+#include "host/program_host.h"
 #include "platform/colour_number.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
@@ -16,10 +16,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
-#include <QHBoxLayout>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -34,10 +32,10 @@ const QStringList DocumentWindow::FontSizes = {
     QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
     QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")};
 
-DocumentWindow::DocumentWindow(DocumentHost* host, QWidget* parent)
-    : QWidget(parent), m_host(host), m_editor(new SourceEditor(this)), m_tabs(new QTabWidget(this)),
-      m_preview(new VisualEditor(this)), m_visual(new VisualEditor(this)),
-      m_ftpPanel(new QWidget(this)), m_ftpButton(new QPushButton(m_ftpPanel))
+DocumentWindow::DocumentWindow(ProgramHost* host, Document* document, QWidget* parent)
+    : QWidget(parent), m_host(host), m_document(document), m_editor(new SourceEditor(this)),
+      m_tabs(new QTabWidget(this)), m_preview(new VisualEditor(this)),
+      m_visual(new VisualEditor(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
@@ -48,25 +46,22 @@ DocumentWindow::DocumentWindow(DocumentHost* host, QWidget* parent)
     m_tabs->addTab(m_visual, QStringLiteral("Vizuálně"));
     m_visual->setBrowseMode(false);
 
-    // The upload panel of a document opened from an FTP server; hidden until then.
-    m_ftpPanel->setObjectName(QStringLiteral("pict_ftp"));
-    m_ftpButton->setObjectName(QStringLiteral("cmd_ftp"));
-    auto* ftpLayout = new QHBoxLayout(m_ftpPanel);
-    ftpLayout->setContentsMargins(0, 0, 0, 0);
-    ftpLayout->addWidget(m_ftpButton);
-    ftpLayout->addStretch();
-    m_ftpPanel->hide();
-
     // The margin lets the window's background (the change mark) show round the tabs.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_ftpPanel);
     layout->addWidget(m_tabs);
 
     connect(m_editor, &SourceEditor::textChanged, this, &DocumentWindow::onTextChanged);
     connect(m_editor, &SourceEditor::keyDown, this, &DocumentWindow::onKeyDown);
     connect(m_editor, &SourceEditor::mouseDown, this, &DocumentWindow::onMouseDown);
-    connect(m_editor, &SourceEditor::caretMoved, this, &DocumentWindow::KolikCeho);
+    connect(m_editor, &SourceEditor::caretMoved, this, &DocumentWindow::showCaretPosition);
+    connect(m_editor, &SourceEditor::selectionChanged, this, [this] {
+        if (m_host)
+            m_host->documentStateChanged(this);
+    });
+    connect(m_document, &Document::modifiedChanged, this, &DocumentWindow::showModified);
+    connect(m_document, &Document::pathChanged, this, &DocumentWindow::setCaption);
+    setWindowTitle(m_document->path());
     m_views = new DocumentViews(this);
     // The go-to-line hot key asks for the line in the go-to-line dialog.
     connect(m_editor, &SourceEditor::goToLineRequested, this, [this] {
@@ -97,15 +92,13 @@ bool DocumentWindow::handlesKey(QKeyCombination keys)
 DocumentWindow::~DocumentWindow()
 {
     // A window destroyed without a close (its main window going away) still
-    // gives its entries back.
-    PovolOtevreni();
+    // gives its document back.
+    release();
 }
 
 void DocumentWindow::start()
 {
     m_visualActive = false;
-    if (m_host)
-        m_host->documentStarted(this);
     NactiParEdi(*m_editor);
 
     // Visual editor options: "a" on, "n" off, anything else the control's default.
@@ -133,10 +126,22 @@ void DocumentWindow::setCaption(const QString& caption)
         sub->setWindowTitle(caption);
 }
 
-void DocumentWindow::clearModified()
+void DocumentWindow::showModified(bool modified)
 {
-    m_modified = false;
-    setMarkColour(QApplication::palette().color(QPalette::Window));
+    // A changed document shows the colour of the setting baredi; a saved one the
+    // system's window colour.
+    setMarkColour(modified ? colourFromNumber(changeMarkColour(
+                                 SettingsStore::read(Settings::Section::Nastaveni, Keys::baredi)))
+                           : QApplication::palette().color(QPalette::Window));
+}
+
+void DocumentWindow::setNonSourceView(bool on)
+{
+    m_nonSourceView = on;
+    // Nothing may write into a source that is replaced when the user returns to it.
+    m_editor->setReadOnly(on);
+    if (m_host)
+        m_host->documentStateChanged(this);
 }
 
 void DocumentWindow::setMarkColour(const QColor& colour)
@@ -148,11 +153,11 @@ void DocumentWindow::setMarkColour(const QColor& colour)
 
 void DocumentWindow::onTextChanged()
 {
-    m_modified = true;
-    setMarkColour(colourFromNumber(
-        changeMarkColour(SettingsStore::read(QStringLiteral("Nastaveni"), Keys::baredi))));
+    if (m_document->isModified())
+        showModified(true);
+    else
+        m_document->setModified(true);
     m_sourceChanged = true;
-    m_ftpPanel->hide();
 }
 
 void DocumentWindow::cutThroughClipboard()
@@ -172,17 +177,16 @@ void DocumentWindow::onKeyDown(int key, Qt::KeyboardModifiers modifiers, bool* c
             *consumed = true;
         } else if (modifiers & Qt::KeypadModifier) {
             if (key == Qt::Key_1 || key == Qt::Key_End)
-                RychleTagy(QStringLiteral("Jedna"));
+                requestQuickList(QStringLiteral("Jedna"));
             else if (key == Qt::Key_2 || key == Qt::Key_Down)
-                RychleTagy(QStringLiteral("Dva"));
+                requestQuickList(QStringLiteral("Dva"));
             else if (key == Qt::Key_3 || key == Qt::Key_PageDown)
-                RychleTagy(QStringLiteral("Tri"));
+                requestQuickList(QStringLiteral("Tri"));
         }
     }
     if (key == Qt::Key_F12)
-        NactiCss();
-    KolikCeho();
-    m_ftpPanel->hide();
+        requestCssClasses();
+    showCaretPosition();
 }
 
 void DocumentWindow::onMouseDown(Qt::MouseButton button)
@@ -190,10 +194,9 @@ void DocumentWindow::onMouseDown(Qt::MouseButton button)
     if (button == Qt::RightButton && m_host)
         m_host->showEditMenu(QCursor::pos());
     m_editor->setHighlightedLine(-1);
-    m_ftpPanel->hide();
 }
 
-void DocumentWindow::KolikCeho()
+void DocumentWindow::showCaretPosition()
 {
     if (!m_host)
         return;
@@ -201,28 +204,31 @@ void DocumentWindow::KolikCeho()
     m_host->setStatusText(caretStatusText(s.startLine, s.startColumn, m_editor->lineCount()));
 }
 
-void DocumentWindow::Vloz_Tag(const QString& JakejTag, int MinusKurz)
+bool DocumentWindow::insertText(const QString& text, int caretBack)
 {
-    m_editor->replaceSelectedText(withLineEnds(JakejTag, m_lfOnly));
+    if (m_nonSourceView)
+        return false;
+    m_editor->replaceSelectedText(withLineEnds(text, m_document->usesLfOnly()));
     const SourceEditor::Selection s = m_editor->selection(false);
-    m_editor->setCaret(s.startLine, s.startColumn - MinusKurz);
+    m_editor->setCaret(s.startLine, s.startColumn - caretBack);
     m_editor->setEditorFocus();
+    return true;
 }
 
-void DocumentWindow::Obloz_Tag(const QString& PredTag, const QString& ZaTag, int MinusKurz)
+bool DocumentWindow::wrapSelection(const QString& before, const QString& after, int caretBack)
 {
     const QString selected = m_editor->selectedText();
-    Vloz_Tag(PredTag + selected + ZaTag, MinusKurz);
+    return insertText(before + selected + after, caretBack);
 }
 
-void DocumentWindow::NesmiMin()
+void DocumentWindow::keepMaximized()
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showMaximized();
     Messages::notice(this, QStringLiteral("Měnit velikost okna je možné jen v záložce HTML"));
 }
 
-void DocumentWindow::PovolOtevreni()
+void DocumentWindow::release()
 {
     if (m_released)
         return;
@@ -231,24 +237,24 @@ void DocumentWindow::PovolOtevreni()
         m_host->releaseDocument(this);
 }
 
-void DocumentWindow::RychleTagy(const QString& Jaky)
+void DocumentWindow::requestQuickList(const QString& which)
 {
-    emit quickListRequested(Jaky);
+    Q_EMIT quickListRequested(which);
 }
 
-void DocumentWindow::NactiCss()
+void DocumentWindow::requestCssClasses()
 {
-    emit cssClassesRequested();
+    Q_EMIT cssClassesRequested();
 }
 
-void DocumentWindow::UlozNast()
+void DocumentWindow::saveEditorSettings()
 {
     Tagomat::UlozNast(*m_editor);
 }
 
-void DocumentWindow::AktiNahled()
+void DocumentWindow::showActivePreview()
 {
-    m_views->AktiNahled();
+    m_views->showActivePreview();
 }
 
 bool DocumentWindow::isMaximizedInHost() const
@@ -262,13 +268,11 @@ void DocumentWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (m_nonSourceView && !isMaximizedInHost())
-        NesmiMin();
+        keepMaximized();
 }
 
 void DocumentWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        m_ftpPanel->hide();
     QWidget::changeEvent(event);
 }
 
@@ -280,7 +284,7 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (m_modified) {
+    if (m_document->isModified()) {
         const Messages::Answer answer = Messages::ask(
             this, QStringLiteral("Soubor: ") + caption() + QStringLiteral(" byl změněn uložit?"),
             Messages::Icon::Question, Messages::Choice::YesNoCancel, Messages::Answer::Yes);
@@ -289,30 +293,19 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
             return;
         }
         if (answer == Messages::Answer::Yes) {
-            if (m_unnamed) {
-                // Saved or not, the window stays open: under its new name the user
-                // closes it again.
-                if (m_host)
-                    m_host->saveUnnamed(this);
-                event->ignore();
-                return;
-            }
-            const WriteResult written =
-                m_host ? m_host->writeDocument(this, caption()) : WriteResult::Failed;
-            if (written != WriteResult::Written) {
-                // The changes were not written: keep the window so that nothing is lost.
-                if (written == WriteResult::Failed)
-                    Messages::error(this, QStringLiteral("FEDI_01"));
+            const bool unnamed = m_document->isUnnamed();
+            const WriteResult written = m_host
+                                            ? m_host->saveDocument(this, QStringLiteral("FEDI_01"))
+                                            : WriteResult::Failed;
+            // Saved under a new name the window stays open: the user closes it again.
+            // Not written: it stays so that nothing is lost (the host said why).
+            if (unnamed || written != WriteResult::Written) {
                 event->ignore();
                 return;
             }
         }
     }
-    if (!m_workingCopyPath.isEmpty() && QFile::exists(m_workingCopyPath) &&
-        !QFile::remove(m_workingCopyPath))
-        Messages::error(this, QStringLiteral("FEDI_02 - nepodařilo se smazat dočasný soubor."),
-                        false);
-    PovolOtevreni();
+    release();
     event->accept();
 }
 

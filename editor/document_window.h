@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/documents/text_codec.h"
+#include "core/documents/document.h"
 
 #include <array>
 #include <optional>
@@ -10,12 +10,11 @@
 #include <QWidget>
 
 class QTabWidget;
-class QPushButton;
 
 namespace Tagomat {
 
-class DocumentHost;
 class DocumentViews;
+class ProgramHost;
 class SourceEditor;
 class VisualEditor;
 
@@ -30,17 +29,8 @@ public:
     static const QStringList FontNames;
     static const QStringList FontSizes;
 
-    // Origin of a document opened from an FTP server.
-    struct FtpOrigin
-    {
-        QString account;
-        QString folder;
-        QString fileName;
-        QString localFolder;
-        QString extra;
-    };
-
-    DocumentWindow(DocumentHost* host, QWidget* parent = nullptr);
+    // A window showing the document; the document belongs to the host's documents service.
+    DocumentWindow(ProgramHost* host, Document* document, QWidget* parent = nullptr);
     ~DocumentWindow() override;
 
     // Keys the window handles itself before its source editor does: Ctrl+X (cut through
@@ -62,77 +52,62 @@ public:
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption);
 
-    // Modified flag: set by every change of the source text, cleared by open and save.
-    bool isModified() const { return m_modified; }
-    // Clears the flag and gives the window back the system's window colour.
-    void clearModified();
-    // Unnamed marker: a document never saved under a name of the user's choice.
-    bool isUnnamed() const { return m_unnamed; }
-    void setUnnamed(bool unnamed) { m_unnamed = unnamed; }
-    QString workingCopyPath() const { return m_workingCopyPath; }
-    void setWorkingCopyPath(const QString& path) { m_workingCopyPath = path; }
+    Document* document() const { return m_document; }
+    ProgramHost* host() const { return m_host; }
+    // Modified flag: set by every change of the source text, cleared by open and save;
+    // the window shows it in its background colour.
+    bool isModified() const { return m_document->isModified(); }
+    void clearModified() { m_document->setModified(false); }
+    bool isUnnamed() const { return m_document->isUnnamed(); }
+    QString workingCopyPath() const { return m_document->workingCopyPath(); }
 
     // View state used by the preview and visual views.
     bool sourceChanged() const { return m_sourceChanged; }
     void setSourceChanged(bool changed) { m_sourceChanged = changed; }
     bool visualChanged() const { return m_visualChanged; }
     void setVisualChanged(bool changed) { m_visualChanged = changed; }
+    // True while the preview or the visual view is in front: the source takes no text.
     bool nonSourceView() const { return m_nonSourceView; }
-    void setNonSourceView(bool on) { m_nonSourceView = on; }
-    QString lastView() const { return m_lastView; }
-    void setLastView(const QString& view) { m_lastView = view; }
+    void setNonSourceView(bool on);
+    // The view shown last (0 source, 1 preview, 2 visual; the tabs' order).
+    int lastView() const { return m_lastView; }
+    void setLastView(int view) { m_lastView = view; }
     bool visualActive() const { return m_visualActive; }
     void setVisualActive(bool active) { m_visualActive = active; }
 
-    // CSS classes read from the document, and the fields of the class reader and
-    // of the active preview.
-    QString classList() const { return m_classList; }
-    void setClassList(const QString& list) { m_classList = list; }
-    QString activePreviewField() const { return m_activePreview; }
-    void setActivePreviewField(const QString& text) { m_activePreview = text; }
-    QString cssScratch() const { return m_cssScratch; }
-    void setCssScratch(const QString& text) { m_cssScratch = text; }
-
-    FtpOrigin ftpOrigin() const { return m_ftp; }
-    void setFtpOrigin(const FtpOrigin& origin) { m_ftp = origin; }
-    QWidget* ftpPanel() const { return m_ftpPanel; }
-    QPushButton* ftpButton() const { return m_ftpButton; }
-
     // True when the document uses LF alone as its line break.
-    bool usesLfOnly() const { return m_lfOnly; }
-    void setUsesLfOnly(bool lfOnly) { m_lfOnly = lfOnly; }
+    bool usesLfOnly() const { return m_document->usesLfOnly(); }
     // The encoding the document is written in.
-    TextEncoding encoding() const { return m_encoding; }
-    void setEncoding(TextEncoding encoding) { m_encoding = encoding; }
+    TextEncoding encoding() const { return m_document->encoding(); }
 
-    // Inserts a text in place of the selection and puts the caret minusKurz
-    // characters before the end of its last line.
-    void Vloz_Tag(const QString& JakejTag, int MinusKurz);
-    // Wraps the selection between two texts, caret as Vloz_Tag.
-    void Obloz_Tag(const QString& PredTag, const QString& ZaTag, int MinusKurz);
-    // Writes the caret position into the main window's status bar.
-    void KolikCeho();
+    // Inserts a text in place of the selection and puts the caret caretBack
+    // characters before the end of its last line. Refused (false) while the preview
+    // or the visual view is in front: the source is replaced when the user returns.
+    bool insertText(const QString& text, int caretBack);
+    // Wraps the selection between two texts, caret as insertText.
+    bool wrapSelection(const QString& before, const QString& after, int caretBack);
+    // Writes the caret position into the status bar.
+    void showCaretPosition();
     // Maximises the window and tells the user why it cannot be resized.
-    void NesmiMin();
-    // Removes this document from the main window's registries.
-    void PovolOtevreni();
+    void keepMaximized();
+    // Gives the document back to the host (once).
+    void release();
     // Opens quick insertion list "Jedna", "Dva" or "Tri".
-    void RychleTagy(const QString& Jaky);
+    void requestQuickList(const QString& which);
     // Reads the CSS classes of the document.
-    void NactiCss();
+    void requestCssClasses();
     // Stores the editor settings of this window's source editor and the hot keys.
-    void UlozNast();
+    void saveEditorSettings();
 
     // Active preview of a PHP or ASP page through the local web server.
-    void AktiNahled();
+    void showActivePreview();
 
     // Visual editor options read at start (unset: the control's own default).
     std::optional<bool> visualOption(int index) const { return m_visualOptions[index]; }
 
-signals:
+Q_SIGNALS:
     void quickListRequested(const QString& which);
     void cssClassesRequested();
-    void activated();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -144,31 +119,22 @@ private:
     void onKeyDown(int key, Qt::KeyboardModifiers modifiers, bool* consumed);
     void onMouseDown(Qt::MouseButton button);
     void setMarkColour(const QColor& colour);
+    void showModified(bool modified);
     void cutThroughClipboard();
     bool isMaximizedInHost() const;
 
-    DocumentHost* m_host;
+    ProgramHost* m_host;
+    Document* m_document;
     SourceEditor* m_editor;
     QTabWidget* m_tabs;
     VisualEditor* m_preview;
     VisualEditor* m_visual;
-    QWidget* m_ftpPanel;
-    QPushButton* m_ftpButton;
 
-    bool m_modified = false;
-    bool m_unnamed = false;
-    QString m_workingCopyPath;
     bool m_sourceChanged = false;
     bool m_visualChanged = false;
     bool m_nonSourceView = false;
-    QString m_lastView = QStringLiteral("1");
+    int m_lastView = 0;
     bool m_visualActive = false;
-    QString m_classList;
-    QString m_activePreview;
-    QString m_cssScratch;
-    FtpOrigin m_ftp;
-    bool m_lfOnly = false;
-    TextEncoding m_encoding = TextEncoding::Windows1250;
     std::array<std::optional<bool>, 5> m_visualOptions;
     bool m_released = false;
     DocumentViews* m_views = nullptr;

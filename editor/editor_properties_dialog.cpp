@@ -2,10 +2,10 @@
 
 #include "core/syntax/language_table.h"
 #include "editor/document_window.h"
+#include "host/commands.h"
+#include "host/program_host.h"
 #include "platform/colour_number.h"
 #include "platform/source_editor.h"
-#include "shell/commands.h"
-#include "shell/main_window.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -522,17 +522,17 @@ void EditorPropertiesDialog::accept()
 
 void registerEditorSettings()
 {
-    Commands::setHandler(Commands::EditorSettings, [](MainWindow* window, int) {
-        QPointer<DocumentWindow> document = window ? window->activeDocument() : nullptr;
+    Commands::setHandler(Commands::EditorSettings, [](ProgramHost* host, int) {
+        QPointer<DocumentWindow> document = host ? host->activeDocument() : nullptr;
         if (!document)
             return;
         {
-            EditorPropertiesDialog dialog(document->editor(), window);
+            EditorPropertiesDialog dialog(document->editor(), host->hostWindow());
             dialog.exec();
         }
         // The window stores what its editor now has, whichever way the dialog closed.
         if (document)
-            document->UlozNast();
+            document->saveEditorSettings();
     });
 }
 

@@ -257,6 +257,10 @@ void SourceEditor::setUpView(const View& view)
         if (sci == m_current)
             Q_EMIT caretMoved();
     });
+    connect(sci, &QsciScintilla::selectionChanged, this, [this, sci] {
+        if (sci == m_current)
+            Q_EMIT selectionChanged();
+    });
     connect(sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this, sci] { updateMarginNumbers(sci); });
     connect(sci, &QsciScintilla::marginClicked, this, [this](int margin, int line) {
         if (margin == LeftMargin)
@@ -320,8 +324,25 @@ QString SourceEditor::text() const
 
 void SourceEditor::setText(const QString& text)
 {
-    scintilla()->setText(text);
+    // The program's own replacement of the text goes through even while the user
+    // may not edit it.
+    QsciScintilla* sci = scintilla();
+    const bool readOnly = sci->isReadOnly();
+    sci->setReadOnly(false);
+    sci->setText(text);
+    sci->setReadOnly(readOnly);
     flushChange();
+}
+
+void SourceEditor::setReadOnly(bool readOnly)
+{
+    for (const View& v : m_views)
+        v.sci->setReadOnly(readOnly);
+}
+
+bool SourceEditor::isReadOnly() const
+{
+    return scintilla()->isReadOnly();
 }
 
 void SourceEditor::setTextUtf8(const QByteArray& utf8)
@@ -330,7 +351,10 @@ void SourceEditor::setTextUtf8(const QByteArray& utf8)
     QsciScintilla* sci = scintilla();
     const unsigned long collecting = sci->SendScintilla(Sci::SCI_GETUNDOCOLLECTION) ? 1UL : 0UL;
     sci->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 0UL);
+    const bool readOnly = sci->isReadOnly();
+    sci->setReadOnly(false);
     sci->SendScintilla(Sci::SCI_SETTEXT, 0UL, utf8.constData());
+    sci->setReadOnly(readOnly);
     sci->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, collecting);
     sci->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
     flushChange();

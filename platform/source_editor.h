@@ -155,6 +155,10 @@ public:
 
     void setEditorFocus();
     bool hasEditorFocus() const;
+    // A read-only editor takes no edit of the user's (typing, paste, undo); the
+    // program's setText still replaces the text.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const;
 
     // The QScintilla widget of the first view, for the language and settings code of
     // the editor and for tests.
@@ -175,6 +179,8 @@ signals:
     void keyDown(int key, Qt::KeyboardModifiers modifiers, bool* consumed);
     void mouseDown(Qt::MouseButton button);
     void caretMoved();
+    // The selection started, ended or changed.
+    void selectionChanged();
     // The go-to-line command was given (by its hot key).
     void goToLineRequested();
 

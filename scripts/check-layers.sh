@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Fails when an include runs against the layer direction:
-#   app -> shell -> features -> host -> platform -> core
-# A folder may include its own files and those of any lower layer; the feature
-# folders (editor, dialogs, css, imagemap, ftp, projects, settings) never include
-# each other.
+#   app -> shell -> features -> editor -> host -> platform -> core
+# A folder may include its own files and those of any lower layer. The feature
+# folders (dialogs, css, imagemap, ftp, projects, settings) never include each
+# other; they may use the editor (the document window they write into).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 python3 - "$@" <<'PY'
 import os, re, sys
-rank = {"core": 0, "platform": 1, "host": 2,
-        "editor": 3, "dialogs": 3, "css": 3, "imagemap": 3, "ftp": 3, "projects": 3,
-        "settings": 3, "shell": 4, "app": 5}
+rank = {"core": 0, "platform": 1, "host": 2, "editor": 3,
+        "dialogs": 4, "css": 4, "imagemap": 4, "ftp": 4, "projects": 4, "settings": 4,
+        "shell": 5, "app": 6}
 include = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.M)
 bad = []
 for top in rank:

@@ -1,8 +1,7 @@
-// The main window's file commands: new, open, save, save as, working copies and
-// the recent-files menu.
+// The main window's file commands: new, open, save, save as and the recent-files
+// menu. The documents service does the work; these add the dialogs and messages.
 
-#include "core/documents/document_file.h"
-#include "core/settings/program_folder.h"
+#include "core/documents/documents_service.h"
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
 #include "editor/document_window.h"
@@ -10,9 +9,9 @@
 #include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
+#include "shell/workspace_area.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -42,6 +41,10 @@ const QString CloseSaveFilters =
     QStringLiteral("HTM soubor(*.htm)|*.htm|HTML soubor (*.html)|*.html|");
 const QString SaveAsTitle = QStringLiteral("Uložit soubor jako...");
 const QString NoProjectDocument = QStringLiteral("Není definován dokument");
+const QString ChangedOnDiskQuestion =
+    QStringLiteral("Soubor: %1 byl mezitím změněn jiným programem. Přepsat jej?");
+const QString ReloadQuestion = QStringLiteral(
+    "Soubor: %1 byl změněn jiným programem. Načíst jej znovu? (V editoru nejsou žádné změny.)");
 
 // The six lines before the caret of a new document, and the line after it.
 const QString SkeletonBefore = QStringLiteral(
@@ -52,11 +55,6 @@ const QString SkeletonBefore = QStringLiteral(
     "</HEAD>\r\n"
     "<BODY>\r\n");
 const QString SkeletonAfter = QStringLiteral("\r\n</BODY></HTML>");
-
-QString absolutePath(const QString& path)
-{
-    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
-}
 
 QString readFailure(const DocumentRead& read, const QString& path)
 {
@@ -80,251 +78,222 @@ QString readFailure(const DocumentRead& read, const QString& path)
 
 } // namespace
 
-void MainWindow::NovySoubor()
+DocumentWindow* MainWindow::newDocument()
 {
-    DocumentWindow* doc = createDocumentWindow(newDocumentName(nextNewDocumentNumber(), false));
-    doc->setUnnamed(true);
-    doc->Obloz_Tag(SkeletonBefore, SkeletonAfter, 14);
+    Document* document = m_documents->createNew(Document::Kind::Page);
+    DocumentWindow* doc = showDocument(document);
+    doc->wrapSelection(SkeletonBefore, SkeletonAfter, 14);
     doc->editor()->clearUndoHistory();
     doc->clearModified();
-    placeNewWorkingCopy(doc);
+    writeWorkingCopy(doc, true);
+    return doc;
 }
 
-void MainWindow::NovyCss(const QString& SouborCss)
+DocumentWindow* MainWindow::newStyleSheet(const QString& text)
 {
-    DocumentWindow* doc = createDocumentWindow(newDocumentName(nextNewDocumentNumber(), true));
-    doc->setUnnamed(true);
+    Document* document = m_documents->createNew(Document::Kind::StyleSheet);
+    DocumentWindow* doc = showDocument(document);
     // A new style sheet starts marked as changed: it exists only in the editor.
-    doc->editor()->setText(SouborCss);
+    doc->editor()->setText(text);
     doc->editor()->clearUndoHistory();
-    placeNewWorkingCopy(doc);
+    writeWorkingCopy(doc, true);
+    return doc;
 }
 
-void MainWindow::placeNewWorkingCopy(DocumentWindow* doc)
+bool MainWindow::writeWorkingCopy(DocumentWindow* document, bool report)
 {
-    const QString programSrc = ProgramFolder::srcFolder();
-    QString folder =
-        workingFolder(SettingsStore::read(Sections::Nastaveni, Keys::adrtemp), programSrc);
-    // A stored folder that is gone gives way to the program folder's src/.
-    if (!QFileInfo(folder).isDir())
-        folder = workingFolder(QString(), programSrc);
-    QDir().mkpath(folder);
-    QString path = folder + doc->caption();
-    doc->setWorkingCopyPath(path);
-    m_workingCopies.append(path);
-    if (writeWorkingCopy(doc, path, false))
-        return;
-    const QString fallback = workingFolder(QString(), programSrc) + doc->caption();
-    if (fallback != path) {
-        m_workingCopies.replace(path, fallback);
-        doc->setWorkingCopyPath(fallback);
-        if (writeWorkingCopy(doc, fallback, false))
-            return;
-    }
-    Messages::error(this, WorkingCopyMessage);
-}
-
-void MainWindow::OtevriPresCmd()
-{
-    FileDialogs::Request request;
-    request.title = QStringLiteral("Otevřít soubor k editaci");
-    request.filters = FileDialogs::parseFilters(OpenFilters);
-    const QString path = FileDialogs::getOpenFileName(this, request);
-    if (!path.isEmpty())
-        UzJeOtevren(path);
-}
-
-void MainWindow::UzJeOtevren(const QString& Jmeno)
-{
-    const QString path = absolutePath(Jmeno);
-    if (m_openDocuments.contains(path)) {
-        Messages::notice(this, AlreadyOpenMessage);
-        return;
-    }
-    OtevriSoubor(path);
-}
-
-bool MainWindow::OtevriSoubor(const QString& Jmeno)
-{
-    const QString path = absolutePath(Jmeno);
-    DocumentRead read = readDocumentFile(path);
-    if (read.status != DocumentRead::Ok) {
-        Messages::error(this, readFailure(read, path));
-        recordRecentFile(path);
-        return false;
-    }
-
-    // The working copy of a file just read is the file itself: it is written from the
-    // bytes at hand, which can then go before the editor takes its own copy of the text
-    // (a large file is held once less).
-    const QString workingCopy = workingCopyForFile(path);
-    const bool workingCopyWritten = writeFileAtomically(workingCopy, read.bytes);
-    read.bytes = QByteArray();
-
-    DocumentWindow* doc = createDocumentWindow(path);
-    doc->setEncoding(read.decoded.encoding);
-    doc->setUsesLfOnly(read.decoded.lfOnly);
-    doc->editor()->setTextUtf8(read.decoded.utf8);
-    read.decoded.utf8 = QByteArray();
-    doc->editor()->setCaret(0, 0);
-
-    doc->setWorkingCopyPath(workingCopy);
-    m_workingCopies.append(workingCopy);
-    // Without a working copy the document is still edited; only its views need it.
-    if (!workingCopyWritten)
-        Messages::error(this, WorkingCopyMessage);
-
-    doc->clearModified();
-    m_openDocuments.append(path);
-    recordRecentFile(path);
-    emit documentOpened(doc);
-    return true;
-}
-
-WriteResult MainWindow::writeDocument(DocumentWindow* document, const QString& path)
-{
-    QString unrepresentable;
-    QByteArray bytes =
-        encodeDocument(document->editor()->text(), document->encoding(), &unrepresentable);
-    if (!unrepresentable.isEmpty()) {
-        const Messages::Answer answer = Messages::ask(
-            this,
-            QStringLiteral("Dokument obsahuje znaky, které kódování windows-1250 neumí uložit: ") +
-                unrepresentable +
-                QStringLiteral("\nUložit dokument v kódování UTF-8, které uchová všechny znaky?\n"
-                               "(Ne = dokument se neuloží.)"),
-            Messages::Icon::Exclamation, Messages::Choice::YesNo, Messages::Answer::Yes);
-        if (answer != Messages::Answer::Yes)
-            return WriteResult::Cancelled;
-        document->setEncoding(TextEncoding::Utf8Bom);
-        bytes = encodeDocument(document->editor()->text(), TextEncoding::Utf8Bom);
-    }
-    return writeFileAtomically(path, bytes) ? WriteResult::Written : WriteResult::Failed;
-}
-
-bool MainWindow::writeWorkingCopy(DocumentWindow* document, const QString& path, bool report)
-{
-    QString unrepresentable;
-    QByteArray bytes =
-        encodeDocument(document->editor()->text(), document->encoding(), &unrepresentable);
-    // The working copy only feeds the views: it takes every character without asking.
-    if (!unrepresentable.isEmpty())
-        bytes = encodeDocument(document->editor()->text(), TextEncoding::Utf8Bom);
-    if (writeFileAtomically(path, bytes))
+    if (m_documents->writeWorkingCopy(document->document(), document->editor()->text()).ok())
         return true;
     if (report)
         Messages::error(this, WorkingCopyMessage);
     return false;
 }
 
-bool MainWindow::VytvorPracovni(const QString& Jaky)
+void MainWindow::openWithDialog()
 {
-    DocumentWindow* doc = activeDocument();
-    return doc && writeWorkingCopy(doc, Jaky, true);
-}
-
-bool MainWindow::UlozSoubor(const QString& Jmeno)
-{
-    DocumentWindow* doc = activeDocument();
-    if (!doc)
-        return false;
-    if (doc->isUnnamed())
-        return SpustUlozJako();
-    switch (writeDocument(doc, Jmeno)) {
-    case WriteResult::Written:
-        doc->clearModified();
-        return true;
-    case WriteResult::Cancelled:
-        return true;
-    case WriteResult::Failed:
-        Messages::error(this, QStringLiteral("FVIS_06"));
-        return true;
-    }
-    return true;
-}
-
-bool MainWindow::SpustUlozJako()
-{
-    DocumentWindow* doc = activeDocument();
-    if (!doc)
-        return false;
     FileDialogs::Request request;
-    request.title = SaveAsTitle;
-    request.filters = FileDialogs::parseFilters(SaveAsFilters);
-    request.proposedName = doc->caption();
-    const QString path = FileDialogs::getSaveFileName(this, request);
-    if (path.isEmpty())
-        return true;
-    return UzExistuje(path);
+    request.title = QStringLiteral("Otevřít soubor k editaci");
+    request.filters = FileDialogs::parseFilters(OpenFilters);
+    const QString path = FileDialogs::getOpenFileName(this, request);
+    if (!path.isEmpty())
+        openFile(path);
 }
 
-bool MainWindow::UzExistuje(const QString& Jmeno)
+DocumentWindow* MainWindow::openFile(const QString& path)
 {
-    const QString path = absolutePath(Jmeno);
-    if (QFileInfo::exists(path)) {
-        const Messages::Answer answer = Messages::ask(
-            this, QStringLiteral("Soubor: ") + path + QStringLiteral(" existuje přepsat?"),
-            Messages::Icon::Exclamation, Messages::Choice::YesNo, Messages::Answer::No);
-        if (answer != Messages::Answer::Yes)
-            return true;
+    DocumentsService::Opened opened = m_documents->open(path);
+    if (opened.alreadyOpen) {
+        Messages::notice(this, AlreadyOpenMessage);
+        return nullptr;
     }
-    return UlozJako(path);
-}
-
-bool MainWindow::UlozJako(const QString& Jmeno)
-{
-    DocumentWindow* doc = activeDocument();
-    if (!doc)
-        return false;
-    const QString path = absolutePath(Jmeno);
-    const WriteResult result = writeDocument(doc, path);
-    if (result == WriteResult::Cancelled)
-        return true;
-    if (result == WriteResult::Failed) {
-        Messages::error(this, QStringLiteral("FVIS_07"));
-        return true;
+    const QString absolute = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+    if (!opened.document) {
+        Messages::error(this, readFailure(opened.read, absolute));
+        m_documents->recordRecentFile(absolute);
+        return nullptr;
     }
-    // The registry follows the new name: the old file can be opened again.
-    if (!m_openDocuments.replace(doc->caption(), path))
-        m_openDocuments.append(path);
-    doc->setCaption(path);
-    emit fileListChanged();
+    DocumentWindow* doc = showDocument(opened.document);
+    doc->editor()->setTextUtf8(opened.read.decoded.utf8);
+    opened.read.decoded.utf8 = QByteArray();
+    doc->editor()->setCaret(0, 0);
+    // Without a working copy the document is still edited; only its views need it.
+    if (!opened.workingCopyWritten)
+        Messages::error(this, WorkingCopyMessage);
     doc->clearModified();
-    doc->setUnnamed(false);
-    return true;
+    return doc;
 }
 
-bool MainWindow::saveUnnamed(DocumentWindow* document)
+WriteResult MainWindow::write(DocumentWindow* document, const QString& path,
+                              const QString& failureCode)
 {
-    for (QMdiSubWindow* sub : workspace()->subWindowList())
+    DocumentsService::SaveOptions options;
+    const QString text = document->editor()->text();
+    for (;;) {
+        const DocumentsService::Saved saved =
+            m_documents->save(document->document(), text, path, options);
+        switch (saved.status) {
+        case DocumentsService::Saved::Written:
+            return WriteResult::Written;
+        case DocumentsService::Saved::NeedsUtf8: {
+            const Messages::Answer answer = Messages::ask(
+                this,
+                QStringLiteral(
+                    "Dokument obsahuje znaky, které kódování windows-1250 neumí uložit: ") +
+                    saved.unrepresentable +
+                    QStringLiteral(
+                        "\nUložit dokument v kódování UTF-8, které uchová všechny znaky?\n"
+                        "(Ne = dokument se neuloží.)"),
+                Messages::Icon::Exclamation, Messages::Choice::YesNo, Messages::Answer::Yes);
+            if (answer != Messages::Answer::Yes)
+                return WriteResult::Cancelled;
+            options.allowUtf8 = true;
+            break;
+        }
+        case DocumentsService::Saved::ChangedOnDisk: {
+            const Messages::Answer answer =
+                Messages::ask(this, ChangedOnDiskQuestion.arg(path), Messages::Icon::Exclamation,
+                              Messages::Choice::YesNo, Messages::Answer::No);
+            if (answer != Messages::Answer::Yes)
+                return WriteResult::Cancelled;
+            options.overwriteChanged = true;
+            break;
+        }
+        case DocumentsService::Saved::Failed:
+            Messages::error(this, writeFailureMessage(failureCode, saved.outcome, path));
+            return WriteResult::Failed;
+        }
+    }
+}
+
+WriteResult MainWindow::saveDocument(DocumentWindow* document, const QString& failureCode)
+{
+    if (!document->isUnnamed())
+        return write(document, document->document()->path(), failureCode);
+    for (QMdiSubWindow* sub : m_workspace->subWindowList())
         if (sub->widget() == document)
-            workspace()->setActiveSubWindow(sub);
+            m_workspace->setActiveSubWindow(sub);
     FileDialogs::Request request;
     request.title = SaveAsTitle;
     request.filters = FileDialogs::parseFilters(CloseSaveFilters);
     request.proposedName = document->caption();
     const QString path = FileDialogs::getSaveFileName(this, request);
     if (path.isEmpty())
-        return false;
-    UzExistuje(path);
-    return !document->isUnnamed();
+        return WriteResult::Cancelled;
+    return saveAs(document, path);
 }
 
-void MainWindow::NovyProjekt(const QString& Hlavni, const QString& Seznam, const QString& Horni,
-                             const QString& Projekt)
+WriteResult MainWindow::saveActive()
 {
-    for (const QString& page : {Hlavni, Seznam, Horni})
+    DocumentWindow* doc = activeDocument();
+    if (!doc || !canWriteToDocument())
+        return WriteResult::Cancelled;
+    if (doc->isUnnamed())
+        return saveActiveAs();
+    return saveDocument(doc, QStringLiteral("FVIS_06"));
+}
+
+WriteResult MainWindow::saveActiveAs()
+{
+    DocumentWindow* doc = activeDocument();
+    if (!doc || !canWriteToDocument())
+        return WriteResult::Cancelled;
+    FileDialogs::Request request;
+    request.title = SaveAsTitle;
+    request.filters = FileDialogs::parseFilters(SaveAsFilters);
+    request.proposedName = doc->caption();
+    const QString path = FileDialogs::getSaveFileName(this, request);
+    if (path.isEmpty())
+        return WriteResult::Cancelled;
+    return saveAs(doc, path);
+}
+
+WriteResult MainWindow::saveAs(DocumentWindow* document, const QString& givenPath)
+{
+    const QString path = QFileInfo(givenPath).absoluteFilePath();
+    if (QFileInfo::exists(path) && path != document->document()->path()) {
+        const Messages::Answer answer = Messages::ask(
+            this, QStringLiteral("Soubor: ") + path + QStringLiteral(" existuje přepsat?"),
+            Messages::Icon::Exclamation, Messages::Choice::YesNo, Messages::Answer::No);
+        if (answer != Messages::Answer::Yes)
+            return WriteResult::Cancelled;
+    }
+    const WriteResult result = write(document, path, QStringLiteral("FVIS_07"));
+    if (result == WriteResult::Written)
+        Q_EMIT fileListChanged();
+    return result;
+}
+
+void MainWindow::checkFilesOnDisk()
+{
+    // One question at a time: a message box takes the focus away and back.
+    if (m_checkingDisk || m_closing)
+        return;
+    m_checkingDisk = true;
+    for (DocumentWindow* doc : documents()) {
+        Document* document = doc->document();
+        if (!m_documents->changedOnDisk(document))
+            continue;
+        // A document changed here is left alone: saving it asks before overwriting.
+        if (document->isModified() || doc->nonSourceView())
+            continue;
+        const Messages::Answer answer =
+            Messages::ask(this, ReloadQuestion.arg(document->path()), Messages::Icon::Question,
+                          Messages::Choice::YesNo, Messages::Answer::Yes);
+        if (answer != Messages::Answer::Yes) {
+            m_documents->acceptDiskState(document);
+            continue;
+        }
+        DocumentRead read = m_documents->reload(document);
+        if (read.status != DocumentRead::Ok) {
+            Messages::error(this, readFailure(read, document->path()));
+            continue;
+        }
+        int line = 0;
+        int column = 0;
+        doc->editor()->caret(&line, &column);
+        doc->editor()->setTextUtf8(read.decoded.utf8);
+        doc->editor()->setCaret(std::min(line, doc->editor()->lineCount() - 1), column);
+        doc->clearModified();
+        writeWorkingCopy(doc, false);
+    }
+    m_checkingDisk = false;
+}
+
+void MainWindow::openProject(const QString& mainPage, const QString& listPage,
+                             const QString& topPage, const QString& projectFile)
+{
+    for (const QString& page : {mainPage, listPage, topPage})
         if (page != NoProjectDocument)
-            OtevriSoubor(page);
-    if (!Projekt.isEmpty())
-        OtevriSoubor(Projekt);
+            openFile(page);
+    if (!projectFile.isEmpty())
+        openFile(projectFile);
 }
 
-void MainWindow::NactiPosledSoub()
+void MainWindow::fillRecentMenu()
 {
+    const QStringList recent = m_documents->recentFiles();
     for (int i = 1; i <= Keys::RecentCount; ++i) {
-        const QString path =
-            SettingsStore::read(Sections::RecentS, Keys::PoslOtSoub + QString::number(i), "");
+        const QString path = recent.value(i - 1);
         if (!path.isEmpty()) {
             m_recentEntries[0]->setVisible(false);
             m_recentEntries[i]->setText(path);
@@ -332,27 +301,11 @@ void MainWindow::NactiPosledSoub()
     }
 }
 
-void MainWindow::RecFil(const QString& Cesta)
+void MainWindow::openRecent(const QString& path)
 {
-    if (Cesta == QLatin1String("..."))
+    if (path == QLatin1String("..."))
         return;
-    UzJeOtevren(Cesta);
-}
-
-void MainWindow::recordRecentFile(const QString& path)
-{
-    // A path the menu shows already leaves the stored list as it is.
-    for (int i = 1; i <= Keys::RecentCount; ++i)
-        if (m_recentEntries[i]->text() == path)
-            return;
-    QStringList stored;
-    for (int i = 1; i <= Keys::RecentCount; ++i)
-        stored << SettingsStore::read(Sections::RecentS, Keys::PoslOtSoub + QString::number(i));
-    const QStringList shifted = shiftRecentFiles(stored, path);
-    for (int i = 0; i < Keys::RecentCount; ++i)
-        if (shifted.at(i) != stored.at(i))
-            SettingsStore::write(Sections::RecentS, Keys::PoslOtSoub + QString::number(i + 1),
-                                 shifted.at(i));
+    openFile(path);
 }
 
 QString MainWindow::recentEntry(int i) const

@@ -4,10 +4,11 @@
 #include "core/settings/settings_store.h"
 #include "editor/document_window.h"
 #include "editor/goto_line_dialog.h"
+#include "host/action_registry.h"
+#include "host/commands.h"
 #include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
-#include "shell/commands.h"
 #include "shell/explorer_panel.h"
 #include "shell/help_viewer.h"
 #include "shell/main_window.h"
@@ -30,33 +31,14 @@ namespace Sections = Settings::Section;
 
 namespace {
 
-// Runs a command on the active document's source editor; with no document it does nothing.
-template <typename F> void onActiveEditor(const MainWindow* w, F&& f)
-{
-    if (DocumentWindow* doc = w->activeDocument())
-        f(doc->editor());
-}
-
-QAction* makeAction(QObject* parent, const QString& objectName, const QString& text)
-{
-    auto* a = new QAction(text, parent);
-    a->setObjectName(objectName);
-    return a;
-}
+using Need = ActionRegistry::Need;
 
 } // namespace
 
-QAction* MainWindow::action(const QString& name) const
+void MainWindow::runOnActiveEditor(void (*command)(SourceEditor*))
 {
-    return findChild<QAction*>(name);
-}
-
-QMenu* MainWindow::menu(const QString& title) const
-{
-    for (QAction* a : menuBar()->actions())
-        if (a->menu() && a->menu()->title() == title)
-            return a->menu();
-    return title == m_editMenu->title() ? m_editMenu : nullptr;
+    if (DocumentWindow* doc = activeDocument())
+        command(doc->editor());
 }
 
 QToolButton* MainWindow::addDropDown(const QString& toolTip, QMenu* menu, const QString& icon)
@@ -75,41 +57,50 @@ QToolButton* MainWindow::addDropDown(const QString& toolTip, QMenu* menu, const 
 void MainWindow::buildMainToolbar()
 {
     QToolBar* tb = m_mainToolbar;
-    auto add = [this, tb](const QString& name, const QString& tip, const QString& label,
-                          auto&& slot) {
+    // A button of the main tool bar runs the command of an id; its object name is the
+    // button's own ("tb_" and its picture).
+    auto add = [this, tb](const QString& id, const QString& name, const QString& tip,
+                          const QString& label, int needs, std::function<void()> run) {
         QAction* a = tb->addAction(Icons::get(name, label), tip);
         a->setObjectName(QStringLiteral("tb_") + name);
         a->setToolTip(tip);
-        connect(a, &QAction::triggered, this, slot);
+        connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
+        m_actions->add(id, a, needs);
         return a;
     };
+    auto editor = [this](void (*command)(SourceEditor*)) {
+        return [this, command] { runOnActiveEditor(command); };
+    };
 
-    add(QStringLiteral("open"), QStringLiteral("Otevřít"), QStringLiteral("Ot"),
-        [this] { OtevriPresCmd(); });
-    add(QStringLiteral("new"), QStringLiteral("Nový"), QStringLiteral("N"),
-        [this] { NovySoubor(); });
-    add(QStringLiteral("save"), QStringLiteral("Uložit"), QStringLiteral("U"),
-        [this] { saveFromToolbar(QStringLiteral("FVIS_04")); });
-    add(QStringLiteral("saveas"), QStringLiteral("Uložit jako..."), QStringLiteral("U.."), [this] {
-        if (m_documentCommands)
-            SpustUlozJako();
-    });
+    add(QStringLiteral("file.open"), QStringLiteral("open"), QStringLiteral("Otevřít"),
+        QStringLiteral("Ot"), Need::Unlocked, [this] { openWithDialog(); });
+    add(QStringLiteral("file.new"), QStringLiteral("new"), QStringLiteral("Nový"),
+        QStringLiteral("N"), Need::Unlocked, [this] { newDocument(); });
+    // A failure is reported where it happens, with its cause.
+    add(QStringLiteral("file.save"), QStringLiteral("save"), QStringLiteral("Uložit"),
+        QStringLiteral("U"), Need::SourceView, [this] { saveActive(); });
+    add(QStringLiteral("file.saveAs"), QStringLiteral("saveas"), QStringLiteral("Uložit jako..."),
+        QStringLiteral("U.."), Need::SourceView, [this] { saveActiveAs(); });
     tb->addSeparator();
-    add(QStringLiteral("ftpopen"), QStringLiteral("Otevřít přes FTP"), QStringLiteral("FTP"),
+    add(QStringLiteral("file.openFromFtp"), QStringLiteral("ftpopen"),
+        QStringLiteral("Otevřít přes FTP"), QStringLiteral("FTP"), Need::Always,
         [this] { Commands::run(this, Commands::OpenFromFtp); });
 
+    // Custom buttons and templates write into the active document's source.
     auto* custom = new QMenu(this);
     custom->setObjectName(QStringLiteral("mnuVlastni"));
-    static const char* const CustomKeys[] = {"a2", "a3", "a4", "a5", "a6"};
     QAction* assign = custom->addAction(QStringLiteral("Přiřadit kód k tl."));
     assign->setObjectName(QStringLiteral("a1"));
     connect(assign, &QAction::triggered, this,
             [this] { Commands::run(this, Commands::CustomButtonDialog); });
+    m_actions->add(QStringLiteral("custom.assign"), assign, Need::Always);
+    static const char* const CustomKeys[] = {"a2", "a3", "a4", "a5", "a6"};
     for (int i = 0; i < 5; ++i) {
         QAction* a = custom->addAction(QStringLiteral("Vlastní ") + QChar(u'A' + i));
         a->setObjectName(QString::fromLatin1(CustomKeys[i]));
         connect(a, &QAction::triggered, this,
                 [this, i] { Commands::run(this, Commands::CustomButton, i); });
+        m_actions->add(QStringLiteral("custom.%1").arg(i + 1), a, Need::SourceView);
     }
     addDropDown(QStringLiteral("Vlastní tlačítka"), custom, QStringLiteral("custom"))
         ->setObjectName(QStringLiteral("tb_custom"));
@@ -120,128 +111,139 @@ void MainWindow::buildMainToolbar()
     assignTemplates->setObjectName(QStringLiteral("b1"));
     connect(assignTemplates, &QAction::triggered, this,
             [this] { Commands::run(this, Commands::TemplateDialog); });
+    m_actions->add(QStringLiteral("templates.assign"), assignTemplates, Need::Always);
     static const char* const TemplateKeys[] = {"b2", "b3", "b4"};
     for (int i = 0; i < 3; ++i) {
         QAction* a = templates->addAction(QStringLiteral("Šablona ") + QChar(u'A' + i));
         a->setObjectName(QString::fromLatin1(TemplateKeys[i]));
         connect(a, &QAction::triggered, this,
                 [this, i] { Commands::run(this, Commands::OpenTemplate, i); });
+        m_actions->add(QStringLiteral("templates.%1").arg(i + 1), a, Need::SourceView);
     }
     addDropDown(QStringLiteral("Vlastní šablony"), templates, QStringLiteral("templates"))
         ->setObjectName(QStringLiteral("tb_templates"));
     tb->addSeparator();
 
-    add(QStringLiteral("copy"), QStringLiteral("Kopírovat"), QStringLiteral("Kop"),
-        [this] { onActiveEditor(this, [](SourceEditor* e) { e->copy(); }); });
-    add(QStringLiteral("cut"), QStringLiteral("Vyjmout"), QStringLiteral("Vyj"),
-        [this] { onActiveEditor(this, [](SourceEditor* e) { e->cut(); }); });
-    add(QStringLiteral("paste"), QStringLiteral("Vložit"), QStringLiteral("Vl"),
-        [this] { onActiveEditor(this, [](SourceEditor* e) { e->paste(); }); });
-    add(QStringLiteral("delete"), QStringLiteral("Smazat"), QStringLiteral("Sm"),
-        [this] { onActiveEditor(this, [](SourceEditor* e) { e->replaceSelectedText({}); }); });
+    add(QStringLiteral("edit.copy"), QStringLiteral("copy"), QStringLiteral("Kopírovat"),
+        QStringLiteral("Kop"), Need::Document, editor([](SourceEditor* e) { e->copy(); }));
+    add(QStringLiteral("edit.cut"), QStringLiteral("cut"), QStringLiteral("Vyjmout"),
+        QStringLiteral("Vyj"), Need::SourceView, editor([](SourceEditor* e) { e->cut(); }));
+    add(QStringLiteral("edit.paste"), QStringLiteral("paste"), QStringLiteral("Vložit"),
+        QStringLiteral("Vl"), Need::SourceView, editor([](SourceEditor* e) { e->paste(); }));
+    add(QStringLiteral("edit.delete"), QStringLiteral("delete"), QStringLiteral("Smazat"),
+        QStringLiteral("Sm"), Need::SourceView,
+        editor([](SourceEditor* e) { e->replaceSelectedText({}); }));
     tb->addSeparator();
-    add(QStringLiteral("undo"), QStringLiteral("Zpět"), QStringLiteral("<-"),
-        [this] { onActiveEditor(this, [](SourceEditor* e) { e->undo(); }); });
-    add(QStringLiteral("redo"), QStringLiteral("Vpřed"), QStringLiteral("->"),
-        [this] { onActiveEditor(this, [](SourceEditor* e) { e->redo(); }); });
+    add(QStringLiteral("edit.undo"), QStringLiteral("undo"), QStringLiteral("Zpět"),
+        QStringLiteral("<-"), Need::SourceView, editor([](SourceEditor* e) { e->undo(); }));
+    add(QStringLiteral("edit.redo"), QStringLiteral("redo"), QStringLiteral("Vpřed"),
+        QStringLiteral("->"), Need::SourceView, editor([](SourceEditor* e) { e->redo(); }));
     tb->addSeparator();
-    add(QStringLiteral("find"), QStringLiteral("Hledej"), QStringLiteral("H"),
-        [this] { onActiveEditor(this, [](SourceEditor* e) { e->showFindDialog(); }); });
-    add(QStringLiteral("findnext"), QStringLiteral("Hledej další"), QStringLiteral("H>"),
-        [this] { onActiveEditor(this, [](SourceEditor* e) { e->findNext(); }); });
-    add(QStringLiteral("findprev"), QStringLiteral("Hledej předchozí"), QStringLiteral("<H"),
-        [this] { onActiveEditor(this, [](SourceEditor* e) { e->findPrevious(); }); });
-    add(QStringLiteral("replace"), QStringLiteral("Nahrazování v textu"), QStringLiteral("N>"),
-        [this] { onActiveEditor(this, [](SourceEditor* e) { e->showReplaceDialog(); }); });
+    add(QStringLiteral("edit.find"), QStringLiteral("find"), QStringLiteral("Hledej"),
+        QStringLiteral("H"), Need::SourceView,
+        editor([](SourceEditor* e) { e->showFindDialog(); }));
+    add(QStringLiteral("edit.findNext"), QStringLiteral("findnext"), QStringLiteral("Hledej další"),
+        QStringLiteral("H>"), Need::SourceView, editor([](SourceEditor* e) { e->findNext(); }));
+    add(QStringLiteral("edit.findPrevious"), QStringLiteral("findprev"),
+        QStringLiteral("Hledej předchozí"), QStringLiteral("<H"), Need::SourceView,
+        editor([](SourceEditor* e) { e->findPrevious(); }));
+    add(QStringLiteral("edit.replace"), QStringLiteral("replace"),
+        QStringLiteral("Nahrazování v textu"), QStringLiteral("N>"), Need::SourceView,
+        editor([](SourceEditor* e) { e->showReplaceDialog(); }));
     tb->addSeparator();
-    add(QStringLiteral("gotoline"), QStringLiteral("Jdi na řádek č. ..."), QStringLiteral("#"),
+    add(QStringLiteral("edit.goToLine"), QStringLiteral("gotoline"),
+        QStringLiteral("Jdi na řádek č. ..."), QStringLiteral("#"), Need::SourceView,
         [this] { showGotoLine(); });
     tb->addSeparator();
-    add(QStringLiteral("browser"), QStringLiteral("Náhled přes defaultní prohlížeč systému"),
-        QStringLiteral("www"), [this] {
+    add(QStringLiteral("view.browser"), QStringLiteral("browser"),
+        QStringLiteral("Náhled přes defaultní prohlížeč systému"), QStringLiteral("www"),
+        Need::Always, [this] {
             DocumentWindow* doc = activeDocument();
-            if (doc && VytvorPracovni(doc->workingCopyPath()))
+            if (doc && writeWorkingCopy(doc, true))
                 Commands::run(this, Commands::BrowserPreview);
         });
-    add(QStringLiteral("activepreview"), QStringLiteral("Aktivní náhled PHP/ASP"),
-        QStringLiteral("php"), [this] {
+    add(QStringLiteral("view.activePreview"), QStringLiteral("activepreview"),
+        QStringLiteral("Aktivní náhled PHP/ASP"), QStringLiteral("php"), Need::Always, [this] {
             DocumentWindow* doc = activeDocument();
-            if (doc && VytvorPracovni(doc->workingCopyPath()))
+            if (doc && writeWorkingCopy(doc, true))
                 Commands::run(this, Commands::ActivePreview);
         });
-}
-
-void MainWindow::saveFromToolbar(const QString& failureCode)
-{
-    // The toolbar's save acts only while a document is open.
-    if (!m_documentCommands)
-        return;
-    DocumentWindow* doc = activeDocument();
-    if (!doc)
-        return;
-    if (!UlozSoubor(doc->caption()) && !doc->isUnnamed())
-        Messages::error(this, failureCode);
 }
 
 void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
+    auto menu = [this, bar](const QString& id, const QString& title, const QString& name,
+                            int needs) {
+        QMenu* m = bar->addMenu(title);
+        m->setObjectName(name);
+        m_actions->addMenu(id, m, needs);
+        return m;
+    };
+    auto item = [this](QMenu* m, const QString& id, const QString& text, int needs,
+                       std::function<void()> run) {
+        QAction* a = m_actions->add(id, text, needs, std::move(run));
+        m->addAction(a);
+        return a;
+    };
 
-    QMenu* file = bar->addMenu(QStringLiteral("Soubor"));
-    file->setObjectName(QStringLiteral("mnuSoubor"));
-    QAction* a = file->addAction(QStringLiteral("Nový"), this, [this] { NovySoubor(); });
+    QMenu* file = menu(QStringLiteral("menu.file"), QStringLiteral("Soubor"),
+                       QStringLiteral("mnuSoubor"), Need::Unlocked);
+    QAction* a = item(file, QStringLiteral("file.new"), QStringLiteral("Nový"), Need::Unlocked,
+                      [this] { newDocument(); });
     a->setObjectName(QStringLiteral("mnuNovy"));
     a->setShortcut(QKeySequence::New);
-    a = file->addAction(QStringLiteral("Otevřít"), this, [this] { OtevriPresCmd(); });
+    a = item(file, QStringLiteral("file.open"), QStringLiteral("Otevřít"), Need::Unlocked,
+             [this] { openWithDialog(); });
     a->setObjectName(QStringLiteral("mnuOtevrit"));
     a->setShortcut(QKeySequence::Open);
-    a = file->addAction(QStringLiteral("Otevřít z FTP"), this,
-                        [this] { Commands::run(this, Commands::OpenFromFtp); });
+    a = item(file, QStringLiteral("file.openFromFtp"), QStringLiteral("Otevřít z FTP"),
+             Need::Always, [this] { Commands::run(this, Commands::OpenFromFtp); });
     a->setObjectName(QStringLiteral("mnuOtevritFtp"));
     m_recentMenu = file->addMenu(QStringLiteral("Poslední"));
     m_recentMenu->setObjectName(QStringLiteral("mnuPosledni"));
+    m_actions->addMenu(QStringLiteral("menu.recent"), m_recentMenu, Need::Always);
     for (int i = 0; i < 6; ++i) {
         QAction* entry = m_recentMenu->addAction(i == 0 ? QString() : QStringLiteral("..."));
         entry->setObjectName(QStringLiteral("mnuRecent%1").arg(i));
         if (i == 0)
             entry->setVisible(false);
-        connect(entry, &QAction::triggered, this, [this, entry] { RecFil(entry->text()); });
+        connect(entry, &QAction::triggered, this, [this, entry] { openRecent(entry->text()); });
         m_recentEntries[i] = entry;
     }
-    QAction* save = file->addAction(QStringLiteral("Uložit"), this, [this] {
-        if (DocumentWindow* doc = activeDocument())
-            if (!UlozSoubor(doc->caption()) && !doc->isUnnamed())
-                Messages::error(this, QStringLiteral("FVIS_03"));
-    });
-    save->setObjectName(QStringLiteral("mnuUlozit"));
-    save->setShortcut(QKeySequence::Save);
-    QAction* saveAs = file->addAction(QStringLiteral("Uložit jako"), this, [this] {
-        if (activeDocument())
-            SpustUlozJako();
-    });
-    saveAs->setObjectName(QStringLiteral("mnuUlozitJako"));
-    m_documentActions << save << saveAs;
-    a = file->addAction(QStringLiteral("Zavřít soubor"), this, [this] {
-        if (QMdiSubWindow* sub = m_workspace->activeSubWindow())
-            sub->close();
-    });
+    a = item(file, QStringLiteral("file.save"), QStringLiteral("Uložit"), Need::SourceView,
+             [this] { saveActive(); });
+    a->setObjectName(QStringLiteral("mnuUlozit"));
+    a->setShortcut(QKeySequence::Save);
+    a = item(file, QStringLiteral("file.saveAs"), QStringLiteral("Uložit jako"), Need::SourceView,
+             [this] { saveActiveAs(); });
+    a->setObjectName(QStringLiteral("mnuUlozitJako"));
+    a = item(file, QStringLiteral("file.close"), QStringLiteral("Zavřít soubor"), Need::Document,
+             [this] {
+                 if (QMdiSubWindow* sub = m_workspace->activeSubWindow())
+                     sub->close();
+             });
     a->setObjectName(QStringLiteral("mnuZavrit"));
     file->addSeparator();
-    a = file->addAction(QStringLiteral("Konec"), this, &QWidget::close);
+    a = item(file, QStringLiteral("file.exit"), QStringLiteral("Konec"), Need::Always,
+             [this] { close(); });
     a->setObjectName(QStringLiteral("mnuKonec"));
 
     // The tag menus; their items are the tag commands.
-    for (const char* title : {"Body", "Písmo", "Vložit"}) {
-        QMenu* m = bar->addMenu(QString::fromUtf8(title));
-        m->setObjectName(QStringLiteral("mnuTag_") + QString::fromUtf8(title));
-        m_documentMenus << m;
-    }
+    menu(QStringLiteral("menu.body"), QStringLiteral("Body"), QStringLiteral("mnuTag_Body"),
+         Need::SourceView);
+    menu(QStringLiteral("menu.font"), QStringLiteral("Písmo"), QStringLiteral("mnuTag_Písmo"),
+         Need::SourceView);
+    menu(QStringLiteral("menu.insert"), QStringLiteral("Vložit"), QStringLiteral("mnuTag_Vložit"),
+         Need::SourceView);
 
-    QMenu* windows = bar->addMenu(QStringLiteral("Okna"));
-    windows->setObjectName(QStringLiteral("mnuOkna"));
-    windows->addAction(QStringLiteral("Kaskáda"), m_workspace, &QMdiArea::cascadeSubWindows);
-    windows->addAction(QStringLiteral("Mozaika"), m_workspace, &QMdiArea::tileSubWindows);
-    windows->addAction(QStringLiteral("Ikony"), this, [this] {
+    QMenu* windows = menu(QStringLiteral("menu.windows"), QStringLiteral("Okna"),
+                          QStringLiteral("mnuOkna"), Need::SourceView);
+    item(windows, QStringLiteral("windows.cascade"), QStringLiteral("Kaskáda"), Need::Always,
+         [this] { m_workspace->cascadeSubWindows(); });
+    item(windows, QStringLiteral("windows.tile"), QStringLiteral("Mozaika"), Need::Always,
+         [this] { m_workspace->tileSubWindows(); });
+    item(windows, QStringLiteral("windows.icons"), QStringLiteral("Ikony"), Need::Always, [this] {
         // Minimised windows are lined up along the bottom of the client area.
         int x = 0;
         for (QMdiSubWindow* sub : m_workspace->subWindowList()) {
@@ -251,81 +253,100 @@ void MainWindow::buildMenus()
             x += sub->width();
         }
     });
-    m_documentMenus << windows;
 
-    QMenu* tools = bar->addMenu(QStringLiteral("Nástroje"));
-    tools->setObjectName(QStringLiteral("mnuNastroje"));
-    tools->addAction(QStringLiteral("FTP klient"), this,
-                     [this] { Commands::run(this, Commands::FtpClient); });
-    tools->addAction(QStringLiteral("Editor css"), this,
-                     [this] { Commands::run(this, Commands::CssEditor); });
-    tools->addAction(QStringLiteral("Načíst class z dokum."), this, [this] {
-        if (DocumentWindow* doc = activeDocument())
-            doc->NactiCss();
-    });
-    tools->addAction(QStringLiteral("Robot"), this,
-                     [this] { Commands::run(this, Commands::Robot); });
-    tools->addAction(QStringLiteral("Nový projekt"), this,
-                     [this] { Commands::run(this, Commands::NewProject); });
+    QMenu* tools = menu(QStringLiteral("menu.tools"), QStringLiteral("Nástroje"),
+                        QStringLiteral("mnuNastroje"), Need::Unlocked);
+    item(tools, QStringLiteral("tools.ftpClient"), QStringLiteral("FTP klient"), Need::Always,
+         [this] { Commands::run(this, Commands::FtpClient); });
+    item(tools, QStringLiteral("tools.cssEditor"), QStringLiteral("Editor css"), Need::Always,
+         [this] { Commands::run(this, Commands::CssEditor); });
+    item(tools, QStringLiteral("tools.cssClasses"), QStringLiteral("Načíst class z dokum."),
+         Need::Always, [this] {
+             if (DocumentWindow* doc = activeDocument())
+                 doc->requestCssClasses();
+         });
+    item(tools, QStringLiteral("tools.robot"), QStringLiteral("Robot"), Need::Always,
+         [this] { Commands::run(this, Commands::Robot); });
+    item(tools, QStringLiteral("tools.newProject"), QStringLiteral("Nový projekt"), Need::Always,
+         [this] { Commands::run(this, Commands::NewProject); });
 
-    QMenu* settings = bar->addMenu(QStringLiteral("Nastavení"));
-    settings->setObjectName(QStringLiteral("mnuNastaveni"));
-    settings->addAction(QStringLiteral("Nastavení programu"), this,
-                        [this] { Commands::run(this, Commands::ProgramSettings); });
-    settings->addAction(QStringLiteral("Nastavení editoru"), this,
-                        [this] { showEditorSettings(); });
-    m_tipAction = settings->addAction(QStringLiteral("Zobrazovat tip dne"));
+    QMenu* settings = menu(QStringLiteral("menu.settings"), QStringLiteral("Nastavení"),
+                           QStringLiteral("mnuNastaveni"), Need::Unlocked);
+    item(settings, QStringLiteral("settings.program"), QStringLiteral("Nastavení programu"),
+         Need::Always, [this] { Commands::run(this, Commands::ProgramSettings); });
+    item(settings, QStringLiteral("settings.editor"), QStringLiteral("Nastavení editoru"),
+         Need::Always, [this] { showEditorSettings(); });
+    m_tipAction =
+        item(settings, QStringLiteral("settings.tipOfTheDay"), QStringLiteral("Zobrazovat tip dne"),
+             Need::Always, [this] { showTipMenuClicked(); });
     m_tipAction->setObjectName(QStringLiteral("mnuTip"));
     m_tipAction->setCheckable(true);
     m_tipAction->setChecked(true);
-    connect(m_tipAction, &QAction::triggered, this, &MainWindow::showTipMenuClicked);
-    m_explorerAction = settings->addAction(QStringLiteral("Zobrazovat průzkumník"));
+    m_explorerAction =
+        item(settings, QStringLiteral("settings.explorer"), QStringLiteral("Zobrazovat průzkumník"),
+             Need::Always, [this] { showExplorerMenuClicked(); });
     m_explorerAction->setObjectName(QStringLiteral("mnuPruzkumnik"));
     m_explorerAction->setCheckable(true);
     m_explorerAction->setChecked(true);
-    connect(m_explorerAction, &QAction::triggered, this, &MainWindow::showExplorerMenuClicked);
 
-    QMenu* help = bar->addMenu(QStringLiteral("Nápověda"));
-    help->setObjectName(QStringLiteral("mnuNapoveda"));
-    a = help->addAction(QStringLiteral("Nápověda"), this, [this] { showHelp(); });
+    QMenu* help = menu(QStringLiteral("menu.help"), QStringLiteral("Nápověda"),
+                       QStringLiteral("mnuNapoveda"), Need::Always);
+    a = item(help, QStringLiteral("help.contents"), QStringLiteral("Nápověda"), Need::Always,
+             [this] { showHelp(); });
     a->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addAction(QStringLiteral("O programu"), this, [this] { showAbout(); });
+    item(help, QStringLiteral("help.about"), QStringLiteral("O programu"), Need::Always,
+         [this] { showAbout(); });
 
     // The edit menu is not in the menu bar: the document window shows it on a right click.
     m_editMenu = new QMenu(QStringLiteral("Úpravy"), this);
     m_editMenu->setObjectName(QStringLiteral("mnuUpravy"));
+    m_actions->addMenu(QStringLiteral("menu.edit"), m_editMenu, Need::SourceView);
+    auto editItem = [this](const QString& id, const QString& text, const QKeySequence& keys,
+                           void (*command)(SourceEditor*)) {
+        QAction* a = m_actions->add(id, text, Need::SourceView,
+                                    [this, command] { runOnActiveEditor(command); });
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WidgetShortcut);
+    };
+    editItem(QStringLiteral("edit.menu.find"), QStringLiteral("Hledej.."),
+             QKeySequence(Qt::CTRL | Qt::Key_F), [](SourceEditor* e) { e->showFindDialog(); });
+    editItem(QStringLiteral("edit.menu.cut"), QStringLiteral("Vyjmout"),
+             QKeySequence(Qt::CTRL | Qt::Key_X), [](SourceEditor* e) { e->cut(); });
+    editItem(QStringLiteral("edit.menu.copy"), QStringLiteral("Kopírovat"),
+             QKeySequence(Qt::CTRL | Qt::Key_C), [](SourceEditor* e) { e->copy(); });
+    editItem(QStringLiteral("edit.menu.paste"), QStringLiteral("Vložit"),
+             QKeySequence(Qt::CTRL | Qt::Key_V), [](SourceEditor* e) { e->paste(); });
+    editItem(QStringLiteral("edit.menu.delete"), QStringLiteral("Odstranit"),
+             QKeySequence(Qt::Key_Delete), [](SourceEditor* e) { e->replaceSelectedText({}); });
+    editItem(QStringLiteral("edit.menu.undo"), QStringLiteral("Zpět"),
+             QKeySequence(Qt::CTRL | Qt::Key_Z), [](SourceEditor* e) { e->undo(); });
+    editItem(QStringLiteral("edit.menu.redo"), QStringLiteral("Vpřed"), QKeySequence(),
+             [](SourceEditor* e) { e->redo(); });
+    m_actions->add(QStringLiteral("edit.quickTags"), QStringLiteral("Vložit tag .."),
+                   Need::SourceView, [this] {
+                       if (DocumentWindow* doc = activeDocument())
+                           doc->requestQuickList(QStringLiteral("Jedna"));
+                   });
+    connect(m_editMenu, &QMenu::aboutToShow, this, &MainWindow::fillWindowList);
     fillWindowList();
 }
 
 void MainWindow::fillWindowList()
 {
-    if (!m_editMenu)
-        return;
     m_editMenu->clear();
-    auto item = [this](const QString& text, const QKeySequence& keys, auto&& f) {
-        QAction* a = m_editMenu->addAction(text, this, [this, f] { onActiveEditor(this, f); });
-        a->setShortcut(keys);
-        a->setShortcutContext(Qt::WidgetShortcut);
+    auto add = [this](const char* id) {
+        m_editMenu->addAction(m_actions->action(QLatin1String(id)));
     };
-    item(QStringLiteral("Hledej.."), QKeySequence(Qt::CTRL | Qt::Key_F),
-         [](SourceEditor* e) { e->showFindDialog(); });
+    add("edit.menu.find");
     m_editMenu->addSeparator();
-    item(QStringLiteral("Vyjmout"), QKeySequence(Qt::CTRL | Qt::Key_X),
-         [](SourceEditor* e) { e->cut(); });
-    item(QStringLiteral("Kopírovat"), QKeySequence(Qt::CTRL | Qt::Key_C),
-         [](SourceEditor* e) { e->copy(); });
-    item(QStringLiteral("Vložit"), QKeySequence(Qt::CTRL | Qt::Key_V),
-         [](SourceEditor* e) { e->paste(); });
-    item(QStringLiteral("Odstranit"), QKeySequence(Qt::Key_Delete),
-         [](SourceEditor* e) { e->replaceSelectedText({}); });
+    add("edit.menu.cut");
+    add("edit.menu.copy");
+    add("edit.menu.paste");
+    add("edit.menu.delete");
     m_editMenu->addSeparator();
-    item(QStringLiteral("Zpět"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-         [](SourceEditor* e) { e->undo(); });
-    item(QStringLiteral("Vpřed"), QKeySequence(), [](SourceEditor* e) { e->redo(); });
-    m_editMenu->addAction(QStringLiteral("Vložit tag .."), this, [this] {
-        if (DocumentWindow* doc = activeDocument())
-            doc->RychleTagy(QStringLiteral("Jedna"));
-    });
+    add("edit.menu.undo");
+    add("edit.menu.redo");
+    add("edit.quickTags");
     const QList<QMdiSubWindow*> subs = m_workspace->subWindowList();
     if (!subs.isEmpty())
         m_editMenu->addSeparator();
@@ -379,10 +400,7 @@ void MainWindow::showExplorerMenuClicked()
 {
     // The menu item shows and hides the explorer panel; its check mark follows
     // the stored value.
-    if (m_explorer->isVisible())
-        SchovLevy();
-    else
-        NechLevy();
+    setExplorerShown(!m_explorer->isVisible());
     const QString levy = SettingsStore::read(Sections::Nastaveni, Keys::levy);
     if (levy == QLatin1String(Settings::Value::Nechat))
         m_explorerAction->setChecked(true);

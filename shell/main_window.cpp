@@ -1,20 +1,23 @@
 #include "shell/main_window.h"
 
+#include "core/documents/documents_service.h"
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
 #include "core/tags/tag_commands.h"
 #include "editor/document_window.h"
+#include "host/action_registry.h"
+#include "host/commands.h"
+#include "host/tag_windows.h"
 #include "platform/colour_number.h"
 #include "platform/keyboard_state.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
-#include "shell/commands.h"
 #include "shell/explorer_panel.h"
 #include "shell/tag_toolbar_builder.h"
-#include "shell/tag_windows.h"
 #include "shell/workspace_area.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
@@ -42,8 +45,6 @@ const QString MainWindow::NoDocumentMessage =
 
 namespace {
 
-MainWindow* theMainWindow = nullptr;
-
 // Window sizes of the original layout are given in twips; 15 twips make a pixel.
 constexpr int twips(int t)
 {
@@ -53,12 +54,13 @@ constexpr int twips(int t)
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), m_workspace(new WorkspaceArea(this)), m_topBar(new QWidget(this)),
-      m_mainToolbar(new QToolBar(m_topBar)), m_tagStrip(new QTabWidget(m_topBar)),
-      m_explorer(new ExplorerPanel(this)), m_rightPanel(new QWidget(this)),
-      m_layoutTimer(new QTimer(this)), m_tipTimer(new QTimer(this)), m_clockTimer(new QTimer(this))
+    : QMainWindow(parent), m_documents(new DocumentsService(this)),
+      m_actions(new ActionRegistry(this)), m_workspace(new WorkspaceArea(this)),
+      m_topBar(new QWidget(this)), m_mainToolbar(new QToolBar(m_topBar)),
+      m_tagStrip(new QTabWidget(m_topBar)), m_explorer(new ExplorerPanel(this)),
+      m_rightPanel(new QWidget(this)), m_layoutTimer(new QTimer(this)),
+      m_tipTimer(new QTimer(this)), m_clockTimer(new QTimer(this))
 {
-    theMainWindow = this;
     setObjectName(QStringLiteral("frmVisort"));
     setWindowTitle(Caption);
     buildLayout();
@@ -66,12 +68,13 @@ MainWindow::MainWindow(QWidget* parent)
     buildMenus();
     buildStatusBar();
     installTagCommands(this);
+    m_actions->addWidget(QStringLiteral("toolbar.tags"), m_tagStrip, ActionRegistry::SourceView);
     // The top bar is tall enough to show the filled tag tool bars whole.
     m_topBar->setFixedHeight(std::max(twips(915), m_tagStrip->sizeHint().height()));
 
     m_layoutTimer->setSingleShot(true);
     m_layoutTimer->setInterval(100);
-    connect(m_layoutTimer, &QTimer::timeout, this, &MainWindow::UpravBar);
+    connect(m_layoutTimer, &QTimer::timeout, this, &MainWindow::layoutTagStrip);
     m_tipTimer->setSingleShot(true);
     m_tipTimer->setInterval(500);
     connect(m_tipTimer, &QTimer::timeout, this, &MainWindow::onTipTimer);
@@ -80,28 +83,29 @@ MainWindow::MainWindow(QWidget* parent)
     m_clockTimer->start();
 
     connect(m_workspace, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-        if (auto* doc = sub ? qobject_cast<DocumentWindow*>(sub->widget()) : nullptr) {
-            doc->ftpPanel()->hide();
-            doc->KolikCeho();
-            emit doc->activated();
-        }
+        if (auto* doc = sub ? qobject_cast<DocumentWindow*>(sub->widget()) : nullptr)
+            doc->showCaretPosition();
+        updateActionState();
     });
-    setDocumentCommandsEnabled(false);
-    TagWindows::runMainWindowHooks(this);
+    // Back from another program: files changed on disk meanwhile are offered again.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    checkFilesOnDisk();
+            });
+    updateActionState();
+    TagWindows::runMenuHooks(this);
 }
 
 MainWindow::~MainWindow()
 {
-    // Document windows go first, while the registries they report to still exist.
+    m_closing = true;
+    TagWindows::forgetHost(this);
+    // Document windows go first, while the documents they show still exist; the
+    // workspace reports no activation of a window half gone.
+    m_workspace->disconnect(this);
     for (QMdiSubWindow* sub : m_workspace->subWindowList())
         delete sub;
-    if (theMainWindow == this)
-        theMainWindow = nullptr;
-}
-
-MainWindow* MainWindow::instance()
-{
-    return theMainWindow;
 }
 
 void MainWindow::buildLayout()
@@ -197,10 +201,7 @@ void MainWindow::load()
     m_explorer->fillFileMasks();
 
     const QString levy = SettingsStore::read(Sections::Nastaveni, Keys::levy);
-    if (levy == QLatin1String(Settings::Value::Schovat))
-        m_explorer->hide();
-    else
-        m_explorer->show();
+    m_explorer->setVisible(levy != QLatin1String(Settings::Value::Schovat));
 
     m_templatePaths[0] = SettingsStore::read(Sections::Pamatovak, Keys::Cesta1);
     m_templatePaths[1] = SettingsStore::read(Sections::Pamatovak, Keys::Cesta2);
@@ -216,21 +217,15 @@ void MainWindow::load()
     if (ok && colour >= 0 && colour <= 0xFFFFFF)
         m_workspace->setBackgroundColour(colourFromNumber(colour));
 
-    m_temporaryFolder = KdeJeTmp();
+    const QString temp = QDir::tempPath();
+    m_temporaryFolder =
+        temp.isEmpty() || !QFileInfo(temp).isDir() ? QString() : temp + QLatin1Char('/');
     if (m_temporaryFolder.isEmpty())
         Messages::error(
             this, QStringLiteral("FVIS_VTMP - nepodařilo se zjistit dočasný adresář systému."));
 
     m_tipTimer->start();
-    NactiPosledSoub();
-}
-
-QString MainWindow::KdeJeTmp()
-{
-    const QString temp = QDir::tempPath();
-    if (temp.isEmpty() || !QFileInfo(temp).isDir())
-        return {};
-    return temp + QLatin1Char('/');
+    fillRecentMenu();
 }
 
 void MainWindow::onTipTimer()
@@ -246,33 +241,26 @@ void MainWindow::onTipTimer()
         Commands::run(this, Commands::TipOfTheDay);
 }
 
-void MainWindow::UpravBar()
+void MainWindow::layoutTagStrip()
 {
     m_layoutTimer->stop();
     m_tagStrip->updateGeometry();
 }
 
-void MainWindow::NechLevy()
+void MainWindow::setExplorerShown(bool shown)
 {
-    m_explorer->show();
-    SettingsStore::write(Sections::Nastaveni, Keys::levy, Settings::Value::Nechat);
+    m_explorer->setVisible(shown);
+    SettingsStore::write(Sections::Nastaveni, Keys::levy,
+                         shown ? Settings::Value::Nechat : Settings::Value::Schovat);
 }
 
-void MainWindow::SchovLevy()
+void MainWindow::setRightPanelShown(bool shown)
 {
-    m_explorer->hide();
-    SettingsStore::write(Sections::Nastaveni, Keys::levy, Settings::Value::Schovat);
-}
-
-void MainWindow::NechPravy()
-{
-    SettingsStore::write(Sections::Nastaveni, Keys::pravy, Settings::Value::Nechat);
-}
-
-void MainWindow::SchovPravy()
-{
-    m_rightPanel->hide();
-    SettingsStore::write(Sections::Nastaveni, Keys::pravy, Settings::Value::Schovat);
+    // The right panel is only ever hidden; showing it again stores the choice.
+    if (!shown)
+        m_rightPanel->hide();
+    SettingsStore::write(Sections::Nastaveni, Keys::pravy,
+                         shown ? Settings::Value::Nechat : Settings::Value::Schovat);
 }
 
 QMdiArea* MainWindow::workspace() const
@@ -301,33 +289,55 @@ QList<DocumentWindow*> MainWindow::documents() const
     return result;
 }
 
-DocumentWindow* MainWindow::createDocumentWindow(const QString& caption)
+DocumentWindow* MainWindow::showDocument(Document* document)
 {
-    auto* doc = new DocumentWindow(this);
+    auto* doc = new DocumentWindow(this, document);
     QMdiSubWindow* sub = m_workspace->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    doc->setCaption(caption);
-    connect(doc, &DocumentWindow::destroyed, this, [this] { fillWindowList(); });
     doc->start();
     sub->showMaximized();
     m_workspace->setActiveSubWindow(sub);
     doc->editor()->setEditorFocus();
+    updateActionState();
     return doc;
 }
 
-void MainWindow::setDocumentCommandsEnabled(bool enabled)
+void MainWindow::updateActionState()
 {
-    m_documentCommands = enabled;
-    for (QAction* a : std::as_const(m_documentActions))
-        a->setEnabled(enabled);
-    for (QMenu* m : std::as_const(m_documentMenus))
-        m->menuAction()->setEnabled(enabled);
-    m_tagStrip->setVisible(enabled);
+    if (m_closing)
+        return;
+    const DocumentWindow* doc = activeDocument();
+    ActionRegistry::State state;
+    state.document = doc != nullptr;
+    state.unlocked = !doc || !doc->nonSourceView();
+    state.selection = doc && !doc->editor()->selectedText().isEmpty();
+    m_actions->setState(state);
+    // The tag strip is shown only while a document is open.
+    m_tagStrip->setVisible(state.document);
 }
 
-void MainWindow::documentStarted(DocumentWindow*)
+void MainWindow::documentStateChanged(DocumentWindow* document)
 {
-    setDocumentCommandsEnabled(true);
+    if (document == activeDocument())
+        updateActionState();
+}
+
+bool MainWindow::canWriteToDocument() const
+{
+    const DocumentWindow* doc = activeDocument();
+    return doc && !doc->nonSourceView();
+}
+
+bool MainWindow::insertText(const QString& text, int caretBack)
+{
+    DocumentWindow* doc = activeDocument();
+    return doc && doc->insertText(text, caretBack);
+}
+
+bool MainWindow::wrapSelection(const QString& before, const QString& after, int caretBack)
+{
+    DocumentWindow* doc = activeDocument();
+    return doc && doc->wrapSelection(before, after, caretBack);
 }
 
 void MainWindow::setStatusText(const QString& text)
@@ -337,18 +347,30 @@ void MainWindow::setStatusText(const QString& text)
 
 void MainWindow::releaseDocument(DocumentWindow* document)
 {
-    m_openDocuments.removeOne(document->caption());
-    m_workingCopies.removeOne(document->workingCopyPath());
-    // Off when no other document window is left.
-    const QList<DocumentWindow*> open = documents();
-    const bool othersOpen = std::any_of(open.begin(), open.end(),
-                                        [document](DocumentWindow* d) { return d != document; });
-    if (!othersOpen)
-        setDocumentCommandsEnabled(false);
+    m_documents->close(document->document());
+    if (m_closing)
+        return;
+    // The window is still in the workspace: the commands follow once it has gone.
+    QTimer::singleShot(0, this, [this] {
+        updateActionState();
+        if (documents().isEmpty())
+            setStatusText(QString());
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // A document showing its preview or visual view cannot close: it says so once,
+    // before any other window is brought forward.
+    for (QMdiSubWindow* sub : m_workspace->subWindowList()) {
+        auto* doc = qobject_cast<DocumentWindow*>(sub->widget());
+        if (doc && doc->nonSourceView()) {
+            m_workspace->setActiveSubWindow(sub);
+            sub->close();
+            event->ignore();
+            return;
+        }
+    }
     // Every document window closes through its own prompt; a cancel keeps the program.
     for (QMdiSubWindow* sub : m_workspace->subWindowList()) {
         m_workspace->setActiveSubWindow(sub);

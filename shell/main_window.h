@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/documents/document_registry.h"
-#include "editor/document_host.h"
+#include "host/program_host.h"
 
 #include <array>
 
@@ -20,15 +19,18 @@ class QToolButton;
 
 namespace Tagomat {
 
+class ActionRegistry;
+class Document;
 class DocumentWindow;
+class DocumentsService;
 class ExplorerPanel;
 class GotoLineDialog;
 class WorkspaceArea;
 
 // The main window: a multiple-document frame with the menus, the main toolbar,
-// the tag toolbar strip, the explorer panel and the status bar. Every document
-// command goes to the active document.
-class MainWindow : public QMainWindow, public DocumentHost
+// the tag toolbar strip, the explorer panel and the status bar. It is the host the
+// rest of the program reaches: every document command goes to the active document.
+class MainWindow : public QMainWindow, public ProgramHost
 {
     Q_OBJECT
 
@@ -41,27 +43,13 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The one main window of the program (null before it exists).
-    static MainWindow* instance();
-
     // Start-up steps that read the settings; each guarded on its own.
     void load();
 
-    DocumentWindow* activeDocument() const;
     QList<DocumentWindow*> documents() const;
-    // Creates a document window with a caption, runs its start and shows it maximised.
-    DocumentWindow* createDocumentWindow(const QString& caption);
-
-    const DocumentRegistry& openDocuments() const { return m_openDocuments; }
-    const DocumentRegistry& workingCopies() const { return m_workingCopies; }
-    DocumentRegistry& openDocuments() { return m_openDocuments; }
-    DocumentRegistry& workingCopies() { return m_workingCopies; }
-    bool documentCommandsEnabled() const { return m_documentCommands; }
     QString temporaryFolder() const { return m_temporaryFolder; }
     QString templatePath(int i) const { return m_templatePaths.at(i); }
     void setTemplatePath(int i, const QString& path) { m_templatePaths.at(i) = path; }
-    int nextNewDocumentNumber() { return ++m_newDocumentCounter; }
-    int nextTemplateNumber() { return ++m_templateCounter; }
 
     // Widgets other windows and tests reach.
     QMdiArea* workspace() const;
@@ -71,43 +59,41 @@ public:
     ExplorerPanel* explorer() const { return m_explorer; }
     QLabel* statusPanel(int i) const { return m_statusPanels.at(i); }
     QMenu* editMenu() const { return m_editMenu; }
-    QMenu* menu(const QString& title) const;
-    QAction* action(const QString& name) const;
 
     // File commands.
-    void NovySoubor();
-    void NovyCss(const QString& SouborCss);
-    void OtevriPresCmd();
-    void UzJeOtevren(const QString& Jmeno);
-    bool OtevriSoubor(const QString& Jmeno);
-    bool UlozSoubor(const QString& Jmeno);
-    bool SpustUlozJako();
-    bool UzExistuje(const QString& Jmeno);
-    bool UlozJako(const QString& Jmeno);
-    bool VytvorPracovni(const QString& Jaky);
-    void NovyProjekt(const QString& Hlavni, const QString& Seznam, const QString& Horni,
-                     const QString& Projekt);
-    void NactiPosledSoub();
-    void RecFil(const QString& Cesta);
-    QString KdeJeTmp();
-    void UpravBar();
-    void NechLevy();
-    void SchovLevy();
-    void NechPravy();
-    void SchovPravy();
+    void openWithDialog();
+    // Saves the active document under its name (asks for one when it has none).
+    WriteResult saveActive();
+    // Asks for a new name and saves the active document under it.
+    WriteResult saveActiveAs();
+    // Saves a document under a chosen name, asking first when a file is there.
+    WriteResult saveAs(DocumentWindow* document, const QString& path);
+    // Opens the pages of a new project (a page "Není definován dokument" is left out).
+    void openProject(const QString& mainPage, const QString& listPage, const QString& topPage,
+                     const QString& projectFile);
     // Text of the recent-files menu entry i (1 to 5; "..." until filled).
     QString recentEntry(int i) const;
+    void setExplorerShown(bool shown);
+    void setRightPanelShown(bool shown);
 
-    // DocumentHost
-    void documentStarted(DocumentWindow* document) override;
+    // ProgramHost
+    QWidget* hostWindow() override { return this; }
+    DocumentWindow* activeDocument() const override;
+    bool canWriteToDocument() const override;
+    bool insertText(const QString& text, int caretBack) override;
+    bool wrapSelection(const QString& before, const QString& after, int caretBack) override;
+    DocumentWindow* openFile(const QString& path) override;
+    DocumentWindow* newDocument() override;
+    DocumentWindow* newStyleSheet(const QString& text) override;
+    DocumentsService& documentsService() override { return *m_documents; }
+    ActionRegistry& actions() override { return *m_actions; }
+    void documentStateChanged(DocumentWindow* document) override;
     void setStatusText(const QString& text) override;
     void showEditMenu(const QPoint& globalPos) override;
-    WriteResult writeDocument(DocumentWindow* document, const QString& path) override;
-    bool saveUnnamed(DocumentWindow* document) override;
+    WriteResult saveDocument(DocumentWindow* document, const QString& failureCode) override;
     void releaseDocument(DocumentWindow* document) override;
 
-signals:
-    void documentOpened(DocumentWindow* document);
+Q_SIGNALS:
     // A file was written under a new name: the explorer's file list refreshes.
     void fileListChanged();
 
@@ -120,7 +106,7 @@ private:
     void buildMainToolbar();
     void buildMenus();
     void buildStatusBar();
-    void setDocumentCommandsEnabled(bool enabled);
+    void updateActionState();
     void updateClock();
     void onTipTimer();
     void showTipMenuClicked();
@@ -130,12 +116,18 @@ private:
     void showAbout();
     void showGotoLine();
     void fillWindowList();
-    void saveFromToolbar(const QString& failureCode);
+    void fillRecentMenu();
+    void openRecent(const QString& path);
+    void layoutTagStrip();
     QToolButton* addDropDown(const QString& toolTip, QMenu* menu, const QString& icon);
-    void placeNewWorkingCopy(DocumentWindow* document);
-    bool writeWorkingCopy(DocumentWindow* document, const QString& path, bool report);
-    void recordRecentFile(const QString& path);
+    DocumentWindow* showDocument(Document* document);
+    bool writeWorkingCopy(DocumentWindow* document, bool report);
+    WriteResult write(DocumentWindow* document, const QString& path, const QString& failureCode);
+    void checkFilesOnDisk();
+    void runOnActiveEditor(void (*command)(class SourceEditor*));
 
+    DocumentsService* m_documents;
+    ActionRegistry* m_actions;
     WorkspaceArea* m_workspace;
     QWidget* m_topBar;
     QToolBar* m_mainToolbar;
@@ -149,20 +141,15 @@ private:
     std::array<QAction*, 6> m_recentEntries{};
     QAction* m_tipAction = nullptr;
     QAction* m_explorerAction = nullptr;
-    QList<QMenu*> m_documentMenus;
-    QList<QAction*> m_documentActions;
     QTimer* m_layoutTimer;
     QTimer* m_tipTimer;
     QTimer* m_clockTimer;
     QPointer<GotoLineDialog> m_gotoLine;
+    bool m_checkingDisk = false;
+    bool m_closing = false;
 
-    DocumentRegistry m_openDocuments;
-    DocumentRegistry m_workingCopies;
-    bool m_documentCommands = false;
     std::array<QString, 3> m_templatePaths;
     QString m_temporaryFolder;
-    int m_newDocumentCounter = 0;
-    int m_templateCounter = 0;
 };
 
 } // namespace Tagomat

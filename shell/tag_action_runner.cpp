@@ -2,46 +2,44 @@
 
 #include "core/tags/tag_commands.h"
 #include "editor/document_window.h"
+#include "host/program_host.h"
+#include "host/tag_windows.h"
 #include "platform/messages.h"
-#include "shell/main_window.h"
-#include "shell/tag_windows.h"
 
 namespace Tagomat {
 
-void runTagAction(MainWindow* window, const TagAction& action)
+void runTagAction(ProgramHost* host, const TagAction& action)
 {
-    if (!window)
+    if (!host || !host->canWriteToDocument())
         return;
-    DocumentWindow* doc = window->activeDocument();
-    if (!doc)
-        return;
+    DocumentWindow* doc = host->activeDocument();
     switch (action.kind) {
     case TagActionKind::Insert:
-        doc->Vloz_Tag(action.text, action.minusKurz);
+        doc->insertText(action.text, action.minusKurz);
         break;
     case TagActionKind::Wrap:
-        doc->Obloz_Tag(action.text, action.after, action.minusKurz);
+        doc->wrapSelection(action.text, action.after, action.minusKurz);
         break;
     case TagActionKind::OpenWindow:
         // A dialog that is not built yet is not registered: the command does nothing.
-        TagWindows::open(window, action);
+        TagWindows::open(host, action);
         break;
     case TagActionKind::Message:
-        Messages::notice(window, action.text);
+        Messages::notice(host->hostWindow(), action.text);
         break;
     case TagActionKind::ReadCssClasses:
-        doc->NactiCss();
+        doc->requestCssClasses();
         break;
     case TagActionKind::QuickList:
-        doc->RychleTagy(action.text);
+        doc->requestQuickList(action.text);
         break;
     }
 }
 
-void runTagCommand(MainWindow* window, QStringView commandId)
+void runTagCommand(ProgramHost* host, QStringView commandId)
 {
     if (const TagCommand* command = findTagCommand(commandId))
-        runTagAction(window, command->action);
+        runTagAction(host, command->action);
 }
 
 } // namespace Tagomat

@@ -6,16 +6,16 @@
 
 namespace Tagomat {
 
-class MainWindow;
+class ProgramHost;
 
-// Runs one tag command on the active document of the main window: inserts or wraps
-// its fragment, opens its dialog (when that dialog is registered), shows its message,
-// or hands it to the document (class list, quick insertion list). With no active
-// document nothing happens.
-void runTagAction(MainWindow* window, const TagAction& action);
+// Runs one tag command on the active document: inserts or wraps its fragment, opens
+// its dialog (when that dialog is registered), shows its message, or hands it to the
+// document (class list, quick insertion list). With no active document, or one that
+// shows its preview or visual view, nothing happens.
+void runTagAction(ProgramHost* host, const TagAction& action);
 
 // Runs the tag command with the given identifier (TagCommandId); an unknown
 // identifier does nothing.
-void runTagCommand(MainWindow* window, QStringView commandId);
+void runTagCommand(ProgramHost* host, QStringView commandId);
 
 } // namespace Tagomat

@@ -32,8 +32,8 @@ bool canDraw(const QString& text, const QFont& font)
 
 } // namespace
 
-TagPalettePanel::TagPalettePanel(MainWindow* window, QWidget* parent)
-    : QWidget(parent), m_window(window), m_tabs(new QTabWidget(this))
+TagPalettePanel::TagPalettePanel(ProgramHost* host, QWidget* parent)
+    : QWidget(parent), m_host(host), m_tabs(new QTabWidget(this))
 {
     m_tabs->setObjectName(QStringLiteral("SSTab2"));
     // Palettes that share a tab caption share the tab, one above the other.
@@ -100,7 +100,7 @@ void TagPalettePanel::runEntry(const TagPalette& palette, QListWidget* list, QLi
     const int row = list->row(item);
     if (row < 0 || row >= palette.entries.size())
         return;
-    runTagAction(m_window, palette.entries.at(row).action);
+    runTagAction(m_host, palette.entries.at(row).action);
 }
 
 } // namespace Tagomat

@@ -8,7 +8,7 @@ class QTabWidget;
 
 namespace Tagomat {
 
-class MainWindow;
+class ProgramHost;
 struct TagPalette;
 
 // The "Tagy" tab of the explorer panel: the tab strip `SSTab2` with the insertion
@@ -20,7 +20,7 @@ class TagPalettePanel : public QWidget
     Q_OBJECT
 
 public:
-    TagPalettePanel(MainWindow* window, QWidget* parent = nullptr);
+    TagPalettePanel(ProgramHost* host, QWidget* parent = nullptr);
 
     QTabWidget* tabs() const { return m_tabs; }
     // The list of a palette by its name, "List1" to "List4"; nullptr for another name.
@@ -30,7 +30,7 @@ private:
     QListWidget* makeList(const TagPalette& palette);
     void runEntry(const TagPalette& palette, QListWidget* list, QListWidgetItem* item);
 
-    MainWindow* m_window;
+    ProgramHost* m_host;
     QTabWidget* m_tabs;
 };
 

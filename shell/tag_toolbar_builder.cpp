@@ -2,6 +2,7 @@
 
 #include "core/settings/program_folder.h"
 #include "core/tags/tag_toolbars.h"
+#include "host/action_registry.h"
 #include "platform/icons.h"
 #include "shell/explorer_panel.h"
 #include "shell/main_window.h"
@@ -59,11 +60,14 @@ QToolBar* toolbarNamed(const MainWindow* window, const QString& name)
     return nullptr;
 }
 
+// Every tag command writes into the active document's source.
 void connectCommand(QAction* action, MainWindow* window, const QString& commandId)
 {
     action->setObjectName(commandId);
+    ProgramHost* host = window;
     QObject::connect(action, &QAction::triggered, window,
-                     [window, commandId] { runTagCommand(window, commandId); });
+                     [host, commandId] { runTagCommand(host, commandId); });
+    window->actions().add(commandId, action, ActionRegistry::SourceView);
 }
 
 QAction* addButton(QToolBar* bar, MainWindow* window, const ToolbarItem& item)
@@ -123,7 +127,7 @@ void buildTagToolbars(MainWindow* window)
 void buildTagMenus(MainWindow* window)
 {
     for (const TagMenu& tagMenu : tagMenus()) {
-        QMenu* menu = window->menu(tagMenu.caption);
+        QMenu* menu = window->actions().menu(tagMenu.menuId);
         if (!menu)
             continue;
         for (const TagMenuEntry& entry : tagMenu.entries)

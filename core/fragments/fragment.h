@@ -10,7 +10,7 @@ inline constexpr char CrLf[] = "\r\n";
 // What a dialog hands to the active document, in the two forms the document accepts.
 // Line breaks inside the texts are CR LF; the document converts them to its own.
 
-// Inserted in place of the selection (Vloz_Tag): the caret ends minusKurz characters
+// Inserted in place of the selection (insertText): the caret ends minusKurz characters
 // before the end of the inserted text.
 struct InsertFragment
 {
@@ -20,7 +20,7 @@ struct InsertFragment
     bool operator==(const InsertFragment&) const = default;
 };
 
-// Put around the selection (Obloz_Tag): predTag before it, zaTag after it; the caret
+// Put around the selection (wrapSelection): predTag before it, zaTag after it; the caret
 // ends minusKurz characters before the end of the whole insertion.
 struct WrapFragment
 {

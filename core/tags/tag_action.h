@@ -7,12 +7,12 @@ namespace Tagomat {
 // What a tag command does when it runs.
 enum class TagActionKind
 {
-    Insert,         // Vloz_Tag(text, minusKurz): the text replaces the selection
-    Wrap,           // Obloz_Tag(text, after, minusKurz): the two texts enclose the selection
+    Insert,         // insertText(text, minusKurz): the text replaces the selection
+    Wrap,           // wrapSelection(text, after, minusKurz): the two texts enclose the selection
     OpenWindow,     // opens the dialog `window`
     Message,        // shows a message box with `text`
-    ReadCssClasses, // the active document reads its CSS classes (NactiCss); errors ignored
-    QuickList,      // opens the quick insertion list `text` of the active document (RychleTagy)
+    ReadCssClasses, // the active document reads its CSS classes; errors ignored
+    QuickList,      // opens the quick insertion list `text` of the active document
 };
 
 // The dialogs that tag commands open. Each is named after its window.

@@ -20,13 +20,13 @@ struct InsertionResult
 // end of the inserted text. A negative minusKurz counts as 0.
 qsizetype caretAfterInsertion(const QString& text, qsizetype insertionEnd, int minusKurz);
 
-// Vloz_Tag on a plain text: the tag replaces the selection [selStart, selEnd) (inserted at
+// insertText on a plain text: the tag replaces the selection [selStart, selEnd) (inserted at
 // the caret when the two are equal). Selection ends may come in either order; they are
 // clamped to the text.
 InsertionResult insertTag(const QString& text, qsizetype selStart, qsizetype selEnd,
                           const QString& jakejTag, int minusKurz);
 
-// Obloz_Tag on a plain text: the selection becomes predTag + selection + zaTag.
+// wrapSelection on a plain text: the selection becomes predTag + selection + zaTag.
 InsertionResult wrapTag(const QString& text, qsizetype selStart, qsizetype selEnd,
                         const QString& predTag, const QString& zaTag, int minusKurz);
 

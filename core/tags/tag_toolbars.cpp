@@ -221,13 +221,15 @@ QList<TagToolbar> buildToolbars()
 QList<TagMenu> buildMenus()
 {
     return {
-        {s(kBody),
+        {QStringLiteral("menu.body"),
+         s(kBody),
          {
              entry(kBody, Id::PageBody),
              entry("Hlavička", Id::PageHead),
              entry("Zvuk na pozadí", Id::PageSound),
          }},
-        {s(kFontCaption),
+        {QStringLiteral("menu.font"),
+         s(kFontCaption),
          {
              // "Tučné" writes the typewriter tags, as the program always has.
              entry("Tučné", Id::FontTypewriter),
@@ -238,7 +240,8 @@ QList<TagMenu> buildMenus()
              // "Řádek" writes a left-aligned block, not a line break.
              entry("Řádek", Id::AlignLeft),
          }},
-        {s("Vložit"),
+        {QStringLiteral("menu.insert"),
+         s("Vložit"),
          {
              entry("Obrázek", Id::StandardImage),
              entry("TXT soubor", Id::StandardTextFile),

@@ -42,6 +42,7 @@ struct TagToolbar
 // A tag menu of the menu bar.
 struct TagMenu
 {
+    QString menuId; // the menu's id in the program's action registry ("menu.body")
     QString caption;
     QList<TagMenuEntry> entries;
 };

@@ -1,5 +1,8 @@
 #include "core/views/active_preview.h"
 
+#include <QStringList>
+#include <QUrl>
+
 namespace Tagomat {
 
 const QString DefaultLocalAddress = QStringLiteral("http://localhost/");
@@ -55,7 +58,12 @@ std::optional<QString> activePreviewAddress(const QString& copyPath, const QStri
     if (at >= 0 && !isSeparator(server.back()) && rest.startsWith(QLatin1Char('/')) &&
         prefix.endsWith(QLatin1Char('/')))
         rest.remove(0, 1);
-    return prefix + rest;
+    // Each folder and file name is percent-encoded: blanks, Czech letters, "#", "?"
+    // and "%" in a name must reach the server as parts of the name.
+    QStringList segments = rest.split(QLatin1Char('/'));
+    for (QString& segment : segments)
+        segment = QString::fromLatin1(QUrl::toPercentEncoding(segment));
+    return prefix + segments.join(QLatin1Char('/'));
 }
 
 } // namespace Tagomat

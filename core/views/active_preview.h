@@ -18,8 +18,8 @@ QString activePreviewCopy(const QString& workingCopyPath);
 
 // The address under which the local web server serves that copy: the copy's path
 // without the first occurrence of the server's root folder (letter case ignored),
-// backslashes turned into slashes, after the address prefix jakLocal (or the
-// default). Nothing when no server folder is set.
+// backslashes turned into slashes and each name percent-encoded, after the address
+// prefix jakLocal (or the default). Nothing when no server folder is set.
 std::optional<QString> activePreviewAddress(const QString& copyPath, const QString& server,
                                             const QString& jakLocal);
 

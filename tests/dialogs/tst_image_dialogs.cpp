@@ -1,6 +1,7 @@
 // The image dialog, the image information window and the rollover dialog, opened as the
 // program opens them in a real main window and driven through their controls.
 
+#include "../support/main_window_fixture.h"
 #include "core/fragments/image_dialog_texts.h"
 #include "core/settings/settings_store.h"
 #include "core/tags/tag_commands.h"
@@ -9,12 +10,12 @@
 #include "dialogs/image_preview_window.h"
 #include "dialogs/tag_dialog.h"
 #include "editor/document_window.h"
+#include "host/tag_windows.h"
 #include "image_fixtures.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
-#include "shell/tag_windows.h"
 #include "shell/window_registrations.h"
 
 #include <QAction>
@@ -79,7 +80,7 @@ private slots:
         registerWindows();
         m_window = new MainWindow;
         m_window->show();
-        m_window->NovySoubor();
+        m_window->newDocument();
         QVERIFY(m_window->activeDocument());
         QVERIFY(m_dir.isValid());
 
@@ -109,7 +110,7 @@ private slots:
     {
         // A test that closes the documents may have failed before opening one again.
         if (!m_window->activeDocument())
-            m_window->NovySoubor();
+            m_window->newDocument();
         editor()->setText(QStringLiteral("X"));
         editor()->selectAll();
         SettingsStore::deleteAll();
@@ -362,7 +363,7 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
         const QString picture = path("big.gif");
-        QPointer<ImagePreviewWindow> window = showImageInfo(picture);
+        QPointer<ImagePreviewWindow> window = showImageInfo(m_window, picture);
         QVERIFY(window->isVisible());
         QVERIFY(!window->isModal());
         QCOMPARE(window->parentWidget(), m_window);
@@ -427,7 +428,7 @@ private slots:
         QFETCH(QString, sizeLine);
         QFETCH(QString, firstTime);
         const QString name = path(file);
-        ImagePreviewWindow* window = showImageInfo(name);
+        ImagePreviewWindow* window = showImageInfo(m_window, name);
         QVERIFY(window->isVisible());
         QVERIFY(child<QLabel>(window, "picture")->pixmap().isNull());
         QCOMPARE(child<QPlainTextEdit>(window, "summary")->toPlainText(),
@@ -443,7 +444,7 @@ private slots:
     {
         setPathMode(QStringLiteral("Ano33"), QString());
         const QString picture = path("jpeg.jpg");
-        QPointer<ImagePreviewWindow> window = showImageInfo(picture);
+        QPointer<ImagePreviewWindow> window = showImageInfo(m_window, picture);
         click(window, "passOn");
         QTRY_VERIFY(window.isNull());
         const QList<ImageDialog*> dialogs = openImageDialogs(m_window);
@@ -466,7 +467,7 @@ private slots:
     void passOnPictureThatCannotBeLoaded()
     {
         const QString broken = path("header.gif");
-        ImagePreviewWindow* window = showImageInfo(broken);
+        ImagePreviewWindow* window = showImageInfo(m_window, broken);
         // The header gives the size even though no picture can be drawn.
         QCOMPARE(child<QPlainTextEdit>(window, "summary")->toPlainText().section('\n', 1, 1),
                  QStringLiteral("Rozměry: 200 x 320 px "));
@@ -497,7 +498,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!m_window->activeDocument());
         m_shown.clear(); // the question whether to save the document
-        QPointer<ImagePreviewWindow> window = showImageInfo(path("gif.gif"));
+        QPointer<ImagePreviewWindow> window = showImageInfo(m_window, path("gif.gif"));
         click(window, "passOn");
         QCOMPARE(m_shown.size(), 1);
         QCOMPARE(m_shown.at(0).kind, Messages::Kind::Notice);
@@ -519,7 +520,7 @@ private slots:
     {
         QFETCH(QString, file);
         registerWindows();
-        QMenu* menu = m_window->menu(QStringLiteral("Nástroje"));
+        QMenu* menu = m_window->actions().menu(QStringLiteral("menu.tools"));
         QVERIFY(menu);
         QList<QAction*> entries;
         for (QAction* a : menu->actions())

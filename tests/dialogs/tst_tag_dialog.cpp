@@ -78,7 +78,7 @@ private slots:
         SettingsStore::deleteAll();
         m_window = new MainWindow;
         m_window->show();
-        m_window->NovySoubor();
+        m_window->newDocument();
         QVERIFY(m_window->activeDocument());
     }
     void cleanupTestCase()
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
         // The other tests write into a document again.
-        m_window->NovySoubor();
+        m_window->newDocument();
         QVERIFY(m_window->activeDocument());
     }
 

@@ -1,6 +1,7 @@
 // The page setup and text dialogs, opened by their tag commands in a real main window
 // and driven through their controls.
 
+#include "../support/main_window_fixture.h"
 #include "core/fragments/body_fragment.h"
 #include "core/fragments/font_fragment.h"
 #include "core/fragments/href_fragment.h"
@@ -17,11 +18,11 @@
 #include "dialogs/palette_row.h"
 #include "dialogs/tag_dialog.h"
 #include "editor/document_window.h"
+#include "host/tag_windows.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
-#include "shell/tag_windows.h"
 #include "shell/window_registrations.h"
 
 #include <QAction>
@@ -78,7 +79,7 @@ private slots:
         registerWindows();
         m_window = new MainWindow;
         m_window->show();
-        m_window->NovySoubor();
+        m_window->newDocument();
         QVERIFY(m_window->activeDocument());
     }
     void cleanupTestCase()
@@ -537,7 +538,7 @@ private slots:
     void divFromInsertMenu()
     {
         registerWindows();
-        QMenu* menu = m_window->menu(QStringLiteral("Vložit"));
+        QMenu* menu = m_window->actions().menu(QStringLiteral("menu.insert"));
         QVERIFY(menu);
         emit menu->aboutToShow();
         const QList<QAction*> actions = menu->actions();

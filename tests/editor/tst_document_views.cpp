@@ -1,6 +1,7 @@
 // The three views of a document window on a real web engine: tab changes, the
 // visual editor's tool bars and menu, the preview and the active preview.
 
+#include "../support/main_window_fixture.h"
 #include "core/documents/text_codec.h"
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
@@ -119,7 +120,7 @@ private:
     DocumentWindow* open(const QString& name, const QString& text = Page)
     {
         const QString path = writeFile(name, text);
-        return m_main->OtevriSoubor(path) ? m_main->activeDocument() : nullptr;
+        return m_main->openFile(path) ? m_main->activeDocument() : nullptr;
     }
 
     bool showVisual(DocumentWindow* doc)
@@ -163,8 +164,8 @@ private:
     bool mainWindowLocked() const
     {
         return !m_main->tagToolbarStrip()->isEnabled() &&
-               !m_main->action(QStringLiteral("tb_new"))->isEnabled() &&
-               !m_main->menu(QStringLiteral("Soubor"))->menuAction()->isEnabled();
+               !m_main->findChild<QAction*>(QStringLiteral("tb_new"))->isEnabled() &&
+               !m_main->actions().menu(QStringLiteral("menu.file"))->menuAction()->isEnabled();
     }
 
 private slots:
@@ -216,7 +217,7 @@ private slots:
         QVERIFY(!doc->visualEditor()->isCreated()); // made only when first shown
         QVERIFY(showVisual(doc));
         QVERIFY(doc->nonSourceView());
-        QCOMPARE(doc->lastView(), QStringLiteral("2"));
+        QCOMPARE(doc->lastView(), 2);
         QVERIFY(doc->visualActive());
         QVERIFY(mainWindowLocked());
 
@@ -224,7 +225,7 @@ private slots:
         QCOMPARE(doc->editor()->text(), before);
         QVERIFY(!doc->isModified());
         QVERIFY(!doc->nonSourceView());
-        QCOMPARE(doc->lastView(), QStringLiteral("1"));
+        QCOMPARE(doc->lastView(), 0);
         QVERIFY(!doc->visualActive());
         QVERIFY(!mainWindowLocked());
         QVERIFY(m_messages.isEmpty());
@@ -293,9 +294,9 @@ private slots:
     // comes back into the source.
     void boldWordInANewDocumentKeepsTheSkeleton()
     {
-        m_main->NovySoubor();
+        m_main->newDocument();
         DocumentWindow* doc = m_main->activeDocument();
-        doc->Vloz_Tag(QStringLiteral("Ahoj svete"), 0);
+        doc->insertText(QStringLiteral("Ahoj svete"), 0);
         const QString before = doc->editor()->text();
         QVERIFY(showVisual(doc));
         VisualEditor* v = doc->visualEditor();
@@ -477,7 +478,7 @@ private slots:
                  QStringLiteral("Změněný text"));
         QCOMPARE(m_messages.size(), 1);
         QVERIFY(m_messages[0].text.startsWith(QStringLiteral("Dokumenty typu *.php")));
-        QCOMPARE(doc->lastView(), QStringLiteral("0"));
+        QCOMPARE(doc->lastView(), 1);
         QVERIFY(doc->nonSourceView());
         QVERIFY(mainWindowLocked());
         doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);

@@ -87,7 +87,7 @@ private:
 
     DocumentWindow* newDocument()
     {
-        m_main->NovySoubor();
+        m_main->newDocument();
         return m_main->activeDocument();
     }
 
@@ -99,7 +99,7 @@ private:
         f.open(QIODevice::WriteOnly);
         f.write(content);
         f.close();
-        m_main->OtevriSoubor(path);
+        m_main->openFile(path);
         return m_main->activeDocument();
     }
     int m_counter = 0;
@@ -150,7 +150,7 @@ private slots:
         QFETCH(QString, after);
         DocumentWindow* doc = newDocument();
         setMarked(doc->editor(), before);
-        doc->Vloz_Tag(fragment, minusKurz);
+        doc->insertText(fragment, minusKurz);
         QCOMPARE(rendered(doc->editor()), after);
         QVERIFY(doc->isModified());
     }
@@ -172,7 +172,7 @@ private slots:
         QFETCH(QString, after);
         DocumentWindow* doc = newDocument();
         setMarked(doc->editor(), before);
-        doc->Obloz_Tag(QStringLiteral("<H1>"), QStringLiteral("</H1>"), minusKurz);
+        doc->wrapSelection(QStringLiteral("<H1>"), QStringLiteral("</H1>"), minusKurz);
         QCOMPARE(rendered(doc->editor()), after);
     }
 
@@ -181,7 +181,7 @@ private slots:
         DocumentWindow* doc = openedDocument("<P>a</P>\n<P>b</P>\n");
         QVERIFY(doc->usesLfOnly());
         setMarked(doc->editor(), QStringLiteral("<P>a</P>\n‸"));
-        doc->Vloz_Tag(QStringLiteral("<UL>\r\n<LI>\r\n</UL>"), 0);
+        doc->insertText(QStringLiteral("<UL>\r\n<LI>\r\n</UL>"), 0);
         QCOMPARE(doc->editor()->text(), QStringLiteral("<P>a</P>\n<UL>\n<LI>\n</UL>"));
     }
 
@@ -218,7 +218,7 @@ private slots:
     {
         DocumentWindow* doc = newDocument();
         setMarked(doc->editor(), QStringLiteral("‸abc\r\ndef"));
-        doc->KolikCeho();
+        doc->showCaretPosition();
         QCOMPARE(m_main->statusPanel(2)->text(),
                  QStringLiteral(" aktuální řádek: 0  aktuální znak: 0  celkem řádků: 2"));
         doc->editor()->setCaret(1, 2);
@@ -286,7 +286,7 @@ private slots:
         QVERIFY(m_main->workspace()->activeSubWindow()->close());
         QVERIFY(m_log.requests.isEmpty());
         QVERIFY(!QFile::exists(workingCopy));
-        QVERIFY(m_main->workingCopies().isEmpty());
+        QVERIFY(m_main->documentsService().workingCopies().isEmpty());
     }
 
     void closePrompt_data()
@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(result, closed);
         QCOMPARE(TestFiles::read(path),
                  written ? QByteArray("<P>changed</P>") : QByteArray("<P>a</P>\r\n"));
-        QCOMPARE(m_main->openDocuments().contains(path), !closed);
+        QCOMPARE(m_main->documentsService().openDocuments().contains(path), !closed);
         QCOMPARE(QFile::exists(path + "_tmp"), !closed);
     }
 
@@ -355,12 +355,18 @@ private slots:
     // A save that fails must not lose the changes by closing the window.
     void failedSaveOnCloseKeepsTheWindow()
     {
-        DocumentWindow* doc = openedDocument();
-        doc->setCaption(m_dir.filePath(QStringLiteral("missing-folder/x.htm")));
+        // The document's folder is gone by the time it is saved.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("x.htm"));
+        TestFiles::write(path, "<P>a</P>");
+        DocumentWindow* doc = m_main->openFile(path);
+        QVERIFY(doc);
+        QVERIFY(folder.remove());
         doc->editor()->setText(QStringLiteral("changed"));
         m_log.answers << Answer::Yes;
         QVERIFY(!m_main->workspace()->activeSubWindow()->close());
-        QCOMPARE(m_log.texts(Messages::Kind::Error), QStringList{"FEDI_01"});
+        QCOMPARE(m_log.texts(Messages::Kind::Error),
+                 QStringList{QStringLiteral("FEDI_01 – složka neexistuje: ") + path});
         QVERIFY(doc->isModified());
     }
 

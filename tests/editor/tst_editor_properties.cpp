@@ -5,8 +5,8 @@
 #include "core/syntax/word_class.h"
 #include "editor/document_window.h"
 #include "editor/editor_properties_dialog.h"
+#include "host/commands.h"
 #include "platform/source_editor.h"
-#include "shell/commands.h"
 #include "shell/main_window.h"
 #include "shell/window_registrations.h"
 
@@ -81,7 +81,7 @@ private:
 
     DocumentWindow* newDocument()
     {
-        m_main->NovySoubor();
+        m_main->newDocument();
         return m_main->activeDocument();
     }
 
@@ -229,7 +229,7 @@ private slots:
     void noDocument()
     {
         QAction* item = nullptr;
-        for (QAction* a : m_main->menu(QStringLiteral("Nastavení"))->actions()) {
+        for (QAction* a : m_main->actions().menu(QStringLiteral("menu.settings"))->actions()) {
             if (a->text() == QStringLiteral("Nastavení editoru"))
                 item = a;
         }

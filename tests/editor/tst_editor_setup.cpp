@@ -91,7 +91,7 @@ private:
 
     DocumentWindow* newDocument()
     {
-        m_main->NovySoubor();
+        m_main->newDocument();
         return m_main->activeDocument();
     }
 
@@ -329,7 +329,7 @@ private slots:
         table.bind(EditorCommand::Find, QKeyCombination(Qt::Key_F4));
         HotKeys::instance().setTable(table);
 
-        doc->UlozNast();
+        doc->saveEditorSettings();
         const EditorSettings stored = readEditorSettings();
         QCOMPARE(stored, e->settings());
         QCOMPARE(stored.jaksynt, QStringLiteral("ASP"));

@@ -74,11 +74,11 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QString file = path("a.htm");
         TestFiles::write(file, bytes);
-        QVERIFY(m_main->OtevriSoubor(file));
+        QVERIFY(m_main->openFile(file));
         DocumentWindow* doc = m_main->activeDocument();
         QVERIFY(!doc->isModified());
         QCOMPARE(doc->caption(), file);
-        m_main->UlozSoubor(doc->caption());
+        m_main->saveActive();
         QCOMPARE(TestFiles::read(file), bytes);
         QVERIFY(m_log.requests.isEmpty());
         // The working copy beside the file holds the same text.
@@ -89,7 +89,7 @@ private slots:
     void openingIsNotUndone()
     {
         TestFiles::write(path("u.htm"), "<P>u</P>");
-        QVERIFY(m_main->OtevriSoubor(path("u.htm")));
+        QVERIFY(m_main->openFile(path("u.htm")));
         DocumentWindow* doc = m_main->activeDocument();
         QVERIFY(!doc->editor()->isUndoAvailable());
         doc->editor()->undo();
@@ -100,7 +100,7 @@ private slots:
 
     void newDocumentHasTheSkeleton()
     {
-        m_main->NovySoubor();
+        m_main->newDocument();
         DocumentWindow* doc = m_main->activeDocument();
         QCOMPARE(doc->caption(), QStringLiteral("Nový1_tmp.htm"));
         QVERIFY(doc->isUnnamed());
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(column, 0);
         const QString target = path("novy.htm");
         m_log.files << target;
-        m_main->UlozSoubor(doc->caption());
+        m_main->saveActive();
         // windows-1250 on disk: "ý" is one byte.
         QByteArray expected = Skeleton;
         expected.replace("Nov\xC3\xBD", "Nov\xFD");
@@ -122,8 +122,8 @@ private slots:
 
     void newDocumentsShareTheCounter()
     {
-        m_main->NovySoubor();
-        m_main->NovyCss(QStringLiteral("P { color: red }"));
+        m_main->newDocument();
+        m_main->newStyleSheet(QStringLiteral("P { color: red }"));
         DocumentWindow* css = m_main->activeDocument();
         QCOMPARE(css->caption(), QStringLiteral("Nový2_tmp.css"));
         QCOMPARE(css->editor()->text(), QStringLiteral("P { color: red }"));
@@ -144,13 +144,13 @@ private slots:
             SettingsStore::write("nastaveni", "adrtemp", path("prac/"));
         if (setFolder)
             QVERIFY(QDir().mkpath(path("prac")));
-        m_main->NovySoubor();
+        m_main->newDocument();
         DocumentWindow* doc = m_main->activeDocument();
         const QString expected =
             (setFolder ? path("prac/") : ProgramFolder::srcFolder()) + "Nový1_tmp.htm";
         QCOMPARE(doc->workingCopyPath(), expected);
         QVERIFY(QFile::exists(expected));
-        QCOMPARE(m_main->workingCopies().entries(), QStringList{expected});
+        QCOMPARE(m_main->documentsService().workingCopies().entries(), QStringList{expected});
         QVERIFY(m_main->workspace()->activeSubWindow()->close());
         QVERIFY(!QFile::exists(expected));
     }
@@ -159,12 +159,12 @@ private slots:
     {
         TestFiles::write(path("a.htm"), "a");
         TestFiles::write(path("a.html"), "b");
-        m_main->UzJeOtevren(path("a.html"));
+        m_main->openFile(path("a.html"));
         // a.htm is a different file from a.html.
-        m_main->UzJeOtevren(path("a.htm"));
+        m_main->openFile(path("a.htm"));
         QCOMPARE(m_main->documents().size(), 2);
         QVERIFY(m_log.requests.isEmpty());
-        m_main->UzJeOtevren(path("a.htm"));
+        m_main->openFile(path("a.htm"));
         QCOMPARE(m_main->documents().size(), 2);
         QCOMPARE(m_log.texts(), QStringList{"Soubor je již otevřen.Použijte v nabídce úprav (pravé "
                                             "tl. myši) seznam otevřených souborů."});
@@ -173,14 +173,14 @@ private slots:
     void saveAsFreesTheOldName()
     {
         TestFiles::write(path("old.htm"), "old");
-        m_main->UzJeOtevren(path("old.htm"));
-        m_main->UlozJako(path("new.htm"));
+        m_main->openFile(path("old.htm"));
+        m_main->saveAs(m_main->activeDocument(), path("new.htm"));
         QCOMPARE(m_main->activeDocument()->caption(), path("new.htm"));
         QCOMPARE(TestFiles::read(path("new.htm")), QByteArray("old"));
-        m_main->UzJeOtevren(path("old.htm"));
+        m_main->openFile(path("old.htm"));
         QCOMPARE(m_main->documents().size(), 2);
         QVERIFY(m_log.requests.isEmpty());
-        m_main->UzJeOtevren(path("new.htm"));
+        m_main->openFile(path("new.htm"));
         QCOMPARE(m_main->documents().size(), 2);
     }
 
@@ -196,10 +196,10 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QByteArray, onDisk);
         TestFiles::write(path("x.htm"), "existing");
-        m_main->NovySoubor();
+        m_main->newDocument();
         m_main->activeDocument()->editor()->setText("mine");
         m_log.answers << Answer(answer);
-        m_main->UzExistuje(path("x.htm"));
+        m_main->saveAs(m_main->activeDocument(), path("x.htm"));
         QCOMPARE(m_log.requests.size(), 1);
         QCOMPARE(m_log.requests.first().text,
                  QStringLiteral("Soubor: ") + path("x.htm") + QStringLiteral(" existuje přepsat?"));
@@ -212,7 +212,7 @@ private slots:
     {
         for (const char* name : {"1.htm", "2.htm", "3.htm", "4.htm", "5.htm", "6.htm"}) {
             TestFiles::write(path(name), "x");
-            m_main->OtevriSoubor(path(name));
+            m_main->openFile(path(name));
         }
         QCOMPARE(SettingsStore::read("RecentS", "PoslOtSoub1"), path("6.htm"));
         QCOMPARE(SettingsStore::read("RecentS", "PoslOtSoub5"), path("2.htm"));
@@ -222,14 +222,20 @@ private slots:
         QCOMPARE(next.recentEntry(1), path("6.htm"));
         QCOMPARE(next.recentEntry(5), path("2.htm"));
         // A file the menu already shows leaves the list as it is.
-        next.OtevriSoubor(path("4.htm"));
+        next.openFile(path("4.htm"));
         QCOMPARE(SettingsStore::read("RecentS", "PoslOtSoub1"), path("6.htm"));
-        next.OtevriSoubor(path("1.htm"));
+        next.openFile(path("1.htm"));
         QCOMPARE(SettingsStore::read("RecentS", "PoslOtSoub1"), path("1.htm"));
         QCOMPARE(SettingsStore::read("RecentS", "PoslOtSoub2"), path("6.htm"));
         // An entry still showing "..." does nothing.
         const int before = next.documents().size();
-        next.RecFil(QStringLiteral("..."));
+        const QList<QAction*> entries = next.findChildren<QAction*>();
+        for (QAction* a : entries)
+            if (a->objectName().startsWith(QLatin1String("mnuRecent")) &&
+                a->text() == QLatin1String("...")) {
+                a->trigger();
+                break;
+            }
         QCOMPARE(next.documents().size(), before);
         for (DocumentWindow* d : next.documents())
             d->clearModified();
@@ -251,7 +257,7 @@ private slots:
         QFETCH(QString, messageStart);
         if (create)
             TestFiles::write(path("bad.htm"), content);
-        QVERIFY(!m_main->OtevriSoubor(path("bad.htm")));
+        QVERIFY(!m_main->openFile(path("bad.htm")));
         QVERIFY(m_main->documents().isEmpty());
         QCOMPARE(m_log.requests.size(), 1);
         QCOMPARE(m_log.requests.first().kind, Kind::Error);
@@ -268,7 +274,7 @@ private slots:
         QDir().mkpath(path("ro"));
         TestFiles::write(path("ro/a.htm"), "<P>a</P>");
         QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::ExeOwner);
-        QVERIFY(m_main->OtevriSoubor(path("ro/a.htm")));
+        QVERIFY(m_main->openFile(path("ro/a.htm")));
         QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(
             m_log.texts(Kind::Error),
@@ -278,12 +284,14 @@ private slots:
         QVERIFY(!m_main->activeDocument()->isModified());
     }
 
-    // A working copy that cannot be written is reported; the document still opens.
+    // A working copy that cannot be written is reported; the document still opens. The
+    // longest name a folder takes leaves no room for the working copy's "_tmp" (for root
+    // too).
     void workingCopyBlockedStillOpens()
     {
-        TestFiles::write(path("b.htm"), "<P>b</P>");
-        QVERIFY(QDir().mkpath(path("b.htm_tmp/blocker")));
-        QVERIFY(m_main->OtevriSoubor(path("b.htm")));
+        const QString name = QString(251, QLatin1Char('b')) + QStringLiteral(".htm");
+        TestFiles::write(path(name), "<P>b</P>");
+        QVERIFY(m_main->openFile(path(name)));
         QCOMPARE(m_log.texts(Kind::Error).size(), 1);
         QVERIFY(m_log.texts(Kind::Error).first().startsWith("Nelze vytvořit dočasný soubor."));
         QCOMPARE(m_main->activeDocument()->editor()->text(), QStringLiteral("<P>b</P>"));
@@ -302,10 +310,10 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QByteArray, onDisk);
         TestFiles::write(path("c.htm"), "<P>a</P>");
-        m_main->OtevriSoubor(path("c.htm"));
+        m_main->openFile(path("c.htm"));
         m_main->activeDocument()->editor()->setText(QStringLiteral("<P>a中č</P>"));
         m_log.answers << Answer(answer);
-        m_main->UlozSoubor(path("c.htm"));
+        m_main->saveActive();
         QCOMPARE(m_log.requests.size(), 1);
         QVERIFY(m_log.requests.first().text.contains(QStringLiteral("中")));
         QCOMPARE(TestFiles::read(path("c.htm")), onDisk);
@@ -316,7 +324,7 @@ private slots:
     {
         TestFiles::write(path("d.htm"), "d");
         m_log.files << path("d.htm");
-        m_main->OtevriPresCmd();
+        m_main->openWithDialog();
         QCOMPARE(m_log.fileRequests.size(), 1);
         const FileDialogs::Request& r = m_log.fileRequests.first();
         QCOMPARE(r.title, QStringLiteral("Otevřít soubor k editaci"));
@@ -326,7 +334,7 @@ private slots:
         QCOMPARE(r.selectedFilter, 0);
         QCOMPARE(m_main->activeDocument()->caption(), path("d.htm"));
         // Cancel ends silently.
-        m_main->OtevriPresCmd();
+        m_main->openWithDialog();
         QCOMPARE(m_main->documents().size(), 1);
         QCOMPARE(m_log.requests.size(), 0);
     }

@@ -1,7 +1,8 @@
+#include "../support/main_window_fixture.h"
 #include "../support/message_log.h"
 #include "core/settings/settings_store.h"
 #include "editor/document_window.h"
-#include "shell/commands.h"
+#include "host/commands.h"
 #include "shell/explorer_panel.h"
 #include "shell/main_window.h"
 #include "shell/workspace_area.h"
@@ -31,15 +32,17 @@ private:
 
     static bool documentCommandsOn(MainWindow& w)
     {
-        const bool save = w.action("mnuUlozit")->isEnabled();
-        const bool saveAs = w.action("mnuUlozitJako")->isEnabled();
-        const bool menus = w.menu("Okna")->menuAction()->isEnabled() &&
-                           w.menu("Body")->menuAction()->isEnabled() &&
-                           w.menu("Písmo")->menuAction()->isEnabled() &&
-                           w.menu("Vložit")->menuAction()->isEnabled();
+        const bool save = w.findChild<QAction*>(QStringLiteral("mnuUlozit"))->isEnabled();
+        const bool saveAs = w.findChild<QAction*>(QStringLiteral("mnuUlozitJako"))->isEnabled();
+        const bool menus =
+            w.actions().menu(QStringLiteral("menu.windows"))->menuAction()->isEnabled() &&
+            w.actions().menu(QStringLiteral("menu.body"))->menuAction()->isEnabled() &&
+            w.actions().menu(QStringLiteral("menu.font"))->menuAction()->isEnabled() &&
+            w.actions().menu(QStringLiteral("menu.insert"))->menuAction()->isEnabled();
         const bool strip = !w.tagToolbarStrip()->isHidden();
         // All of them switch together.
-        if (save != saveAs || save != menus || save != strip || save != w.documentCommandsEnabled())
+        if (save != saveAs || save != menus || save != strip ||
+            save != w.actions().state().document)
             return !save;
         return save;
     }
@@ -48,7 +51,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        Commands::setHandler(Commands::TipOfTheDay, [this](MainWindow*, int) { ++m_tipShown; });
+        Commands::setHandler(Commands::TipOfTheDay, [this](ProgramHost*, int) { ++m_tipShown; });
     }
     void init()
     {
@@ -138,7 +141,7 @@ private slots:
     void tipMenuFollowsTheStoredValue()
     {
         MainWindow w;
-        QAction* tip = w.action("mnuTip");
+        QAction* tip = w.findChild<QAction*>(QStringLiteral("mnuTip"));
         QVERIFY(tip->isChecked());
         SettingsStore::write("nastaveni", "Tip", "0");
         tip->trigger();
@@ -153,7 +156,7 @@ private slots:
         MainWindow w;
         w.load();
         w.show();
-        QAction* item = w.action("mnuPruzkumnik");
+        QAction* item = w.findChild<QAction*>(QStringLiteral("mnuPruzkumnik"));
         item->trigger();
         QVERIFY(w.explorer()->isHidden());
         QVERIFY(!item->isChecked());
@@ -169,16 +172,16 @@ private slots:
         w.load();
         w.show();
         QVERIFY(!documentCommandsOn(w));
-        w.NovySoubor();
+        w.newDocument();
         QVERIFY(documentCommandsOn(w));
-        w.NovySoubor();
+        w.newDocument();
         QCOMPARE(w.documents().size(), 2);
         // Closing one of two leaves them on.
         QVERIFY(w.workspace()->activeSubWindow()->close());
         QVERIFY(documentCommandsOn(w));
         QVERIFY(w.workspace()->activeSubWindow()->close());
         QVERIFY(!documentCommandsOn(w));
-        QVERIFY(w.workingCopies().isEmpty());
+        QVERIFY(w.documentsService().workingCopies().isEmpty());
     }
 
     void mainToolbarPositions()
@@ -242,9 +245,9 @@ private slots:
         // Toolbar save, copy, undo... do nothing; editor settings say why.
         for (const char* name : {"tb_save", "tb_saveas", "tb_copy", "tb_undo", "tb_find",
                                  "tb_browser", "tb_activepreview"})
-            w.action(name)->trigger();
+            w.findChild<QAction*>(QLatin1String(name))->trigger();
         QVERIFY(m_log.requests.isEmpty());
-        QMenu* settings = w.menu("Nastavení");
+        QMenu* settings = w.actions().menu(QStringLiteral("menu.settings"));
         settings->actions().at(1)->trigger();
         QCOMPARE(m_log.texts(), QStringList{"Nelze provést - není otevřen žádný dokument"});
     }
@@ -254,7 +257,7 @@ private slots:
         MainWindow w;
         auto titles = [&w](const QString& menu) {
             QStringList t;
-            for (QAction* a : w.menu(menu)->actions())
+            for (QAction* a : menuTitled(&w, menu)->actions())
                 if (!a->isSeparator())
                     t << a->text();
             return t;
@@ -279,8 +282,8 @@ private slots:
     {
         MainWindow w;
         w.show();
-        w.NovySoubor();
-        w.NovySoubor();
+        w.newDocument();
+        w.newDocument();
         w.showEditMenu(QPoint(10, 10));
         QStringList items;
         for (QAction* a : w.editMenu()->actions())
@@ -300,9 +303,9 @@ private slots:
     {
         MainWindow w;
         w.show();
-        w.NovySoubor();
-        w.NovySoubor();
-        w.activeDocument()->Vloz_Tag("x", 0);
+        w.newDocument();
+        w.newDocument();
+        w.activeDocument()->insertText("x", 0);
         m_log.answers << Messages::Answer::Cancel;
         QVERIFY(!w.close());
         // The unchanged one closed without a question; the changed one stays.

@@ -1,17 +1,18 @@
 // The tag tool bars, tag menus and insertion palettes as the user meets them: a real
 // main window with a real document, driven through its buttons, menus and lists.
 
+#include "../support/main_window_fixture.h"
 #include "core/settings/program_folder.h"
 #include "core/tags/tag_commands.h"
 #include "core/tags/tag_palettes.h"
 #include "core/tags/tag_toolbars.h"
 #include "editor/document_window.h"
+#include "host/tag_windows.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "shell/explorer_panel.h"
 #include "shell/main_window.h"
 #include "shell/tag_palette_panel.h"
-#include "shell/tag_windows.h"
 #include "tag_fragment_cases.h"
 
 #include <memory>
@@ -119,7 +120,7 @@ class TestTagCommandWidgets : public QObject
     DocumentWindow* document()
     {
         if (!m_window->activeDocument())
-            m_window->NovySoubor();
+            m_window->newDocument();
         return m_window->activeDocument();
     }
 
@@ -161,7 +162,7 @@ class TestTagCommandWidgets : public QObject
             break;
         }
         case Place::MenuItem: {
-            QMenu* menu = m_window->menu(a.name);
+            QMenu* menu = menuTitled(m_window.get(), a.name);
             QVERIFY(menu);
             QVERIFY(menu->menuAction()->isEnabled());
             menu->actions().at(a.position)->trigger();
@@ -213,7 +214,7 @@ private slots:
         // Every dialog a tag command can open is there and records how it was asked.
         for (int w = int(TagWindow::FrmBody); w <= int(TagWindow::FrmHreCss); ++w) {
             TagWindows::registerOpener(TagWindow(w),
-                                       [this](MainWindow*, const TagAction& a) { m_opened = a; });
+                                       [this](ProgramHost*, const TagAction& a) { m_opened = a; });
         }
         m_window = std::make_unique<MainWindow>();
         m_window->resize(1280, 1000);
@@ -235,7 +236,7 @@ private slots:
         closeDocuments();
         QVERIFY(!m_window->tagToolbarStrip()->isVisible());
         for (const TagMenu& menu : tagMenus())
-            QVERIFY2(!m_window->menu(menu.caption)->menuAction()->isEnabled(),
+            QVERIFY2(!m_window->actions().menu(menu.menuId)->menuAction()->isEnabled(),
                      qPrintable(menu.caption));
         m_notices.clear();
         activate(paletteEntry(QStringLiteral("List1"), 0));
@@ -243,15 +244,15 @@ private slots:
         QVERIFY(m_window->documents().isEmpty());
         QVERIFY(m_notices.isEmpty());
 
-        m_window->NovySoubor();
+        m_window->newDocument();
         QVERIFY(m_window->tagToolbarStrip()->isVisible());
         for (const TagMenu& menu : tagMenus())
-            QVERIFY(m_window->menu(menu.caption)->menuAction()->isEnabled());
+            QVERIFY(m_window->actions().menu(menu.menuId)->menuAction()->isEnabled());
 
         closeDocuments();
         QVERIFY(!m_window->tagToolbarStrip()->isVisible());
         for (const TagMenu& menu : tagMenus())
-            QVERIFY(!m_window->menu(menu.caption)->menuAction()->isEnabled());
+            QVERIFY(!m_window->actions().menu(menu.menuId)->menuAction()->isEnabled());
     }
 
     // Tabs, buttons, tool tips, drop-down menus and menu items are the tables' own,
@@ -298,7 +299,7 @@ private slots:
         }
         for (const TagMenu& table : tagMenus()) {
             QStringList items;
-            for (const QAction* a : m_window->menu(table.caption)->actions())
+            for (const QAction* a : m_window->actions().menu(table.menuId)->actions())
                 items << a->text();
             QStringList expected;
             for (const TagMenuEntry& e : table.entries)

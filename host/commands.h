@@ -3,7 +3,7 @@
 #include <functional>
 
 namespace Tagomat {
-class MainWindow;
+class ProgramHost;
 }
 
 namespace Tagomat::Commands {
@@ -30,10 +30,10 @@ enum Id
     CommandCount
 };
 
-using Handler = std::function<void(MainWindow* window, int argument)>;
+using Handler = std::function<void(ProgramHost* host, int argument)>;
 
 void setHandler(Id id, Handler handler);
 bool hasHandler(Id id);
-void run(MainWindow* window, Id id, int argument = 0);
+void run(ProgramHost* host, Id id, int argument = 0);
 
 } // namespace Tagomat::Commands

@@ -1,4 +1,4 @@
-#include "shell/commands.h"
+#include "host/commands.h"
 
 #include <array>
 
@@ -24,10 +24,10 @@ bool hasHandler(Id id)
     return bool(handlers()[id]);
 }
 
-void run(MainWindow* window, Id id, int argument)
+void run(ProgramHost* host, Id id, int argument)
 {
     if (const Handler& h = handlers()[id])
-        h(window, argument);
+        h(host, argument);
 }
 
 } // namespace Tagomat::Commands

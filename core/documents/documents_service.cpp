@@ -1,0 +1,271 @@
+#include "core/documents/documents_service.h"
+
+#include "core/settings/program_folder.h"
+#include "core/settings/settings_keys.h"
+#include "core/settings/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace Tagomat {
+
+namespace Keys = Settings::Key;
+namespace Sections = Settings::Section;
+
+namespace {
+
+QString absolutePath(const QString& path)
+{
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
+// The bytes of a text in the document's encoding; characters the encoding lacks
+// are listed in unrepresentable.
+QByteArray encodeText(const Document* document, const QString& text, QString* unrepresentable)
+{
+    return encodeDocument(text, document->encoding(), unrepresentable);
+}
+
+} // namespace
+
+DocumentsService::DocumentsService(QObject* parent) : QObject(parent) {}
+
+DocumentsService::~DocumentsService()
+{
+    // Documents still open when the program goes leave no working copy behind.
+    const QList<Document*> open = m_documents;
+    for (Document* document : open)
+        close(document);
+}
+
+Document* DocumentsService::documentAt(const QString& path) const
+{
+    for (Document* document : m_documents)
+        if (document->path() == path)
+            return document;
+    return nullptr;
+}
+
+QString DocumentsService::backupFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+           QStringLiteral("/backup");
+}
+
+QString DocumentsService::freeWorkingCopyPath(const QString& wanted, const Document* owner) const
+{
+    // A name is free when no file is there and no open document uses it; a file of
+    // the user's that happens to carry the name is never overwritten.
+    auto taken = [this, owner](const QString& path) {
+        if (QFileInfo::exists(path))
+            return true;
+        for (const Document* d : m_documents)
+            if (d != owner && (d->path() == path || d->workingCopyPath() == path))
+                return true;
+        return false;
+    };
+    if (!taken(wanted))
+        return wanted;
+    const qsizetype mark = wanted.lastIndexOf(QLatin1String("_tmp"));
+    const QString head = mark < 0 ? wanted : wanted.left(mark);
+    const QString tail = mark < 0 ? QString() : wanted.mid(mark);
+    for (int n = 1;; ++n) {
+        const QString path = head + QLatin1Char('~') + QString::number(n) + tail;
+        if (!taken(path))
+            return path;
+    }
+}
+
+void DocumentsService::add(Document* document)
+{
+    document->setParent(this);
+    m_documents.append(document);
+    m_workingCopies.append(document->m_workingCopy);
+    if (!document->isUnnamed())
+        m_openDocuments.append(document->path());
+    Q_EMIT documentAdded(document);
+}
+
+Document* DocumentsService::createNew(Document::Kind kind)
+{
+    const QString name = newDocumentName(++m_newCounter, kind == Document::Kind::StyleSheet);
+    auto* document = new Document(name, kind);
+    document->setUnnamed(true);
+    const QString programSrc = ProgramFolder::srcFolder();
+    QString folder =
+        workingFolder(SettingsStore::read(Sections::Nastaveni, Keys::adrtemp), programSrc);
+    // A stored folder that is gone, or takes no file, gives way to the program folder's src/.
+    if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable())
+        folder = workingFolder(QString(), programSrc);
+    QDir().mkpath(folder);
+    document->m_workingCopy = freeWorkingCopyPath(folder + name, document);
+    add(document);
+    return document;
+}
+
+DocumentsService::Opened DocumentsService::open(const QString& givenPath)
+{
+    Opened opened;
+    const QString path = absolutePath(givenPath);
+    if (m_openDocuments.contains(path)) {
+        opened.alreadyOpen = true;
+        return opened;
+    }
+    opened.read = readDocumentFile(path);
+    if (opened.read.status != DocumentRead::Ok)
+        return opened;
+
+    auto* document = new Document(path, Document::Kind::Page);
+    document->setEncoding(opened.read.decoded.encoding);
+    document->setUsesLfOnly(opened.read.decoded.lfOnly);
+    document->m_stamp = readDiskStamp(path);
+    document->m_workingCopy = freeWorkingCopyPath(workingCopyForFile(path), document);
+    // The working copy of a file just read is the file's bytes; they can go before
+    // the editor takes its own copy of the text (a large file is held once less).
+    const WriteOutcome written =
+        writeFileSafely(document->m_workingCopy, opened.read.bytes, QString());
+    opened.read.bytes = QByteArray();
+    opened.workingCopyWritten = written.ok();
+    opened.document = document;
+    add(document);
+    recordRecentFile(path);
+    return opened;
+}
+
+WriteOutcome DocumentsService::writeWorkingCopy(Document* document, const QString& text)
+{
+    QString unrepresentable;
+    QByteArray bytes = encodeText(document, text, &unrepresentable);
+    if (!unrepresentable.isEmpty())
+        bytes = encodeDocument(text, TextEncoding::Utf8Bom);
+    // The working copy is never the document's own file.
+    if (document->m_workingCopy == document->path())
+        return WriteOutcome{WriteFailure::Other, QStringLiteral("working copy is the file")};
+    return writeFileSafely(document->m_workingCopy, bytes, QString());
+}
+
+DocumentsService::Saved DocumentsService::save(Document* document, const QString& text,
+                                               const QString& givenPath, SaveOptions options)
+{
+    Saved saved;
+    const QString path = absolutePath(givenPath);
+    QByteArray bytes = encodeText(document, text, &saved.unrepresentable);
+    TextEncoding encoding = document->encoding();
+    if (!saved.unrepresentable.isEmpty()) {
+        if (!options.allowUtf8) {
+            saved.status = Saved::NeedsUtf8;
+            return saved;
+        }
+        encoding = TextEncoding::Utf8Bom;
+        bytes = encodeDocument(text, encoding);
+    }
+    const bool samePath = path == document->path() && !document->isUnnamed();
+    if (samePath && !options.overwriteChanged && changedOnDisk(document)) {
+        saved.status = Saved::ChangedOnDisk;
+        return saved;
+    }
+    // Another document's working copy in the way becomes the user's file: that
+    // document's copy takes a new name (its views write it again when they need it).
+    for (Document* other : std::as_const(m_documents)) {
+        if (other != document && other->m_workingCopy == path) {
+            const QString moved = freeWorkingCopyPath(path + QStringLiteral("_tmp"), other);
+            m_workingCopies.replace(path, moved);
+            other->m_workingCopy = moved;
+        }
+    }
+    saved.outcome = writeFileSafely(path, bytes, backupFolder());
+    if (!saved.outcome.ok()) {
+        saved.status = Saved::Failed;
+        return saved;
+    }
+    document->setEncoding(encoding);
+    document->m_stamp = readDiskStamp(path);
+    if (!samePath) {
+        // The registry follows the new name: the old file can be opened again.
+        if (document->isUnnamed() || !m_openDocuments.replace(document->path(), path))
+            m_openDocuments.append(path);
+        document->m_path = path;
+        document->setUnnamed(false);
+        // A working copy that would be the saved file itself takes another name, so
+        // that closing the document never removes what the user saved.
+        if (document->m_workingCopy == path) {
+            const QString moved = freeWorkingCopyPath(path + QStringLiteral("_tmp"), document);
+            m_workingCopies.replace(document->m_workingCopy, moved);
+            document->m_workingCopy = moved;
+            writeWorkingCopy(document, text);
+        }
+        Q_EMIT document->pathChanged(path);
+    }
+    document->setModified(false);
+    Q_EMIT documentSaved(document);
+    return saved;
+}
+
+bool DocumentsService::changedOnDisk(const Document* document) const
+{
+    if (document->isUnnamed() || !document->m_stamp.exists)
+        return false;
+    // A file removed meanwhile is written again without a question: nothing is lost.
+    const DiskStamp now = readDiskStamp(document->path());
+    return now.exists && now != document->m_stamp;
+}
+
+void DocumentsService::acceptDiskState(Document* document)
+{
+    document->m_stamp = readDiskStamp(document->path());
+}
+
+DocumentRead DocumentsService::reload(Document* document)
+{
+    DocumentRead read = readDocumentFile(document->path());
+    if (read.status != DocumentRead::Ok)
+        return read;
+    document->setEncoding(read.decoded.encoding);
+    document->setUsesLfOnly(read.decoded.lfOnly);
+    document->m_stamp = readDiskStamp(document->path());
+    read.bytes = QByteArray();
+    return read;
+}
+
+void DocumentsService::close(Document* document)
+{
+    if (!m_documents.removeOne(document))
+        return;
+    const QString copy = document->m_workingCopy;
+    // Only a copy the program made goes, never a file some document was saved as.
+    bool isUserFile = false;
+    for (const Document* d : std::as_const(m_documents))
+        isUserFile = isUserFile || d->path() == copy;
+    if (!copy.isEmpty() && copy != document->path() && !isUserFile)
+        QFile::remove(copy);
+    m_openDocuments.removeOne(document->path());
+    m_workingCopies.removeOne(copy);
+    Q_EMIT documentRemoved(document);
+    document->deleteLater();
+}
+
+QStringList DocumentsService::recentFiles() const
+{
+    QStringList stored;
+    for (int i = 1; i <= Keys::RecentCount; ++i)
+        stored << SettingsStore::read(Sections::RecentS, Keys::PoslOtSoub + QString::number(i));
+    return stored;
+}
+
+void DocumentsService::recordRecentFile(const QString& path)
+{
+    const QStringList stored = recentFiles();
+    // A path the list holds already leaves it as it is.
+    if (stored.contains(path))
+        return;
+    const QStringList shifted = shiftRecentFiles(stored, path);
+    for (int i = 0; i < Keys::RecentCount; ++i)
+        if (shifted.at(i) != stored.at(i))
+            SettingsStore::write(Sections::RecentS, Keys::PoslOtSoub + QString::number(i + 1),
+                                 shifted.at(i));
+    Q_EMIT recentFilesChanged();
+}
+
+} // namespace Tagomat

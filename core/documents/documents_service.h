@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/documents/document.h"
+#include "core/documents/document_file.h"
+#include "core/documents/document_registry.h"
+#include "core/documents/file_writer.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+namespace Tagomat {
+
+// The life of every document: new, open, save, save as, close, the working copies,
+// the two registries (open documents, working copies), the recent files and the
+// counters of new documents and templates. No widget: windows ask it and follow its
+// signals. Every document, however it came, is announced by documentAdded.
+class DocumentsService : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DocumentsService(QObject* parent = nullptr);
+    ~DocumentsService() override;
+
+    QList<Document*> documents() const { return m_documents; }
+    const DocumentRegistry& openDocuments() const { return m_openDocuments; }
+    const DocumentRegistry& workingCopies() const { return m_workingCopies; }
+    // The open document of a file, or null.
+    Document* documentAt(const QString& path) const;
+
+    // A new page or style sheet named "Nový<n>_tmp.htm" / ".css"; its working copy is
+    // placed in the working folder (the stored one, else the program folder's src/).
+    // The caller writes the working copy once it has the text.
+    Document* createNew(Document::Kind kind);
+
+    struct Opened
+    {
+        DocumentRead read;            // status, and on success the decoded text
+        Document* document = nullptr; // null when the file could not be read
+        bool alreadyOpen = false;     // the file is open already: nothing was read
+        bool workingCopyWritten = false;
+    };
+    // Reads a file and makes it a document; the working copy is written from the bytes.
+    Opened open(const QString& path);
+
+    // Writes the text to the document's working copy in its encoding (characters the
+    // encoding lacks go in UTF-8: the copy only feeds the views).
+    WriteOutcome writeWorkingCopy(Document* document, const QString& text);
+
+    struct Saved
+    {
+        enum Status
+        {
+            Written,
+            NeedsUtf8,     // the encoding cannot hold some characters: ask first
+            ChangedOnDisk, // someone else changed the file since it was read or saved
+            Failed
+        };
+        Status status = Written;
+        QString unrepresentable;
+        WriteOutcome outcome;
+    };
+    struct SaveOptions
+    {
+        bool allowUtf8 = false;        // write in UTF-8 when the encoding cannot hold the text
+        bool overwriteChanged = false; // write even when the file changed on disk
+    };
+    // Saves the text under path (the document's own for "save", a new one for "save
+    // as"). Under a new path the registries follow, the document is named and the
+    // working copy moves away when it would be the file itself.
+    Saved save(Document* document, const QString& text, const QString& path, SaveOptions options);
+
+    // True when the file was changed on disk since the document read or wrote it.
+    bool changedOnDisk(const Document* document) const;
+    // Takes what is on disk now as known (after the user chose to keep the text here).
+    void acceptDiskState(Document* document);
+    // Re-reads the file of a document; on success the text is returned and the
+    // document's encoding, line ends and disk state follow the file.
+    DocumentRead reload(Document* document);
+
+    // Removes the document: its working copy when the program made it, its registry
+    // entries. The document object is deleted later.
+    void close(Document* document);
+
+    // The recent files, newest first (5 entries, empty where none).
+    QStringList recentFiles() const;
+    void recordRecentFile(const QString& path);
+
+    int nextTemplateNumber() { return ++m_templateCounter; }
+    // Where a save that cannot go through a new file keeps the old content first.
+    static QString backupFolder();
+
+Q_SIGNALS:
+    void documentAdded(Tagomat::Document* document);
+    void documentRemoved(Tagomat::Document* document);
+    void documentSaved(Tagomat::Document* document);
+    void recentFilesChanged();
+
+private:
+    void add(Document* document);
+    QString freeWorkingCopyPath(const QString& wanted, const Document* owner) const;
+
+    QList<Document*> m_documents;
+    DocumentRegistry m_openDocuments;
+    DocumentRegistry m_workingCopies;
+    int m_newCounter = 0;
+    int m_templateCounter = 0;
+};
+
+} // namespace Tagomat

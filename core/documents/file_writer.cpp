@@ -1,0 +1,176 @@
+#include "core/documents/file_writer.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Tagomat {
+
+namespace {
+
+WriteFailure failureOf(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return WriteFailure::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return WriteFailure::ReadOnlyFolder;
+    case ENOENT:
+    case ENOTDIR:
+        return WriteFailure::MissingFolder;
+    default:
+        return WriteFailure::Other;
+    }
+}
+
+WriteOutcome failed(WriteFailure failure, int error)
+{
+    WriteOutcome outcome;
+    outcome.failure = failure;
+    outcome.systemError = QString::fromLocal8Bit(std::strerror(error));
+    return outcome;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    return ::fsync(fd) == 0;
+}
+
+// Writes in place after the old content is copied to backupFolder.
+WriteOutcome writeInPlace(const QByteArray& nativePath, const QString& path,
+                          const QByteArray& bytes, const QString& backupFolder)
+{
+    QDir().mkpath(backupFolder);
+    const QString backup =
+        QDir(backupFolder)
+            .filePath(QFileInfo(path).fileName() + QLatin1Char('.') +
+                      QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+    if (!QFile::copy(path, backup))
+        return failed(WriteFailure::ReadOnlyFolder, EACCES);
+    const int fd = ::open(nativePath.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        QFile::remove(backup);
+        return failed(failureOf(error), error);
+    }
+    const bool written = writeAll(fd, bytes);
+    const int error = errno;
+    ::close(fd);
+    if (!written) {
+        // Put the old content back as far as it goes; the copy stays either way.
+        QFile old(backup);
+        if (old.open(QIODevice::ReadOnly)) {
+            const int restore = ::open(nativePath.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            if (restore >= 0) {
+                writeAll(restore, old.readAll());
+                ::close(restore);
+            }
+        }
+        WriteOutcome outcome = failed(failureOf(error), error);
+        outcome.writtenInPlace = true;
+        outcome.backupPath = backup;
+        return outcome;
+    }
+    QFile::remove(backup);
+    WriteOutcome outcome;
+    outcome.writtenInPlace = true;
+    return outcome;
+}
+
+} // namespace
+
+WriteOutcome writeFileSafely(const QString& path, const QByteArray& bytes,
+                             const QString& backupFolder)
+{
+    const QByteArray nativePath = QFile::encodeName(path);
+    struct stat existing
+    {};
+    const bool exists = ::stat(nativePath.constData(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode))
+        return failed(WriteFailure::Other, EISDIR);
+    if (exists && ::access(nativePath.constData(), W_OK) != 0)
+        return failed(WriteFailure::ReadOnlyFile, errno);
+
+    const QFileInfo info(path);
+    QByteArray temp = QFile::encodeName(info.absolutePath() + QLatin1String("/.") +
+                                        info.fileName() + QLatin1String(".XXXXXX"));
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        const int error = errno;
+        const WriteFailure failure = failureOf(error);
+        if (failure == WriteFailure::ReadOnlyFolder && exists)
+            return writeInPlace(nativePath, path, bytes, backupFolder);
+        return failed(failure, error);
+    }
+    // The new file keeps the permissions of the one it replaces (new files: 0666 less umask).
+    mode_t mode = existing.st_mode & 07777;
+    if (!exists) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
+    const bool written = writeAll(fd, bytes);
+    int error = errno;
+    ::close(fd);
+    if (!written || ::rename(temp.constData(), nativePath.constData()) != 0) {
+        if (written)
+            error = errno;
+        ::unlink(temp.constData());
+        return failed(failureOf(error), error);
+    }
+    return {};
+}
+
+QString writeFailureMessage(const QString& code, const WriteOutcome& outcome, const QString& path)
+{
+    QString cause;
+    switch (outcome.failure) {
+    case WriteFailure::None:
+        return {};
+    case WriteFailure::DiskFull:
+        cause = QStringLiteral("na disku není místo");
+        break;
+    case WriteFailure::ReadOnlyFile:
+        cause = QStringLiteral("soubor je jen pro čtení");
+        break;
+    case WriteFailure::ReadOnlyFolder:
+        cause = QStringLiteral("do složky nelze zapisovat");
+        break;
+    case WriteFailure::MissingFolder:
+        cause = QStringLiteral("složka neexistuje");
+        break;
+    case WriteFailure::Other:
+        cause = QStringLiteral("soubor nelze zapsat (") + outcome.systemError + QLatin1Char(')');
+        break;
+    }
+    QString text = code + QStringLiteral(" – ") + cause + QStringLiteral(": ") + path;
+    if (!outcome.backupPath.isEmpty())
+        text += QStringLiteral("\nPůvodní obsah souboru je uložen v: ") + outcome.backupPath;
+    return text;
+}
+
+} // namespace Tagomat

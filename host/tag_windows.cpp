@@ -1,0 +1,70 @@
+#include "host/tag_windows.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+
+namespace Tagomat::TagWindows {
+
+namespace {
+
+QHash<int, Opener>& openers()
+{
+    static QHash<int, Opener> table;
+    return table;
+}
+
+QMap<QString, MenuHook>& menuHooks()
+{
+    static QMap<QString, MenuHook> table;
+    return table;
+}
+
+QList<ProgramHost*>& hosts()
+{
+    static QList<ProgramHost*> list;
+    return list;
+}
+
+} // namespace
+
+void registerOpener(TagWindow window, Opener opener)
+{
+    openers().insert(int(window), std::move(opener));
+}
+
+bool isRegistered(TagWindow window)
+{
+    return openers().contains(int(window));
+}
+
+bool open(ProgramHost* host, const TagAction& action)
+{
+    const auto it = openers().constFind(int(action.window));
+    if (it == openers().constEnd())
+        return false;
+    (*it)(host, action);
+    return true;
+}
+
+void registerMenuHook(const QString& name, MenuHook hook)
+{
+    menuHooks().insert(name, hook);
+    for (ProgramHost* host : std::as_const(hosts()))
+        hook(host);
+}
+
+void runMenuHooks(ProgramHost* host)
+{
+    if (!hosts().contains(host))
+        hosts().append(host);
+    for (const MenuHook& hook : std::as_const(menuHooks()))
+        hook(host);
+}
+
+void forgetHost(ProgramHost* host)
+{
+    hosts().removeAll(host);
+}
+
+} // namespace Tagomat::TagWindows
