@@ -2,8 +2,7 @@
 
 #include "core/documents/document_file.h"
 #include "core/html/html_merge.h"
-#include "core/settings/settings_keys.h"
-#include "core/settings/settings_store.h"
+#include "core/settings/program_settings.h"
 #include "core/views/active_preview.h"
 #include "core/views/view_messages.h"
 #include "editor/document_window.h"
@@ -25,9 +24,6 @@
 #include <QVBoxLayout>
 
 namespace Tagomat {
-
-namespace Keys = Settings::Key;
-namespace Sections = Settings::Section;
 
 namespace {
 
@@ -131,7 +127,7 @@ void DocumentViews::toPreview()
         Messages::error(m_window, WorkingCopyFailedMessage);
 
     const QStringList warnings =
-        previewWarnings(m_window->caption(), SettingsStore::read(Sections::Nastaveni, Keys::Guru));
+        previewWarnings(m_window->caption(), readProgramSettings().previewWarning);
     for (const QString& warning : warnings)
         Messages::notice(m_window, warning);
 
@@ -256,9 +252,9 @@ void DocumentViews::AktiNahled()
     QFile source(workingCopy);
     if (!source.open(QIODevice::ReadOnly) || !writeFileAtomically(copy, source.readAll()))
         return;
+    const ProgramSettings settings = readProgramSettings();
     const std::optional<QString> address =
-        activePreviewAddress(copy, SettingsStore::read(Sections::Nastaveni, Keys::server),
-                             SettingsStore::read(Sections::Nastaveni, Keys::JakLocal));
+        activePreviewAddress(copy, settings.serverFolder, settings.serverAddress);
     if (!address) {
         Messages::notice(m_window, NoServerMessage);
         return;
