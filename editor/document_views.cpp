@@ -3,8 +3,7 @@
 #include "core/documents/document_file.h"
 #include "core/documents/documents_service.h"
 #include "core/html/html_merge.h"
-#include "core/settings/settings_keys.h"
-#include "core/settings/settings_store.h"
+#include "core/settings/program_settings.h"
 #include "core/views/active_preview.h"
 #include "core/views/view_messages.h"
 #include "editor/document_window.h"
@@ -27,9 +26,6 @@
 #include <QVBoxLayout>
 
 namespace Tagomat {
-
-namespace Keys = Settings::Key;
-namespace Sections = Settings::Section;
 
 namespace {
 
@@ -113,7 +109,7 @@ void DocumentViews::toPreview()
         Messages::error(m_window, WorkingCopyFailedMessage);
 
     const QStringList warnings =
-        previewWarnings(m_window->caption(), SettingsStore::read(Sections::Nastaveni, Keys::Guru));
+        previewWarnings(m_window->caption(), readProgramSettings().previewWarning);
     for (const QString& warning : warnings)
         Messages::notice(m_window, warning);
 
@@ -246,9 +242,9 @@ void DocumentViews::showActivePreview()
     }
     if (!m_previewCopies.contains(copy))
         m_previewCopies.append(copy);
+    const ProgramSettings settings = readProgramSettings();
     const std::optional<QString> address =
-        activePreviewAddress(copy, SettingsStore::read(Sections::Nastaveni, Keys::server),
-                             SettingsStore::read(Sections::Nastaveni, Keys::JakLocal));
+        activePreviewAddress(copy, settings.serverFolder, settings.serverAddress);
     if (!address) {
         Messages::notice(m_window, NoServerMessage);
         return;

@@ -1,6 +1,6 @@
 #include "editor/editor_setup.h"
 
-#include "core/syntax/editor_settings.h"
+#include "core/settings/settings_service.h"
 #include "core/syntax/hot_keys.h"
 #include "core/syntax/language_setup.h"
 #include "platform/source_editor.h"
@@ -16,7 +16,7 @@ void NactiParEdi(SourceEditor& editor)
 
 void UlozNast(const SourceEditor& editor)
 {
-    writeEditorSettings(editor.settings());
+    SettingsService::instance().setEditor(editor.settings());
     UlozKZ();
 }
 

@@ -10,8 +10,9 @@ class SourceEditor;
 // editor the stored language. The language set-up carries the flags of this window.
 void NactiParEdi(SourceEditor& editor);
 
-// Stores the colours, options, font and language of the source editor, then writes the
-// process's hot keys to the hot-key file.
+// Stores the colours, options, font and language of the source editor in one save (open
+// windows are told through SettingsService::editorChanged), then writes the process's hot
+// keys to the hot-key file.
 void UlozNast(const SourceEditor& editor);
 
 } // namespace Tagomat

@@ -1,7 +1,6 @@
 #include "core/fragments/path_writing.h"
 
-#include "core/settings/settings_keys.h"
-#include "core/settings/settings_store.h"
+#include "core/settings/program_settings.h"
 
 namespace Tagomat {
 
@@ -49,14 +48,8 @@ QString UpravCestu(const QString& path, const QString& mode, const QString& pref
 
 QString UpravCestu(const QString& path)
 {
-    const QString section = QString::fromLatin1(Settings::Section::Nastaveni);
-    const QString mode =
-        SettingsStore::read(section, QString::fromLatin1(Settings::Key::RelCestAn));
-    const QString prefix =
-        mode == QLatin1String(PathMode::OwnPrefix)
-            ? SettingsStore::read(section, QString::fromLatin1(Settings::Key::RelCest))
-            : QString();
-    return UpravCestu(path, mode, prefix);
+    const ProgramSettings settings = readProgramSettings();
+    return UpravCestu(path, settings.pathMode, settings.ownPrefix);
 }
 
 } // namespace Tagomat

@@ -1,8 +1,8 @@
 #pragma once
 
 // The whole catalogue of sections and keys of the settings store.
-// Names are compared without regard to case by the store, so the spelling here
-// is only the one used when the program writes them.
+// Names are compared without regard to case by the store, whatever case the file holds;
+// a key the file does not hold yet is written in lower case.
 
 #include <array>
 

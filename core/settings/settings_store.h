@@ -1,12 +1,40 @@
 #pragma once
 
+#include <optional>
+
+#include <QHash>
+#include <QList>
 #include <QString>
 
 namespace Tagomat {
 
+// One value to store: the text, or no text to remove the key.
+struct SettingsEntry
+{
+    QString section;
+    QString key;
+    std::optional<QString> value;
+};
+
+// The values of the whole store as they were when it was read; names compare without
+// regard to case. A record that reads many keys takes one of these instead of opening
+// the store once per key.
+class SettingsSnapshot
+{
+public:
+    QString value(const QString& section, const QString& key, const QString& def = {}) const;
+    bool contains(const QString& section, const QString& key) const;
+
+private:
+    friend class SettingsStore;
+    QHash<QString, QString> m_values; // by section and key folded to lower case
+};
+
 // The per-user settings store: texts addressed by section and key.
-// Section and key names compare without regard to case. Every read goes to
-// the file, so a value written by one window is seen by the next read anywhere.
+// Section and key names compare without regard to case, whatever case the file holds
+// (a hand-edited "[Nastaveni]" with "Baredi=255" is found under "nastaveni"/"baredi").
+// Every read goes to the file, so a value written by one window is seen by the next read
+// anywhere.
 class SettingsStore
 {
 public:
@@ -16,7 +44,15 @@ public:
     static QString read(const QString& section, const QString& key, int def);
     static QString read(const QString& section, const QString& key, bool def);
 
+    // All the stored values at once.
+    static SettingsSnapshot snapshot();
+
     static void write(const QString& section, const QString& key, const QString& value);
+    // Stores every entry in order and saves the file once. A key that is stored already,
+    // in any case form, keeps that form and loses any other copy of it; a new key goes
+    // into the section as the file spells it, or a new section, both in lower case.
+    static void write(const QList<SettingsEntry>& entries);
+
     static bool contains(const QString& section, const QString& key);
 
     // Removes every section and key of the application.

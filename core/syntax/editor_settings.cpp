@@ -4,6 +4,7 @@
 #include "core/settings/settings_store.h"
 
 #include <limits>
+#include <utility>
 
 #include <QLocale>
 
@@ -38,38 +39,60 @@ QString boolText(bool value)
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-bool readBool(const char* name, bool def)
+// Typed values of sections "Nasted" and "Barvy" from one snapshot of the store.
+class EditorValues
 {
-    const QString text = SettingsStore::read(nasted(), key(name), def).trimmed();
-    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    return def;
-}
+public:
+    explicit EditorValues(SettingsSnapshot snapshot) : m_snapshot(std::move(snapshot)) {}
 
-int readInt(const QString& section, const QString& name, int def, int min, int max)
-{
-    bool ok = false;
-    const int value = SettingsStore::read(section, name, def).trimmed().toInt(&ok);
-    return ok && value >= min && value <= max ? value : def;
-}
+    QString text(const char* name, const QString& def) const
+    {
+        return m_snapshot.value(nasted(), key(name), def);
+    }
 
-int readInt(const char* name, int def, int min = std::numeric_limits<int>::min(),
-            int max = std::numeric_limits<int>::max())
-{
-    return readInt(nasted(), key(name), def, min, max);
-}
+    bool boolean(const char* name, bool def) const
+    {
+        const QString text = m_snapshot.value(nasted(), key(name)).trimmed();
+        if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+            return false;
+        return def;
+    }
 
-void writeBool(const char* name, bool value)
-{
-    SettingsStore::write(nasted(), key(name), boolText(value));
-}
+    int integer(const QString& section, const QString& name, int def, int min, int max) const
+    {
+        bool ok = false;
+        const int value = m_snapshot.value(section, name).trimmed().toInt(&ok);
+        return ok && value >= min && value <= max ? value : def;
+    }
 
-void writeInt(const char* name, int value)
+    int integer(const char* name, int def, int min = std::numeric_limits<int>::min(),
+                int max = std::numeric_limits<int>::max()) const
+    {
+        return integer(nasted(), key(name), def, min, max);
+    }
+
+private:
+    SettingsSnapshot m_snapshot;
+};
+
+// The entries of section "Nasted" that one write stores.
+class NastedEntries
 {
-    SettingsStore::write(nasted(), key(name), QString::number(value));
-}
+public:
+    void text(const char* name, const QString& value)
+    {
+        m_entries.append({nasted(), key(name), value});
+    }
+    void boolean(const char* name, bool value) { text(name, boolText(value)); }
+    void integer(const char* name, int value) { text(name, QString::number(value)); }
+
+    QList<SettingsEntry>& entries() { return m_entries; }
+
+private:
+    QList<SettingsEntry> m_entries;
+};
 
 } // namespace
 
@@ -164,74 +187,76 @@ EditorSettings readEditorSettings()
     using namespace NastedKey;
     EditorSettings s;
     const EditorSettings defaults;
+    const EditorValues stored(SettingsStore::snapshot());
 
     for (ColourItem item : ColourOrder) {
         const int index = static_cast<int>(item);
-        s.barvy[index] = readInt(barvy(), key(Settings::BarvyKeys[index]), DefaultColours[index],
-                                 OwnColour, MaxColour);
+        s.barvy[index] = stored.integer(barvy(), key(Settings::BarvyKeys[index]),
+                                        DefaultColours[index], OwnColour, MaxColour);
     }
 
-    s.selbounds = readBool(selbounds, defaults.selbounds);
-    s.leftmargin = readBool(leftmargin, defaults.leftmargin);
-    s.numbering = readBool(numbering, defaults.numbering);
-    s.lttips = readBool(lttips, defaults.lttips);
-    s.numberingstyle = readInt(numberingstyle, defaults.numberingstyle);
-    s.numberingstart = readInt(numberingstart, defaults.numberingstart);
-    s.jaksynt = SettingsStore::read(nasted(), key(jaksynt), defaults.jaksynt);
-    s.syntan = readBool(syntan, defaults.syntan);
+    s.selbounds = stored.boolean(selbounds, defaults.selbounds);
+    s.leftmargin = stored.boolean(leftmargin, defaults.leftmargin);
+    s.numbering = stored.boolean(numbering, defaults.numbering);
+    s.lttips = stored.boolean(lttips, defaults.lttips);
+    s.numberingstyle = stored.integer(numberingstyle, defaults.numberingstyle);
+    s.numberingstart = stored.integer(numberingstart, defaults.numberingstart);
+    s.jaksynt = stored.text(jaksynt, defaults.jaksynt);
+    s.syntan = stored.boolean(syntan, defaults.syntan);
 
-    s.font = SettingsStore::read(nasted(), key(font), defaults.font);
-    s.fontvel = parseFontSize(SettingsStore::read(nasted(), key(fontvel), fontSizeText(10)),
-                              defaults.fontvel);
-    s.fontkur = readBool(fontkur, defaults.fontkur);
-    s.fontuc = readBool(fontuc, defaults.fontuc);
+    s.font = stored.text(font, defaults.font);
+    s.fontvel = parseFontSize(stored.text(fontvel, fontSizeText(10)), defaults.fontvel);
+    s.fontkur = stored.boolean(fontkur, defaults.fontkur);
+    s.fontuc = stored.boolean(fontuc, defaults.fontuc);
 
-    s.horpos = readBool(horpos, defaults.horpos);
-    s.levpos = readBool(levpos, defaults.levpos);
-    s.horroz = readBool(horroz, defaults.horroz);
-    s.verroz = readBool(verroz, defaults.verroz);
-    s.limitundo = readInt(limitundo, defaults.limitundo, -1);
-    s.dragdrop = readBool(dragdrop, defaults.dragdrop);
-    s.selblok = readBool(selblok, defaults.selblok);
-    s.tabmizera = readBool(tabmizera, defaults.tabmizera);
-    s.mizeravel = readInt(mizeravel, defaults.mizeravel, 1, MaxTabWidth);
-    s.autvolsyn = readInt(autvolsyn, defaults.autvolsyn);
+    s.horpos = stored.boolean(horpos, defaults.horpos);
+    s.levpos = stored.boolean(levpos, defaults.levpos);
+    s.horroz = stored.boolean(horroz, defaults.horroz);
+    s.verroz = stored.boolean(verroz, defaults.verroz);
+    s.limitundo = stored.integer(limitundo, defaults.limitundo, -1);
+    s.dragdrop = stored.boolean(dragdrop, defaults.dragdrop);
+    s.selblok = stored.boolean(selblok, defaults.selblok);
+    s.tabmizera = stored.boolean(tabmizera, defaults.tabmizera);
+    s.mizeravel = stored.integer(mizeravel, defaults.mizeravel, 1, MaxTabWidth);
+    s.autvolsyn = stored.integer(autvolsyn, defaults.autvolsyn);
     return s;
 }
 
 void writeEditorSettings(const EditorSettings& s)
 {
     using namespace NastedKey;
+    NastedEntries out;
     for (ColourItem item : ColourOrder) {
         const int index = static_cast<int>(item);
-        SettingsStore::write(barvy(), key(Settings::BarvyKeys[index]),
-                             QString::number(s.barvy[index]));
+        out.entries().append(
+            {barvy(), key(Settings::BarvyKeys[index]), QString::number(s.barvy[index])});
     }
 
-    writeBool(selbounds, s.selbounds);
-    writeBool(leftmargin, s.leftmargin);
-    writeBool(numbering, s.numbering);
-    writeBool(lttips, s.lttips);
-    writeInt(numberingstyle, s.numberingstyle);
-    writeInt(numberingstart, s.numberingstart);
-    SettingsStore::write(nasted(), key(jaksynt), s.jaksynt);
-    writeBool(syntan, s.syntan);
+    out.boolean(selbounds, s.selbounds);
+    out.boolean(leftmargin, s.leftmargin);
+    out.boolean(numbering, s.numbering);
+    out.boolean(lttips, s.lttips);
+    out.integer(numberingstyle, s.numberingstyle);
+    out.integer(numberingstart, s.numberingstart);
+    out.text(jaksynt, s.jaksynt);
+    out.boolean(syntan, s.syntan);
 
-    SettingsStore::write(nasted(), key(font), s.font);
-    SettingsStore::write(nasted(), key(fontvel), fontSizeText(s.fontvel));
-    writeBool(fontkur, s.fontkur);
-    writeBool(fontuc, s.fontuc);
+    out.text(font, s.font);
+    out.text(fontvel, fontSizeText(s.fontvel));
+    out.boolean(fontkur, s.fontkur);
+    out.boolean(fontuc, s.fontuc);
 
-    writeBool(horpos, s.horpos);
-    writeBool(levpos, s.levpos);
-    writeBool(horroz, s.horroz);
-    writeBool(verroz, s.verroz);
-    writeInt(limitundo, s.limitundo);
-    writeBool(dragdrop, s.dragdrop);
-    writeBool(selblok, s.selblok);
-    writeBool(tabmizera, s.tabmizera);
-    writeInt(mizeravel, s.mizeravel);
-    writeInt(autvolsyn, s.autvolsyn);
+    out.boolean(horpos, s.horpos);
+    out.boolean(levpos, s.levpos);
+    out.boolean(horroz, s.horroz);
+    out.boolean(verroz, s.verroz);
+    out.integer(limitundo, s.limitundo);
+    out.boolean(dragdrop, s.dragdrop);
+    out.boolean(selblok, s.selblok);
+    out.boolean(tabmizera, s.tabmizera);
+    out.integer(mizeravel, s.mizeravel);
+    out.integer(autvolsyn, s.autvolsyn);
+    SettingsStore::write(out.entries());
 }
 
 } // namespace Tagomat

@@ -161,11 +161,12 @@ struct EditorSettings
     bool operator==(const EditorSettings&) const = default;
 };
 
-// Reads every value from sections "Barvy" and "Nasted". A missing key, or a stored value
-// that does not parse or lies outside its range, gives the key's default.
+// Reads every value from sections "Barvy" and "Nasted" with one look at the store. A missing
+// key, or a stored value that does not parse or lies outside its range, gives the key's
+// default.
 EditorSettings readEditorSettings();
 // Writes every value in the order of storing: the colours, the display options, the
-// language name and "syntan", the font, then the remaining options.
+// language name and "syntan", the font, then the remaining options; the store saves once.
 void writeEditorSettings(const EditorSettings& settings);
 
 // The font size as it is stored: a decimal number with the user's decimal separator.

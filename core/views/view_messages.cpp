@@ -21,10 +21,10 @@ const QString TakeBackFailedMessage =
 const QString WorkingCopyFailedMessage =
     QStringLiteral("FEDI_03 - nepodařilo se zapsat dočasný soubor.");
 
-QStringList previewWarnings(const QString& caption, const QString& guru)
+QStringList previewWarnings(const QString& caption, bool warn)
 {
     QStringList messages;
-    if (guru == QLatin1String("Neuka"))
+    if (!warn)
         return messages;
     if (caption.contains(QLatin1String(".php"), Qt::CaseInsensitive))
         messages << QStringLiteral("Dokumenty typu *.php nemusí být v náhledu správně zobrazeny "

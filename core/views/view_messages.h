@@ -12,8 +12,8 @@ extern const QString TakeBackFailedMessage;
 // Shown when the working copy cannot be written for the preview or the visual editor.
 extern const QString WorkingCopyFailedMessage;
 
-// The messages the preview tab shows for a document (PHP first, then ASP), none
-// when the setting Guru is "Neuka".
-QStringList previewWarnings(const QString& caption, const QString& guru);
+// The messages the preview tab shows for a document (PHP first, then ASP); none when the
+// warnings are switched off in the program settings.
+QStringList previewWarnings(const QString& caption, bool warn);
 
 } // namespace Tagomat

@@ -82,26 +82,23 @@ private slots:
     void previewWarnings_data()
     {
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("guru");
+        QTest::addColumn<bool>("warn");
         QTest::addColumn<QStringList>("starts");
-        QTest::newRow("php") << "/w/index.php"
-                             << "" << QStringList{"Dokumenty typu *.php"};
-        QTest::newRow("asp in capitals") << "/w/A.ASP"
-                                         << "Uka" << QStringList{"Dokumenty typu *.asp"};
+        QTest::newRow("php") << "/w/index.php" << true << QStringList{"Dokumenty typu *.php"};
+        QTest::newRow("asp in capitals")
+            << "/w/A.ASP" << true << QStringList{"Dokumenty typu *.asp"};
         QTest::newRow("both, php first")
-            << "/w/x.php.asp"
-            << "" << QStringList{"Dokumenty typu *.php", "Dokumenty typu *.asp"};
-        QTest::newRow("suppressed") << "/w/index.php"
-                                    << "Neuka" << QStringList{};
-        QTest::newRow("plain page") << "/w/index.htm"
-                                    << "" << QStringList{};
+            << "/w/x.php.asp" << true
+            << QStringList{"Dokumenty typu *.php", "Dokumenty typu *.asp"};
+        QTest::newRow("suppressed") << "/w/index.php" << false << QStringList{};
+        QTest::newRow("plain page") << "/w/index.htm" << true << QStringList{};
     }
     void previewWarnings()
     {
         QFETCH(QString, caption);
-        QFETCH(QString, guru);
+        QFETCH(bool, warn);
         QFETCH(QStringList, starts);
-        const QStringList messages = Tagomat::previewWarnings(caption, guru);
+        const QStringList messages = Tagomat::previewWarnings(caption, warn);
         QCOMPARE(messages.size(), starts.size());
         for (int i = 0; i < messages.size(); ++i) {
             QVERIFY(messages[i].startsWith(starts[i]));

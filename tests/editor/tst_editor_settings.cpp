@@ -2,7 +2,9 @@
 #include "core/settings/settings_store.h"
 #include "core/syntax/editor_settings.h"
 
-#include <QSettings>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -134,6 +136,29 @@ private slots:
         QFETCH(QString, value);
         SettingsStore::write(section, key, value);
         QCOMPARE(readEditorSettings(), EditorSettings{});
+    }
+
+    // A file edited by hand, with names in other cases than the program writes them.
+    void handWrittenFileIsRead()
+    {
+        QDir().mkpath(QFileInfo(SettingsStore::filePath()).absolutePath());
+        QFile file(SettingsStore::filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[BARVY]\nKeyword=255\n[nasted]\nTabMizera=True\nMIZERAVEL=8\n");
+        file.close();
+        EditorSettings expected;
+        expected.setColour(ColourItem::Keyword, 255);
+        expected.tabmizera = true;
+        expected.mizeravel = 8;
+        QCOMPARE(readEditorSettings(), expected);
+
+        // Written back, each key is one line, in the case the file had.
+        writeEditorSettings(expected);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("[BARVY]") && text.contains("\nKeyword=255\n"), text);
+        QVERIFY2(!text.contains("keyword="), text);
+        QCOMPARE(readEditorSettings(), expected);
     }
 
     void goodValuesAreRead_data()

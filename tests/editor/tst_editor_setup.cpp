@@ -1,4 +1,5 @@
 #include "../support/main_window_fixture.h"
+#include "core/settings/settings_service.h"
 #include "core/settings/settings_store.h"
 #include "core/syntax/editor_settings.h"
 #include "core/syntax/hot_keys.h"
@@ -310,7 +311,8 @@ private slots:
         QVERIFY(m_log.requests.isEmpty());
     }
 
-    // UlozNast stores what the editor has; a window opened afterwards shows it.
+    // UlozNast stores what the editor has and tells the open windows; a window opened
+    // afterwards shows it.
     void ulozNastStoresTheEditor()
     {
         DocumentWindow* doc = newDocument();
@@ -329,7 +331,10 @@ private slots:
         table.bind(EditorCommand::Find, QKeyCombination(Qt::Key_F4));
         HotKeys::instance().setTable(table);
 
+        QSignalSpy told(&SettingsService::instance(), &SettingsService::editorChanged);
         doc->saveEditorSettings();
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.at(0).at(0).value<EditorSettings>(), e->settings());
         const EditorSettings stored = readEditorSettings();
         QCOMPARE(stored, e->settings());
         QCOMPARE(stored.jaksynt, QStringLiteral("ASP"));

@@ -1,11 +1,46 @@
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
+using Tagomat::SettingsEntry;
 using Tagomat::SettingsStore;
+
+namespace {
+
+// Puts a hand-written file in the place of the store.
+void writeStoreFile(const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(SettingsStore::filePath()).absolutePath());
+    QFile file(SettingsStore::filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+QString storeFileText()
+{
+    QFile file(SettingsStore::filePath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// How many lines of the file's text match the pattern, letter case ignored.
+qsizetype countLines(const QString& text, const QString& pattern)
+{
+    const QRegularExpression line(QStringLiteral("^") + pattern + QStringLiteral("$"),
+                                  QRegularExpression::MultilineOption |
+                                      QRegularExpression::CaseInsensitiveOption);
+    qsizetype count = 0;
+    for (auto matches = line.globalMatch(text); matches.hasNext(); matches.next())
+        ++count;
+    return count;
+}
+
+} // namespace
 
 class TestSettingsStore : public QObject
 {
@@ -114,6 +149,66 @@ private slots:
         SettingsStore::write("nastaveni", "barplo", "255");
         SettingsStore::write("Nastaveni", "Barplo", "65280");
         QCOMPARE(SettingsStore::read("nastaveni", "barplo"), QStringLiteral("65280"));
+    }
+
+    // A file edited by hand may spell names in any case; every reader finds them.
+    void handWrittenNamesAreFound_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("capitalised") << QByteArray("[Nastaveni]\nBaredi=255\n") << "nastaveni"
+                                     << "baredi"
+                                     << "255";
+        QTest::newRow("upper case") << QByteArray("[NASTED]\nFONTVEL=12\n") << "Nasted"
+                                    << "fontvel"
+                                    << "12";
+        QTest::newRow("mixed against mixed")
+            << QByteArray("[recents]\nposlotsoub1=/a.htm\n") << "RecentS"
+            << "PoslOtSoub1"
+            << "/a.htm";
+    }
+    void handWrittenNamesAreFound()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        writeStoreFile(file);
+        QCOMPARE(SettingsStore::read(section, key, "missing"), expected);
+        QVERIFY(SettingsStore::contains(section.toUpper(), key));
+        QCOMPARE(SettingsStore::snapshot().value(section, key.toUpper(), "missing"), expected);
+    }
+
+    // A write replaces the key in whatever case the file holds it, leaves one copy only
+    // and puts new keys into the section the file has, not into a second one.
+    void writeLeavesOneCopyOfAKey()
+    {
+        writeStoreFile("[Nastaveni]\nBaredi=255\nTip=0\n[nastaveni]\nbaredi=1\n");
+        SettingsStore::write("nastaveni", "BAREDI", "65280");
+        SettingsStore::write("NASTAVENI", "barplo", "0");
+        QCOMPARE(SettingsStore::read("Nastaveni", "baredi"), QStringLiteral("65280"));
+        const QString text = storeFileText();
+        QCOMPARE(countLines(text, QStringLiteral("baredi=.*")), 1);
+        QCOMPARE(countLines(text, QStringLiteral("\\[nastaveni\\]")), 1);
+        QCOMPARE(countLines(text, QStringLiteral("barplo=0")), 1);
+        QCOMPARE(SettingsStore::read("nastaveni", "tip"), QStringLiteral("0"));
+    }
+
+    // Many values go to the file in one save; an entry without a value removes its key.
+    void writeManyEntries()
+    {
+        writeStoreFile("[Nastaveni]\nObrPlo=/a.png\n");
+        SettingsStore::write({{"nastaveni", "Tip", "0"},
+                              {"Barvy", "window", "255"},
+                              {"NASTAVENI", "obrplo", std::nullopt},
+                              {"nastaveni", "TipX", "7"}});
+        QCOMPARE(SettingsStore::read("nastaveni", "tip"), QStringLiteral("0"));
+        QCOMPARE(SettingsStore::read("barvy", "WINDOW"), QStringLiteral("255"));
+        QCOMPARE(SettingsStore::read("nastaveni", "tipx"), QStringLiteral("7"));
+        QVERIFY(!SettingsStore::contains("nastaveni", "obrplo"));
+        QCOMPARE(countLines(storeFileText(), QStringLiteral("\\[nastaveni\\]")), 1);
     }
 
     void deleteAllRemovesEverySection()

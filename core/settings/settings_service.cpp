@@ -1,0 +1,42 @@
+#include "core/settings/settings_service.h"
+
+#include "core/settings/settings_store.h"
+
+namespace Tagomat {
+
+SettingsService& SettingsService::instance()
+{
+    static SettingsService service;
+    return service;
+}
+
+ProgramSettings SettingsService::program() const
+{
+    return readProgramSettings();
+}
+
+void SettingsService::setProgram(const ProgramSettings& settings)
+{
+    writeProgramSettings(settings);
+    emit programChanged(settings);
+}
+
+EditorSettings SettingsService::editor() const
+{
+    return readEditorSettings();
+}
+
+void SettingsService::setEditor(const EditorSettings& settings)
+{
+    writeEditorSettings(settings);
+    emit editorChanged(settings);
+}
+
+void SettingsService::resetAll()
+{
+    SettingsStore::deleteAll();
+    emit programChanged(program());
+    emit editorChanged(editor());
+}
+
+} // namespace Tagomat
