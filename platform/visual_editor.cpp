@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
@@ -47,9 +50,9 @@ namespace {
 
 // Pages are served to the engine through a scheme of our own, so that a working
 // copy of any name ("index.php_tmp") is shown as HTML in the encoding the program
-// knows it has; the files beside it (pictures, style sheets) come along.
+// knows it has; the files of its folder tree (pictures, style sheets) come along.
+// Every load gets a host of its own, which names the folder tree it may use.
 const QByteArray DocumentScheme = QByteArrayLiteral("tgmdoc");
-const QString DocumentHost = QStringLiteral("doc");
 constexpr int ScriptTimeoutMs = 10000;
 
 void registerDocumentScheme()
@@ -60,8 +63,25 @@ void registerDocumentScheme()
     registered = true;
     QWebEngineUrlScheme scheme(DocumentScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
+    // Neither local nor secure: a page of the scheme may not reach file addresses,
+    // and every document has an opaque origin of its own, so its scripts can read
+    // nothing the scheme serves (its requests and frames are of another origin)
+    // and it has no service workers.
+    scheme.setFlags(QWebEngineUrlScheme::NoAccessAllowed);
     QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+// The engine takes what a scheme handler serves as readable by the page that
+// asked for it, whatever the page's origin: a picture of the document's folder
+// drawn into a canvas could be read back. Every canvas is therefore treated as
+// holding foreign content, so reading its pixels fails.
+void disableCanvasReading()
+{
+    static const QByteArray Variable = QByteArrayLiteral("QTWEBENGINE_CHROMIUM_FLAGS");
+    static const QByteArray Flag = QByteArrayLiteral("--disable-reading-from-canvas");
+    const QByteArray flags = qgetenv(Variable.constData());
+    if (!flags.split(' ').contains(Flag))
+        qputenv(Variable.constData(), flags.isEmpty() ? Flag : flags + ' ' + Flag);
 }
 
 QByteArray contentTypeOf(const QString& path)
@@ -81,34 +101,99 @@ class DocumentSchemeHandler : public QWebEngineUrlSchemeHandler
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
 
-    // A page loaded by a control: served as HTML in its own encoding.
-    void setDocument(const QString& path, const QByteArray& charset)
+    // A page loaded by a control: served as HTML in its own encoding, with the
+    // regular files of its folder and the folders below it. Returns the host of
+    // the page's address; a page loaded again keeps its host.
+    QString addDocument(const QString& path, const QByteArray& charset)
     {
-        m_documents.insert(path, charset);
+        QString& host = m_hosts[path];
+        if (host.isEmpty())
+            host = QStringLiteral("doc%1").arg(m_hosts.size());
+        m_documents.insert(host, {path, QFileInfo(path).absoluteDir().canonicalPath(), charset});
+        return host;
+    }
+
+    // The file an address of the scheme stands for, when it may be served: a
+    // regular file inside the folder tree of the page whose host it has, reached
+    // through no link that leads out of it. Empty otherwise.
+    QString servedFile(const QUrl& url) const
+    {
+        const auto it = m_documents.constFind(url.host());
+        if (it == m_documents.constEnd() || it->root.isEmpty())
+            return {};
+        const QFileInfo info(url.path());
+        const QString file = info.canonicalFilePath();
+        if (file.isEmpty() || !QFileInfo(file).isFile())
+            return {};
+        const QString root =
+            it->root.endsWith(QLatin1Char('/')) ? it->root : it->root + QLatin1Char('/');
+        return file.startsWith(root) ? file : QString();
     }
 
     void requestStarted(QWebEngineUrlRequestJob* job) override
     {
-        const QString path = job->requestUrl().path();
+        const QUrl url = job->requestUrl();
+        const QString path = servedFile(url);
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+            job->fail(QWebEngineUrlRequestJob::RequestDenied);
             return;
         }
         auto* buffer = new QBuffer(job);
         buffer->setData(file.readAll());
-        const auto it = m_documents.constFind(path);
-        const QByteArray type = it != m_documents.constEnd()
-                                    ? QByteArrayLiteral("text/html;charset=") + *it
+        const Document& document = m_documents[url.host()];
+        const QByteArray type = url.path() == document.path
+                                    ? QByteArrayLiteral("text/html;charset=") + document.charset
                                     : contentTypeOf(path);
         job->reply(type, buffer);
     }
 
 private:
-    QHash<QString, QByteArray> m_documents;
+    struct Document
+    {
+        QString path;
+        QString root;
+        QByteArray charset;
+    };
+    QHash<QString, Document> m_documents; // by host
+    QHash<QString, QString> m_hosts;      // by the page's path
 };
 
 DocumentSchemeHandler* documentHandler = nullptr;
+
+// A page may load pictures, style sheets, scripts and frames of its folder tree
+// and of the web; nothing from file addresses, no scheme file outside its tree,
+// and no scheme file that its scripts would get the content of.
+class DocumentRequestGuard : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        const QUrl url = info.requestUrl();
+        if (url.isLocalFile()) {
+            info.block(true);
+            return;
+        }
+        if (url.scheme() != QLatin1String(DocumentScheme))
+            return;
+        switch (info.resourceType()) {
+        case QWebEngineUrlRequestInfo::ResourceTypeXhr:
+        case QWebEngineUrlRequestInfo::ResourceTypeWorker:
+        case QWebEngineUrlRequestInfo::ResourceTypeSharedWorker:
+        case QWebEngineUrlRequestInfo::ResourceTypeServiceWorker:
+        case QWebEngineUrlRequestInfo::ResourceTypePrefetch:
+        case QWebEngineUrlRequestInfo::ResourceTypePing:
+        case QWebEngineUrlRequestInfo::ResourceTypeCspReport:
+        case QWebEngineUrlRequestInfo::ResourceTypePluginResource:
+            info.block(true);
+            return;
+        default:
+            info.block(documentHandler->servedFile(url).isEmpty());
+        }
+    }
+};
 
 // One profile for every control, kept in memory only: a working copy read from
 // a cache would show an old text.
@@ -120,6 +205,7 @@ QWebEngineProfile* documentProfile()
         profile = new QWebEngineProfile(qApp);
         documentHandler = new DocumentSchemeHandler(profile);
         profile->installUrlSchemeHandler(DocumentScheme, documentHandler);
+        profile->setUrlRequestInterceptor(new DocumentRequestGuard(profile));
     }
     return profile;
 }
@@ -137,7 +223,8 @@ QString jsBool(bool on)
 }
 
 // Refuses every navigation of an edited page but the loads the control starts
-// itself: a refresh or redirect tag in the page must not replace it.
+// itself: a refresh or redirect tag in the page must not replace it. No page and
+// no frame of any page goes to a file address.
 class EditorPage : public QWebEnginePage
 {
 public:
@@ -147,8 +234,10 @@ public:
     bool expectLoad = false;
 
 protected:
-    bool acceptNavigationRequest(const QUrl&, NavigationType, bool isMainFrame) override
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
     {
+        if (url.isLocalFile())
+            return false;
         if (!isMainFrame || !editing)
             return true;
         if (!expectLoad)
@@ -283,8 +372,10 @@ void VisualEditor::Private::applySettings()
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, browseMode);
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     s->setAttribute(QWebEngineSettings::PluginsEnabled, optionOn(ActivateActiveXControls));
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    // The scheme's pages are not local and load web pictures without these; they
+    // would only let a page of a file address (never shown here) reach further.
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
 }
 
 void VisualEditor::Private::installScript()
@@ -315,13 +406,13 @@ void VisualEditor::Private::installScript()
 
 void VisualEditor::Private::startLoad()
 {
-    documentHandler->setDocument(path, charset);
+    const QString host = documentHandler->addDocument(path, charset);
     loading = true;
     loadedHtml.clear();
     status.clear();
     QUrl url;
     url.setScheme(QString::fromLatin1(DocumentScheme));
-    url.setHost(DocumentHost);
+    url.setHost(host);
     url.setPath(path);
     // A new address for every load: the engine never shows an earlier text.
     url.setQuery(QStringLiteral("v=%1").arg(++loadCount));
@@ -702,10 +793,11 @@ bool VisualEditor::eventFilter(QObject* watched, QEvent* event)
 
 } // namespace Tagomat
 
-// Custom schemes must be known before the web engine starts.
+// Custom schemes and the engine's switches must be set before the web engine starts.
 static void registerTagomatDocumentScheme()
 {
     Tagomat::registerDocumentScheme();
+    Tagomat::disableCanvasReading();
 }
 Q_COREAPP_STARTUP_FUNCTION(registerTagomatDocumentScheme)
 
