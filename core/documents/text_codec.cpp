@@ -182,6 +182,13 @@ DecodedBytes decodeDocumentToUtf8(const QByteArray& bytes)
     return result;
 }
 
+QString textFromUtf8(const QByteArray& utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(utf8);
+}
+
 DecodedText decodeDocument(const QByteArray& bytes)
 {
     const DecodedBytes decoded = decodeDocumentToUtf8(bytes);
@@ -189,7 +196,7 @@ DecodedText decodeDocument(const QByteArray& bytes)
     result.hasNulBytes = bytes.contains('\0');
     result.encoding = decoded.encoding;
     result.lfOnly = decoded.lfOnly;
-    result.text = QString::fromUtf8(decoded.utf8);
+    result.text = textFromUtf8(decoded.utf8);
     return result;
 }
 

@@ -37,6 +37,10 @@ DecodedText decodeDocument(const QByteArray& bytes);
 // The same reading, giving UTF-8 bytes without passing through a QString.
 DecodedBytes decodeDocumentToUtf8(const QByteArray& bytes);
 
+// UTF-8 bytes as a text, keeping a leading byte-order mark as U+FEFF
+// (QString::fromUtf8 drops it, which would lose it on saving).
+QString textFromUtf8(const QByteArray& utf8);
+
 // Writes a text in an encoding. Characters that windows-1250 cannot hold are
 // collected in *unrepresentable (each once) and written as "?".
 QByteArray encodeDocument(const QString& text, TextEncoding encoding,

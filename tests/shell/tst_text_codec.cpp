@@ -48,6 +48,9 @@ private slots:
             << QByteArray("<meta charset=utf-8>\xE8\xE8") << int(TextEncoding::Windows1250);
         QTest::newRow("supplementary plane utf8")
             << QByteArray("\xF0\x9F\x98\x80") << int(TextEncoding::Utf8);
+        // Text decoders drop a leading mark: the second one is text and must stay.
+        QTest::newRow("two byte-order marks")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<P>a</P>") << int(TextEncoding::Utf8Bom);
     }
     void roundTripIsByteExact()
     {
