@@ -68,6 +68,9 @@ private slots:
         QTest::newRow("utf8 BOM") << QByteArray("\xEF\xBB\xBF<p>\xE2\x82\xAC</p>\r\n");
         // The editing control and text decoders drop a leading mark; the second is text.
         QTest::newRow("utf8 two BOMs") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<p>a</p>\r\n");
+        // Stray bytes in a page that declares UTF-8 pass through the editor unchanged.
+        QTest::newRow("utf8 with stray bytes")
+            << QByteArray("<meta charset=utf-8><p>\xC5\xBE\xE8\xFF\xC5</p>\r\n");
         QTest::newRow("no line break at the end") << QByteArray("<P>a</P>");
         QTest::newRow("empty") << QByteArray();
     }
