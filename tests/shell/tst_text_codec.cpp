@@ -74,11 +74,32 @@ private slots:
         QVERIFY(lost.isEmpty());
     }
 
-    void czechLettersDecode()
+    // Each letter against its windows-1250 byte, both ways: a swapped pair in the
+    // table would still round-trip, so the bytes are stated here.
+    void windows1250Letters_data()
     {
-        const DecodedText d =
-            decodeDocument(QByteArray("\xE8\x9A\xF8\x9E\xFD\xE1\xED\xE9\xF9\xEC"));
-        QCOMPARE(d.text, QStringLiteral("čšřžýáíéůě"));
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("czech lower case")
+            << QByteArray("\xE1\xE8\xEF\xE9\xEC\xED\xF2\xF3\xF8\x9A\x9D\xFA\xF9\xFD\x9E")
+            << QStringLiteral("áčďéěíňóřšťúůýž");
+        QTest::newRow("czech upper case")
+            << QByteArray("\xC1\xC8\xCF\xC9\xCC\xCD\xD2\xD3\xD8\x8A\x8D\xDA\xD9\xDD\x8E")
+            << QStringLiteral("ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
+        QTest::newRow("slovak and polish letters")
+            << QByteArray("\xBC\xBE\xC5\xE5\xC0\xE0\xD4\xF4\xC4\xE4\x8F\x9F\xA3\xB3")
+            << QStringLiteral("ĽľĹĺŔŕÔôÄäŹźŁł");
+        QTest::newRow("typography")
+            << QByteArray("\x80\x84\x93\x94\x96\x97\xA0\xA7") << QStringLiteral("€„“”–—\u00A0§");
+    }
+    void windows1250Letters()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const DecodedText decoded = decodeDocument(bytes);
+        QCOMPARE(int(decoded.encoding), int(TextEncoding::Windows1250));
+        QCOMPARE(decoded.text, text);
+        QCOMPARE(toWindows1250(text), bytes);
     }
 
     // A UTF-8 page with stray bytes is told once, each byte is held as U+EF00 + byte,
