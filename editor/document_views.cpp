@@ -162,21 +162,12 @@ bool DocumentViews::takeVisualBack()
         return false;
     SourceEditor* editor = m_window->editor();
     const QString source = editor->text();
-    QString text = QString::fromUtf8(read.decoded.utf8);
     // Only the pieces the user changed are rewritten in the source, provided the
     // result is exactly the page the visual editor holds; otherwise the source
     // becomes the whole saved page.
-    const QString loaded = visual->loadedHtml();
-    const QString edited = visual->documentHtml();
-    if (loaded == edited) {
-        text = source;
-    } else if (const std::optional<QString> merged =
-                   mergeVisualChanges(source, loaded, edited, m_window->usesLfOnly())) {
-        // Compared as parsed: a page the browser edited into a shape that HTML
-        // cannot write (a list inside a paragraph) reads back the same either way.
-        if (visual->parsedHtml(*merged) == visual->parsedHtml(edited))
-            text = *merged;
-    }
+    const QString text = takeVisualChanges(
+        source, visual->loadedHtml(), visual->documentHtml(), textFromUtf8(read.decoded.utf8),
+        m_window->usesLfOnly(), [visual](const QString& html) { return visual->parsedHtml(html); });
     if (text == source)
         return true;
     int line = 0;

@@ -1,8 +1,8 @@
 #include "platform/icons.h"
 
+#include "core/files/bounded_read.h"
 #include "core/settings/program_folder.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
@@ -41,7 +41,8 @@ QIcon get(const QString& name, const QString& label)
     QIcon icon;
     const QString shipped = ProgramFolder::shippedDataPath();
     const QString file = shipped + QStringLiteral("/icons/") + name + QStringLiteral(".svg");
-    if (!shipped.isEmpty() && QFileInfo::exists(file))
+    // Read by the icon engine: only a regular file of an icon's size.
+    if (!shipped.isEmpty() && checkOwnFile(file, MaxIconFileBytes) == OwnFileRead::Ok)
         icon = QIcon(file);
     else
         icon = lettered(label);

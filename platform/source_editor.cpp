@@ -1,5 +1,6 @@
 #include "platform/source_editor.h"
 
+#include "core/documents/text_codec.h"
 #include "core/syntax/hot_keys.h"
 #include "core/syntax/language_table.h"
 #include "platform/colour_number.h"
@@ -319,7 +320,15 @@ void SourceEditor::flushChange()
 
 QString SourceEditor::text() const
 {
-    return scintilla()->text();
+    // Read as bytes: QsciScintilla::text() decodes with QString::fromUtf8, which drops
+    // a leading byte-order mark that belongs to the text.
+    QsciScintilla* sci = scintilla();
+    const long length = sci->SendScintilla(Sci::SCI_GETLENGTH);
+    QByteArray utf8(length + 1, Qt::Uninitialized);
+    sci->SendScintilla(Sci::SCI_GETTEXT, static_cast<unsigned long>(length + 1),
+                       static_cast<void*>(utf8.data()));
+    utf8.resize(length);
+    return textFromUtf8(utf8);
 }
 
 void SourceEditor::setText(const QString& text)

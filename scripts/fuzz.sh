@@ -24,7 +24,7 @@ fi
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
-cmake --build build-fuzz --target fuzz_image_header fuzz_html_merge write_image_seeds
+cmake --build build-fuzz --target fuzz_image_header fuzz_html_merge fuzz_text_codec write_image_seeds
 
 seeds=build-fuzz/fuzz/seeds/image_header
 corpus=build-fuzz/fuzz/corpus/image_header
@@ -42,3 +42,9 @@ mkdir -p build-fuzz/fuzz/corpus/html_merge
 build-fuzz/tests/fuzz/fuzz_html_merge -max_total_time="$seconds" -timeout=5 \
     -rss_limit_mb=2048 -artifact_prefix="$artifacts" -print_final_stats=1 \
     build-fuzz/fuzz/corpus/html_merge
+
+# Reading a document and writing it unchanged gives its bytes back, in every encoding.
+mkdir -p build-fuzz/fuzz/corpus/text_codec
+build-fuzz/tests/fuzz/fuzz_text_codec -max_total_time="$seconds" -timeout=5 \
+    -rss_limit_mb=2048 -artifact_prefix="$artifacts" -print_final_stats=1 \
+    build-fuzz/fuzz/corpus/text_codec

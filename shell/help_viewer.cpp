@@ -1,5 +1,6 @@
 #include "shell/help_viewer.h"
 
+#include "core/files/bounded_read.h"
 #include "core/settings/program_folder.h"
 
 #include <QFileInfo>
@@ -11,8 +12,36 @@
 
 namespace Tagomat {
 
+namespace {
+
+// Reads the help pages and their pictures as the program's own files: a page that
+// is no regular file or is too large is refused instead of freezing the window.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        if (!url.isLocalFile())
+            return QTextBrowser::loadResource(type, name);
+        const bool picture = type == QTextDocument::ImageResource;
+        const OwnFileRead read =
+            readOwnFile(url.toLocalFile(), picture ? MaxHelpPictureBytes : MaxHelpPageBytes);
+        if (read.ok())
+            return read.bytes;
+        if (type != QTextDocument::HtmlResource)
+            return {};
+        return QStringLiteral("<p>Stránku nápovědy nelze zobrazit: %1</p>")
+            .arg(url.toLocalFile().toHtmlEscaped());
+    }
+};
+
+} // namespace
+
 HelpViewer::HelpViewer(QWidget* parent)
-    : QDialog(parent, Qt::Window), m_browser(new QTextBrowser(this))
+    : QDialog(parent, Qt::Window), m_browser(new HelpBrowser(this))
 {
     setWindowTitle(QStringLiteral("Nápověda - Tagomat"));
     resize(760, 560);

@@ -1,5 +1,6 @@
 #include "shell/tag_toolbar_builder.h"
 
+#include "core/files/bounded_read.h"
 #include "core/settings/program_folder.h"
 #include "core/tags/tag_toolbars.h"
 #include "host/action_registry.h"
@@ -31,7 +32,8 @@ QIcon buttonIcon(const ToolbarItem& item)
     const QString shipped = ProgramFolder::shippedDataPath();
     const QString file =
         shipped + QLatin1Char('/') + QLatin1String(kTagIconFolder) + QLatin1Char('/') + item.icon;
-    if (!shipped.isEmpty() && QFileInfo::exists(file))
+    // Read by the icon engine: only a regular file of an icon's size.
+    if (!shipped.isEmpty() && checkOwnFile(file, MaxIconFileBytes) == OwnFileRead::Ok)
         return QIcon(file);
     const QString label = item.toolTip.isEmpty()
                               ? item.commandId.section(QLatin1Char('.'), 1).left(3)

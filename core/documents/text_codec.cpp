@@ -6,6 +6,10 @@
 
 namespace Tagomat {
 
+const QString InvalidUtf8Message =
+    QStringLiteral("Soubor obsahuje bajty, které nejsou platné v UTF-8; při uložení zůstanou "
+                   "beze změny.");
+
 namespace {
 
 // Unicode of the bytes 0x80 to 0xFF of windows-1250.
@@ -39,6 +43,40 @@ bool hasUtf8Bom(const QByteArray& bytes)
     return bytes.startsWith("\xEF\xBB\xBF");
 }
 
+// Length of the valid UTF-8 sequence at p[i] (a non-ASCII lead byte), 0 when
+// there is none; *cp receives its value. Overlong forms, surrogates and values
+// past U+10FFFF are not UTF-8.
+int utf8SequenceAt(const unsigned char* p, qsizetype n, qsizetype i, char32_t* cp)
+{
+    const unsigned char c = p[i];
+    int len = 0;
+    char32_t value = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+        value = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        value = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        value = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + len > n)
+        return 0;
+    for (int k = 1; k < len; ++k) {
+        if ((p[i + k] & 0xC0) != 0x80)
+            return 0;
+        value = (value << 6) | (p[i + k] & 0x3F);
+    }
+    if ((len == 3 && value < 0x800) || (len == 4 && (value < 0x10000 || value > 0x10FFFF)) ||
+        (value >= 0xD800 && value <= 0xDFFF))
+        return 0;
+    *cp = value;
+    return len;
+}
+
 // Checks the whole text is valid UTF-8; tells whether a multi-byte sequence occurs.
 bool isValidUtf8(const QByteArray& bytes, bool* multiByte)
 {
@@ -47,40 +85,80 @@ bool isValidUtf8(const QByteArray& bytes, bool* multiByte)
     const qsizetype n = bytes.size();
     qsizetype i = 0;
     while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
+        if (p[i] < 0x80) {
             ++i;
             continue;
         }
-        int len = 0;
         char32_t cp = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + len > n)
-            return false;
-        for (int k = 1; k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
+        const int len = utf8SequenceAt(p, n, i, &cp);
+        if (len == 0)
             return false;
         *multiByte = true;
         i += len;
     }
     return true;
+}
+
+void appendRawByte(QByteArray& out, unsigned char byte)
+{
+    const char16_t c = 0xEF00 | byte;
+    out.append(char(0xE0 | (c >> 12)));
+    out.append(char(0x80 | ((c >> 6) & 0x3F)));
+    out.append(char(0x80 | (c & 0x3F)));
+}
+
+// UTF-8 bytes made valid: each byte outside a valid sequence, and each byte of a
+// character of the raw-byte range, becomes its raw-byte character.
+QByteArray escapeRawBytes(const QByteArray& bytes, bool* hadInvalid)
+{
+    *hadInvalid = false;
+    QByteArray out;
+    out.reserve(bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype run = i;
+        while (i < n && p[i] < 0x80)
+            ++i;
+        out.append(bytes.constData() + run, i - run);
+        if (i == n)
+            break;
+        char32_t cp = 0;
+        const int len = utf8SequenceAt(p, n, i, &cp);
+        if (len == 0) {
+            *hadInvalid = true;
+            appendRawByte(out, p[i]);
+            ++i;
+        } else if (cp >= RawByteFirst && cp <= RawByteLast) {
+            for (int k = 0; k < len; ++k)
+                appendRawByte(out, p[i + k]);
+            i += len;
+        } else {
+            out.append(bytes.constData() + i, len);
+            i += len;
+        }
+    }
+    return out;
+}
+
+// UTF-8 with each raw-byte character written as its byte.
+QByteArray toUtf8WithRawBytes(const QString& text)
+{
+    QByteArray out;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < RawByteFirst || c > RawByteLast)
+            continue;
+        out += QStringView(text).mid(run, i - run).toUtf8();
+        out.append(char(c & 0xFF));
+        run = i + 1;
+    }
+    if (run == 0)
+        return text.toUtf8();
+    out += QStringView(text).mid(run).toUtf8();
+    return out;
 }
 
 bool declaresUtf8(const QByteArray& bytes)
@@ -163,23 +241,43 @@ QByteArray toWindows1250(const QString& text, QString* unrepresentable)
     return bytes;
 }
 
-DecodedBytes decodeDocumentToUtf8(const QByteArray& bytes)
+DecodedBytes decodeAs(const QByteArray& bytes, TextEncoding encoding)
 {
     DecodedBytes result;
-    bool multiByte = false;
-    const bool valid = isValidUtf8(bytes, &multiByte);
-    if (valid && hasUtf8Bom(bytes)) {
-        result.encoding = TextEncoding::Utf8Bom;
-        result.utf8 = bytes.mid(3);
-    } else if (valid && (multiByte || declaresUtf8(bytes))) {
-        result.encoding = TextEncoding::Utf8;
-        result.utf8 = bytes;
-    } else {
-        result.encoding = TextEncoding::Windows1250;
+    result.encoding = encoding;
+    switch (encoding) {
+    case TextEncoding::Utf8Bom:
+        result.utf8 =
+            escapeRawBytes(hasUtf8Bom(bytes) ? bytes.mid(3) : bytes, &result.hasInvalidUtf8);
+        break;
+    case TextEncoding::Utf8:
+        result.utf8 = escapeRawBytes(bytes, &result.hasInvalidUtf8);
+        break;
+    case TextEncoding::Windows1250:
         result.utf8 = windows1250ToUtf8(bytes);
+        break;
     }
     result.lfOnly = usesLfOnly(bytes);
     return result;
+}
+
+DecodedBytes decodeDocumentToUtf8(const QByteArray& bytes)
+{
+    if (hasUtf8Bom(bytes))
+        return decodeAs(bytes, TextEncoding::Utf8Bom);
+    if (declaresUtf8(bytes))
+        return decodeAs(bytes, TextEncoding::Utf8);
+    bool multiByte = false;
+    if (isValidUtf8(bytes, &multiByte) && multiByte)
+        return decodeAs(bytes, TextEncoding::Utf8);
+    return decodeAs(bytes, TextEncoding::Windows1250);
+}
+
+QString textFromUtf8(const QByteArray& utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(utf8);
 }
 
 DecodedText decodeDocument(const QByteArray& bytes)
@@ -189,7 +287,8 @@ DecodedText decodeDocument(const QByteArray& bytes)
     result.hasNulBytes = bytes.contains('\0');
     result.encoding = decoded.encoding;
     result.lfOnly = decoded.lfOnly;
-    result.text = QString::fromUtf8(decoded.utf8);
+    result.hasInvalidUtf8 = decoded.hasInvalidUtf8;
+    result.text = textFromUtf8(decoded.utf8);
     return result;
 }
 
@@ -197,9 +296,9 @@ QByteArray encodeDocument(const QString& text, TextEncoding encoding, QString* u
 {
     switch (encoding) {
     case TextEncoding::Utf8:
-        return text.toUtf8();
+        return toUtf8WithRawBytes(text);
     case TextEncoding::Utf8Bom:
-        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        return QByteArray("\xEF\xBB\xBF") + toUtf8WithRawBytes(text);
     case TextEncoding::Windows1250:
         break;
     }

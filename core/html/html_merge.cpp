@@ -667,4 +667,17 @@ std::optional<QString> mergeVisualChanges(const QString& source, const QString& 
     return Merger(source, loaded, edited).run(lfOnly);
 }
 
+QString takeVisualChanges(const QString& source, const QString& loaded, const QString& edited,
+                          const QString& saved, bool lfOnly, const PageParser& parse)
+{
+    if (loaded == edited)
+        return source;
+    const std::optional<QString> merged = mergeVisualChanges(source, loaded, edited, lfOnly);
+    // Compared as parsed: a page the browser edited into a shape that HTML cannot
+    // write (a list inside a paragraph) reads back the same either way.
+    if (merged && parse(*merged) == parse(edited))
+        return *merged;
+    return saved;
+}
+
 } // namespace Tagomat

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QList>
@@ -22,6 +23,17 @@ namespace Tagomat {
 // serialised page.
 std::optional<QString> mergeVisualChanges(const QString& source, const QString& loaded,
                                           const QString& edited, bool lfOnly);
+
+// A page as the browser reads it (parsed and serialised again), to compare two texts
+// by what they make rather than by how they are written.
+using PageParser = std::function<QString(const QString&)>;
+
+// The source after the visual editor: the source itself when the page is unchanged;
+// the merged source when the merge succeeds and the merged text reads, once parsed,
+// as the edited page (a merge that would change what the page says is never taken);
+// otherwise the whole page as the visual editor saved it (saved).
+QString takeVisualChanges(const QString& source, const QString& loaded, const QString& edited,
+                          const QString& saved, bool lfOnly, const PageParser& parse);
 
 // The longest common subsequence of two sequences as index pairs in increasing
 // order, found by Myers' algorithm; nothing when more than maxEdits insertions and

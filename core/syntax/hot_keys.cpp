@@ -1,5 +1,6 @@
 #include "core/syntax/hot_keys.h"
 
+#include "core/files/bounded_read.h"
 #include "core/settings/program_folder.h"
 #include "core/syntax/language_setup.h"
 
@@ -7,7 +8,6 @@
 #include <set>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
@@ -218,16 +218,11 @@ QString hotKeyFilePath()
 
 bool KlavkyNac(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A link to a device or a huge file is refused before it is read.
+    const OwnFileRead read = readOwnFile(path, std::min(MaxHotKeyFileBytes, MaxBlockSize));
+    if (!read.ok() || read.bytes.isEmpty())
         return false;
-    if (file.size() > MaxBlockSize)
-        return false;
-    const QByteArray block = file.readAll();
-    file.close();
-    if (block.isEmpty())
-        return false;
-    return HotKeys::instance().setBlock(block);
+    return HotKeys::instance().setBlock(read.bytes);
 }
 
 bool KlavkyUlo(const QString& path)

@@ -133,6 +133,40 @@ private slots:
                  QStringLiteral("<p>a\r\nb</p>\n"));
     }
 
+    // The net behind the merge: a merged source is taken only when, parsed, it reads
+    // as the edited page; otherwise the whole saved page replaces the source.
+    void takesMergeOnlyWhenItReadsAsTheEditedPage_data()
+    {
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<bool>("caseBlindParser");
+        QTest::addColumn<QString>("expected");
+        const QString loaded = QStringLiteral("<p>a</p>\n");
+        // Nothing changed: the source stays whatever the parser says.
+        QTest::newRow("unchanged page") << loaded << loaded << false << "<P>a</P>\r\n";
+        // A parser that ignores letter case reads <P>b</P> as <p>b</p>: the merge stands.
+        QTest::newRow("merge reads the same")
+            << loaded << QStringLiteral("<p>b</p>\n") << true << QStringLiteral("<P>b</P>\r\n");
+        // A parser that tells the two apart: the merge is dropped for the saved page.
+        QTest::newRow("merge reads otherwise")
+            << loaded << QStringLiteral("<p>b</p>\n") << false << QStringLiteral("saved");
+    }
+    void takesMergeOnlyWhenItReadsAsTheEditedPage()
+    {
+        QFETCH(QString, loaded);
+        QFETCH(QString, edited);
+        QFETCH(bool, caseBlindParser);
+        QFETCH(QString, expected);
+        const Tagomat::PageParser parse = [caseBlindParser](const QString& html) {
+            QString page = html;
+            page.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            return caseBlindParser ? page.toLower() : page;
+        };
+        QCOMPARE(Tagomat::takeVisualChanges(QStringLiteral("<P>a</P>\r\n"), loaded, edited,
+                                            QStringLiteral("saved"), false, parse),
+                 expected);
+    }
+
     void matchesLongestCommonSubsequence_data()
     {
         QTest::addColumn<QList<int>>("a");

@@ -26,6 +26,11 @@ private slots:
                                             << "/w/A~tmp.ASP";
         QTest::newRow("no extension") << "/w/page_tmp"
                                       << "/w/page~tmp";
+        // A name with a "_tmp" of its own keeps it: only the last one is the mark.
+        QTest::newRow("mark inside the name") << "/w/my_tmp.php_tmp"
+                                              << "/w/my_tmp~tmp.php";
+        QTest::newRow("mark in the folder name") << "/w_tmp/a.php_tmp"
+                                                 << "/w_tmp/a~tmp.php";
     }
     void copyBesideTheDocument()
     {

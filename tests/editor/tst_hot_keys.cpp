@@ -1,3 +1,4 @@
+#include "../support/special_files.h"
 #include "../support/test_files.h"
 #include "core/settings/program_folder.h"
 #include "core/settings/settings_store.h"
@@ -133,6 +134,26 @@ private slots:
         QVERIFY(!KlavkyNac(path));
         QCOMPARE(HotKeys::instance().table(), changedTable());
         QCOMPARE(changed.count(), 0);
+    }
+
+    // A hot-key file that is no regular file is refused at once: it must not hang
+    // the start of the program nor fill its memory.
+    void specialFileIsRefused_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("link to /dev/zero") << int(SpecialFiles::LinkToDevZero);
+        QTest::newRow("fifo") << int(SpecialFiles::Fifo);
+    }
+    void specialFileIsRefused()
+    {
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("klavky.dat");
+        if (!SpecialFiles::make(SpecialFiles::Kind(kind), path))
+            QSKIP("the system cannot make this kind of file here");
+        HotKeys::instance().setTable(changedTable());
+        QVERIFY(!KlavkyNac(path));
+        QCOMPARE(HotKeys::instance().table(), changedTable());
     }
 
     // A write that cannot happen leaves the old file whole.

@@ -66,6 +66,11 @@ private slots:
         QTest::newRow("cp1250 undefined bytes") << QByteArray("<P>\x81\x83\x88\x90\x98</P>\r\n");
         QTest::newRow("utf8 no BOM LF") << QByteArray("<p>P\xC5\x99\xC3\xADli\xC5\xA1</p>\n");
         QTest::newRow("utf8 BOM") << QByteArray("\xEF\xBB\xBF<p>\xE2\x82\xAC</p>\r\n");
+        // The editing control and text decoders drop a leading mark; the second is text.
+        QTest::newRow("utf8 two BOMs") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<p>a</p>\r\n");
+        // Stray bytes in a page that declares UTF-8 pass through the editor unchanged.
+        QTest::newRow("utf8 with stray bytes")
+            << QByteArray("<meta charset=utf-8><p>\xC5\xBE\xE8\xFF\xC5</p>\r\n");
         QTest::newRow("no line break at the end") << QByteArray("<P>a</P>");
         QTest::newRow("empty") << QByteArray();
     }

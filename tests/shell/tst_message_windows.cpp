@@ -1,3 +1,6 @@
+#include "../support/special_files.h"
+#include "../support/test_files.h"
+#include "core/files/bounded_read.h"
 #include "core/settings/program_folder.h"
 #include "platform/error_window.h"
 #include "platform/help_window.h"
@@ -9,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -93,6 +97,38 @@ private slots:
         HelpViewer viewer;
         QVERIFY(viewer.openStartPage());
         QVERIFY(viewer.browser()->toPlainText().contains(QStringLiteral("Tagomat")));
+    }
+
+    // A help page that is endless, blocks or is huge is refused with a line instead of
+    // freezing the help window; a normal page beside it still opens.
+    void helpRefusesPagesItCannotShow_data()
+    {
+        QTest::addColumn<int>("special"); // a kind of SpecialFiles, or -1 for a regular file
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("link to /dev/zero")
+            << int(SpecialFiles::LinkToDevZero) << QByteArray() << false;
+        QTest::newRow("fifo") << int(SpecialFiles::Fifo) << QByteArray() << false;
+        QTest::newRow("too large")
+            << -1 << "<p>Obsah</p>" + QByteArray(MaxHelpPageBytes, ' ') << false;
+        QTest::newRow("normal page") << -1 << QByteArray("<p>Obsah</p>") << true;
+    }
+    void helpRefusesPagesItCannotShow()
+    {
+        QFETCH(int, special);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        const QString page = dir.filePath("page.html");
+        if (special < 0)
+            TestFiles::write(page, content);
+        else if (!SpecialFiles::make(SpecialFiles::Kind(special), page))
+            QSKIP("the system cannot make this kind of file here");
+        HelpViewer viewer;
+        viewer.browser()->setSource(QUrl::fromLocalFile(page));
+        const QString text = viewer.browser()->toPlainText();
+        QCOMPARE(text.contains(QStringLiteral("Obsah")), shown);
+        QCOMPARE(text.contains(QStringLiteral("Stránku nápovědy nelze zobrazit")), !shown);
     }
 };
 

@@ -43,11 +43,25 @@ private slots:
             << QByteArray("\xEF\xBB\xBF<P>\xE2\x82\xAC</P>\r\n") << int(TextEncoding::Utf8Bom);
         QTest::newRow("ascii declaring utf-8")
             << QByteArray("<meta charset=\"UTF-8\"><p>x</p>") << int(TextEncoding::Utf8);
-        // Invalid UTF-8 that declares UTF-8 must still keep its bytes.
+        // A page that declares UTF-8 stays UTF-8 and keeps its stray bytes.
         QTest::newRow("declares utf-8 but is not")
-            << QByteArray("<meta charset=utf-8>\xE8\xE8") << int(TextEncoding::Windows1250);
+            << QByteArray("<meta charset=utf-8>\xE8\xE8") << int(TextEncoding::Utf8);
         QTest::newRow("supplementary plane utf8")
             << QByteArray("\xF0\x9F\x98\x80") << int(TextEncoding::Utf8);
+        // Text decoders drop a leading mark: the second one is text and must stay.
+        QTest::newRow("two byte-order marks")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<P>a</P>") << int(TextEncoding::Utf8Bom);
+        QTest::newRow("byte-order mark then invalid bytes")
+            << QByteArray("\xEF\xBB\xBF\xC5\xBE\xFF\xC5") << int(TextEncoding::Utf8Bom);
+        // Bytes that cut or stretch a sequence: truncated at the end, overlong,
+        // a surrogate, past U+10FFFF, a lone continuation byte.
+        QTest::newRow("broken sequences") << QByteArray("<meta charset=utf-8>\xC0\xAF"
+                                                        "\xED\xA0\x80\xF4\x90\x80\x80"
+                                                        "\x80\xE2\x82")
+                                          << int(TextEncoding::Utf8);
+        // The file's own characters of the range that stands for raw bytes.
+        QTest::newRow("private-use raw-byte range in the file")
+            << QByteArray("\xC5\xBE\xEE\xBE\x80\xEE\xBF\xBF") << int(TextEncoding::Utf8);
     }
     void roundTripIsByteExact()
     {
@@ -60,11 +74,63 @@ private slots:
         QVERIFY(lost.isEmpty());
     }
 
-    void czechLettersDecode()
+    // Each letter against its windows-1250 byte, both ways: a swapped pair in the
+    // table would still round-trip, so the bytes are stated here.
+    void windows1250Letters_data()
     {
-        const DecodedText d =
-            decodeDocument(QByteArray("\xE8\x9A\xF8\x9E\xFD\xE1\xED\xE9\xF9\xEC"));
-        QCOMPARE(d.text, QStringLiteral("čšřžýáíéůě"));
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("czech lower case")
+            << QByteArray("\xE1\xE8\xEF\xE9\xEC\xED\xF2\xF3\xF8\x9A\x9D\xFA\xF9\xFD\x9E")
+            << QStringLiteral("áčďéěíňóřšťúůýž");
+        QTest::newRow("czech upper case")
+            << QByteArray("\xC1\xC8\xCF\xC9\xCC\xCD\xD2\xD3\xD8\x8A\x8D\xDA\xD9\xDD\x8E")
+            << QStringLiteral("ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
+        QTest::newRow("slovak and polish letters")
+            << QByteArray("\xBC\xBE\xC5\xE5\xC0\xE0\xD4\xF4\xC4\xE4\x8F\x9F\xA3\xB3")
+            << QStringLiteral("ĽľĹĺŔŕÔôÄäŹźŁł");
+        QTest::newRow("typography")
+            << QByteArray("\x80\x84\x93\x94\x96\x97\xA0\xA7") << QStringLiteral("€„“”–—\u00A0§");
+    }
+    void windows1250Letters()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const DecodedText decoded = decodeDocument(bytes);
+        QCOMPARE(int(decoded.encoding), int(TextEncoding::Windows1250));
+        QCOMPARE(decoded.text, text);
+        QCOMPARE(toWindows1250(text), bytes);
+    }
+
+    // A UTF-8 page with stray bytes is told once, each byte is held as U+EF00 + byte,
+    // and what the user types is written as UTF-8.
+    void strayBytesInUtf8Page_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("invalid");
+        const QByteArray head("<meta charset=utf-8>");
+        QTest::newRow("one stray byte") << head + "a\xE8"
+                                                  "b"
+                                        << QStringLiteral("a\uEFE8b") << true;
+        QTest::newRow("valid page") << head + "a\xC5\xBE" << QStringLiteral("až") << false;
+        // The page's own characters of that range are held byte by byte, so that
+        // they are not taken for stray bytes; they are valid UTF-8 all the same.
+        QTest::newRow("raw-byte range in the page")
+            << head + "a\xEE\xBE\x80" << QStringLiteral("a\uEFEE\uEFBE\uEF80") << false;
+    }
+    void strayBytesInUtf8Page()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(bool, invalid);
+        const DecodedText decoded = decodeDocument(bytes);
+        QCOMPARE(int(decoded.encoding), int(TextEncoding::Utf8));
+        QCOMPARE(decoded.text, "<meta charset=utf-8>" + text);
+        QCOMPARE(decoded.hasInvalidUtf8, invalid);
+        QCOMPARE(decodeDocumentToUtf8(bytes).hasInvalidUtf8, invalid);
+        QCOMPARE(encodeDocument(decoded.text + QStringLiteral("ž"), decoded.encoding),
+                 bytes + "\xC5\xBE");
     }
 
     void lineEndsAreDetected_data()
