@@ -1,7 +1,6 @@
 #include "editor/document_window.h"
 
-#include "core/settings/settings_keys.h"
-#include "core/settings/settings_store.h"
+#include "core/settings/program_settings.h"
 #include "core/views/caret_status.h"
 #include "editor/document_views.h"
 #include "editor/editor_setup.h"
@@ -22,8 +21,6 @@
 #include <QVBoxLayout>
 
 namespace Tagomat {
-
-namespace Keys = Settings::Key;
 
 const QStringList DocumentWindow::FontNames = {
     QStringLiteral("Times New Roman"), QStringLiteral("Arial"),   QStringLiteral("Tahoma"),
@@ -101,22 +98,16 @@ void DocumentWindow::start()
     m_visualActive = false;
     NactiParEdi(*m_editor);
 
-    // Visual editor options: "a" on, "n" off, anything else the control's default.
-    static constexpr const char* OptionKeys[] = {Keys::Nve1, Keys::Nve2, Keys::Nve3, Keys::Nve4,
-                                                 Keys::Nve5};
+    // Visual editor options: stored "a" on, "n" off, anything else the control's default.
+    const ProgramSettings settings = readProgramSettings();
     for (int i = 0; i < 5; ++i) {
-        const QString value = SettingsStore::read(Settings::Section::Nastaveni, OptionKeys[i]);
-        if (value == QLatin1String("a") || value == QLatin1String("n")) {
-            m_visualOptions[i] = value == QLatin1String("a");
+        m_visualOptions[i] = settings.visualOptions[i];
+        if (m_visualOptions[i])
             m_visual->setOption(VisualEditor::Option(i), *m_visualOptions[i]);
-        }
     }
-
-    // Character set of the editor's font: "0" leaves the font's own.
-    bool ok = false;
-    const int charset = SettingsStore::read(Settings::Section::Nastaveni, Keys::ZnSada).toInt(&ok);
-    if (ok && charset != 0)
-        m_editor->setCharacterSet(charset);
+    // Character set of the editor's font: 0 leaves the font's own.
+    if (settings.characterSet != 0)
+        m_editor->setCharacterSet(settings.characterSet);
 }
 
 void DocumentWindow::setCaption(const QString& caption)
@@ -130,8 +121,7 @@ void DocumentWindow::showModified(bool modified)
 {
     // A changed document shows the colour of the setting baredi; a saved one the
     // system's window colour.
-    setMarkColour(modified ? colourFromNumber(changeMarkColour(
-                                 SettingsStore::read(Settings::Section::Nastaveni, Keys::baredi)))
+    setMarkColour(modified ? colourFromNumber(readProgramSettings().changeMarkColour)
                            : QApplication::palette().color(QPalette::Window));
 }
 

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 
 namespace Tagomat {
 
@@ -136,6 +137,9 @@ DocumentWindow* MainWindow::openFile(const QString& path)
     doc->editor()->setTextUtf8(opened.read.decoded.utf8);
     opened.read.decoded.utf8 = QByteArray();
     doc->editor()->setCaret(0, 0);
+    // Bytes that are not UTF-8 in a UTF-8 page are kept as they are; the user is told once.
+    if (opened.read.decoded.hasInvalidUtf8)
+        statusBar()->showMessage(InvalidUtf8Message);
     // Without a working copy the document is still edited; only its views need it.
     if (!opened.workingCopyWritten)
         Messages::error(this, WorkingCopyMessage);

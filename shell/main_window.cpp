@@ -1,8 +1,10 @@
 #include "shell/main_window.h"
 
 #include "core/documents/documents_service.h"
+#include "core/settings/program_settings.h"
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
+#include "core/settings/settings_writable.h"
 #include "core/tags/tag_commands.h"
 #include "editor/document_window.h"
 #include "host/action_registry.h"
@@ -95,11 +97,23 @@ MainWindow::MainWindow(QWidget* parent)
             });
     updateActionState();
     TagWindows::runMenuHooks(this);
+    // Settings that cannot be kept are said once, not lost without a word.
+    SettingsStore::setWriteFailureHandler(
+        [this](const QString& path) { tellSettingsNotKept(path); });
+}
+
+void MainWindow::tellSettingsNotKept(const QString& path)
+{
+    if (m_toldSettingsNotKept)
+        return;
+    m_toldSettingsNotKept = true;
+    Messages::error(this, SettingsNotWritableMessage.arg(path), false);
 }
 
 MainWindow::~MainWindow()
 {
     m_closing = true;
+    SettingsStore::setWriteFailureHandler({});
     TagWindows::forgetHost(this);
     // Document windows go first, while the documents they show still exist; the
     // workspace reports no activation of a window half gone.
@@ -199,23 +213,18 @@ void MainWindow::load()
     // Each step is guarded on its own: a value that does not convert or a
     // picture that cannot be loaded skips that step and start-up goes on.
     m_explorer->fillFileMasks();
-
-    const QString levy = SettingsStore::read(Sections::Nastaveni, Keys::levy);
-    m_explorer->setVisible(levy != QLatin1String(Settings::Value::Schovat));
+    const ProgramSettings settings = readProgramSettings();
+    m_explorer->setVisible(settings.explorerShown);
 
     m_templatePaths[0] = SettingsStore::read(Sections::Pamatovak, Keys::Cesta1);
     m_templatePaths[1] = SettingsStore::read(Sections::Pamatovak, Keys::Cesta2);
     m_templatePaths[2] = SettingsStore::read(Sections::Pamatovak, Keys::Cesta3);
     m_layoutTimer->start();
 
-    const QString picture = SettingsStore::read(Sections::Nastaveni, Keys::obrplo);
-    if (!picture.isEmpty())
-        m_workspace->setBackgroundPicture(picture);
-
-    bool ok = false;
-    const int colour = SettingsStore::read(Sections::Nastaveni, Keys::barplo).trimmed().toInt(&ok);
-    if (ok && colour >= 0 && colour <= 0xFFFFFF)
-        m_workspace->setBackgroundColour(colourFromNumber(colour));
+    if (!settings.backgroundPicture.isEmpty())
+        m_workspace->setBackgroundPicture(settings.backgroundPicture);
+    if (settings.backgroundColour)
+        m_workspace->setBackgroundColour(colourFromNumber(*settings.backgroundColour));
 
     const QString temp = QDir::tempPath();
     m_temporaryFolder =
@@ -223,6 +232,9 @@ void MainWindow::load()
     if (m_temporaryFolder.isEmpty())
         Messages::error(
             this, QStringLiteral("FVIS_VTMP - nepodařilo se zjistit dočasný adresář systému."));
+
+    if (!isSettingsFileWritable(SettingsStore::filePath()))
+        tellSettingsNotKept(SettingsStore::filePath());
 
     m_tipTimer->start();
     fillRecentMenu();

@@ -124,6 +124,7 @@ private:
     bool writeWorkingCopy(DocumentWindow* document, bool report);
     WriteResult write(DocumentWindow* document, const QString& path, const QString& failureCode);
     void checkFilesOnDisk();
+    void tellSettingsNotKept(const QString& path);
     void runOnActiveEditor(void (*command)(class SourceEditor*));
 
     DocumentsService* m_documents;
@@ -147,6 +148,7 @@ private:
     QPointer<GotoLineDialog> m_gotoLine;
     bool m_checkingDisk = false;
     bool m_closing = false;
+    bool m_toldSettingsNotKept = false;
 
     std::array<QString, 3> m_templatePaths;
     QString m_temporaryFolder;

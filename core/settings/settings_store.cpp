@@ -124,6 +124,19 @@ void SettingsStore::write(const QList<SettingsEntry>& entries)
         store.setValue(paths.first(), *entry.value);
     }
     store.sync();
+    if (store.status() == QSettings::AccessError && writeFailureHandler())
+        writeFailureHandler()(filePath());
+}
+
+std::function<void(const QString&)>& SettingsStore::writeFailureHandler()
+{
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+
+void SettingsStore::setWriteFailureHandler(std::function<void(const QString& path)> handler)
+{
+    writeFailureHandler() = std::move(handler);
 }
 
 bool SettingsStore::contains(const QString& section, const QString& key)

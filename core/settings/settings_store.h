@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QHash>
@@ -60,6 +61,13 @@ public:
 
     // The store's file: <user configuration folder>/Tagomat/Tagomat.ini.
     static QString filePath();
+
+    // Called with the file's path when a write could not reach the file (a read-only
+    // file or folder): the program tells the user instead of losing changes silently.
+    static void setWriteFailureHandler(std::function<void(const QString& path)> handler);
+
+private:
+    static std::function<void(const QString&)>& writeFailureHandler();
 };
 
 } // namespace Tagomat

@@ -9,16 +9,6 @@ QString caretStatusText(int line, int column, int lineCount)
            QStringLiteral("  celkem řádků: ") + QString::number(lineCount);
 }
 
-int changeMarkColour(const QString& stored)
-{
-    constexpr int Green = 65280;
-    bool ok = false;
-    const int value = stored.trimmed().toInt(&ok);
-    if (!ok || value < 0 || value > 0xFFFFFF)
-        return Green;
-    return value;
-}
-
 QString withLineEnds(const QString& fragment, bool lfOnly)
 {
     if (!lfOnly)

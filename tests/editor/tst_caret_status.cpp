@@ -1,3 +1,5 @@
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_store.h"
 #include "core/views/caret_status.h"
 
 #include <QTest>
@@ -32,7 +34,11 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(int, expected);
-        QCOMPARE(Tagomat::changeMarkColour(stored), expected);
+        Tagomat::SettingsStore::deleteAll();
+        if (!stored.isNull())
+            Tagomat::SettingsStore::write(QStringLiteral("nastaveni"), QStringLiteral("baredi"),
+                                          stored);
+        QCOMPARE(Tagomat::readProgramSettings().changeMarkColour, expected);
     }
 
     void lineEnds()

@@ -1,0 +1,173 @@
+// Whether the program's commands are enabled follows the active document: a document
+// showing its preview or visual view locks every writer of its source, and switching
+// to another document unlocks them.
+#include "../support/main_window_fixture.h"
+#include "core/tags/tag_commands.h"
+#include "host/commands.h"
+#include "platform/source_editor.h"
+#include "shell/tag_action_runner.h"
+#include "shell/tag_palette_panel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Tagomat;
+
+namespace {
+
+constexpr int PreviewTab = 1;
+
+const QString Source = QStringLiteral("<P>text</P>");
+
+} // namespace
+
+class TestActionState : public QObject
+{
+    Q_OBJECT
+
+private:
+    MessageLog m_log;
+    MainWindow* m_main = nullptr;
+
+    DocumentWindow* documentWithText()
+    {
+        DocumentWindow* doc = m_main->newDocument();
+        doc->editor()->setText(Source);
+        doc->editor()->setSelection({0, 3, 0, 7});
+        return doc;
+    }
+
+    bool enabled(const char* id) const
+    {
+        const QString name = QLatin1String(id);
+        if (QMenu* menu = m_main->actions().menu(name))
+            return menu->menuAction()->isEnabled();
+        QAction* action = m_main->actions().action(name);
+        return action && action->isEnabled();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { m_main = openMainWindow(m_log); }
+    void cleanup() { closeMainWindow(m_main); }
+
+    // Switching away from a document shown in "Náhled" (Ctrl+Tab) must give the other
+    // document its commands back; switching back locks them again.
+    void switchingDocumentsFollowsTheActiveOne()
+    {
+        DocumentWindow* shown = documentWithText();
+        documentWithText();
+        m_main->workspace()->setActiveSubWindow(
+            qobject_cast<QMdiSubWindow*>(shown->parentWidget()));
+        shown->tabs()->setCurrentIndex(PreviewTab);
+        for (const char* id : {"menu.file", "menu.windows", "menu.tools", "menu.settings",
+                               "menu.edit", "file.save", "file.saveAs", "menu.insert"})
+            QVERIFY2(!enabled(id), id);
+
+        m_main->workspace()->activateNextSubWindow();
+        QVERIFY(m_main->activeDocument() != shown);
+        for (const char* id : {"menu.file", "menu.windows", "menu.tools", "menu.settings",
+                               "menu.edit", "file.save", "file.saveAs", "menu.insert"})
+            QVERIFY2(enabled(id), id);
+
+        m_main->workspace()->activateNextSubWindow();
+        QCOMPARE(m_main->activeDocument(), shown);
+        QVERIFY(!enabled("file.save"));
+        shown->tabs()->setCurrentIndex(0);
+    }
+
+    // Every way of writing while the preview is in front leaves the hidden source as it
+    // was: it is replaced by the views' text when the user returns to it.
+    void noWriterReachesAHiddenSource_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("tool bar paste") << "tb_paste";
+        QTest::newRow("tool bar cut") << "tb_cut";
+        QTest::newRow("tool bar delete") << "tb_delete";
+        QTest::newRow("tool bar undo") << "tb_undo";
+        QTest::newRow("custom button") << "a2";
+        QTest::newRow("template") << "b2";
+        QTest::newRow("tag command") << "tag";
+        QTest::newRow("palette entry") << "palette";
+        QTest::newRow("insertion through the host") << "host";
+        QTest::newRow("typing") << "keys";
+        QTest::newRow("undo in the editor") << "editor undo";
+    }
+    void noWriterReachesAHiddenSource()
+    {
+        QFETCH(QString, writer);
+        // Custom buttons and templates write through the host, as their windows will.
+        Commands::setHandler(Commands::CustomButton, [](ProgramHost* host, int) {
+            host->insertText(QStringLiteral("<custom>"), 0);
+        });
+        Commands::setHandler(Commands::OpenTemplate, [](ProgramHost* host, int) {
+            host->insertText(QStringLiteral("<template>"), 0);
+        });
+        QApplication::clipboard()->setText(QStringLiteral("<pasted>"));
+        DocumentWindow* doc = documentWithText();
+        doc->editor()->replaceSelectedText(QStringLiteral("TEXT"));
+        const QString before = doc->editor()->text();
+        doc->tabs()->setCurrentIndex(PreviewTab);
+
+        if (writer == QLatin1String("tag")) {
+            for (QAction* a : m_main->actions().actionsOf(QLatin1String(TagCommandId::FontBold)))
+                a->trigger();
+        } else if (writer == QLatin1String("palette")) {
+            auto* palettes = m_main->findChild<TagPalettePanel*>();
+            QVERIFY(palettes);
+            QListWidget* list = palettes->list(QStringLiteral("List1"));
+            QVERIFY(list && list->count() > 0);
+            list->setCurrentRow(0);
+            Q_EMIT list->itemDoubleClicked(list->item(0));
+        } else if (writer == QLatin1String("host")) {
+            QVERIFY(!m_main->insertText(QStringLiteral("<x>"), 0));
+            QVERIFY(!m_main->wrapSelection(QStringLiteral("<b>"), QStringLiteral("</b>"), 0));
+        } else if (writer == QLatin1String("keys")) {
+            QTest::keyClicks(doc->editor()->keyTarget(), QStringLiteral("abc"));
+        } else if (writer == QLatin1String("editor undo")) {
+            doc->editor()->undo();
+        } else {
+            QAction* a = m_main->findChild<QAction*>(writer);
+            QVERIFY(a);
+            a->trigger();
+        }
+        QCOMPARE(doc->editor()->text(), before);
+        doc->tabs()->setCurrentIndex(0);
+        Commands::setHandler(Commands::CustomButton, {});
+        Commands::setHandler(Commands::OpenTemplate, {});
+        // Back in the source, the same writer reaches it again.
+        if (writer == QLatin1String("keys")) {
+            QTest::keyClicks(doc->editor()->keyTarget(), QStringLiteral("abc"));
+            QVERIFY(doc->editor()->text() != before);
+        }
+    }
+
+    // Closing the program while a document shows its preview says once why it cannot
+    // close, and nothing about resizing windows.
+    void closingWithAPreviewSaysItOnce()
+    {
+        documentWithText();
+        DocumentWindow* shown = documentWithText();
+        documentWithText();
+        m_main->workspace()->setActiveSubWindow(
+            qobject_cast<QMdiSubWindow*>(shown->parentWidget()));
+        shown->tabs()->setCurrentIndex(PreviewTab);
+        m_log.clear();
+        QVERIFY(!m_main->close());
+        QCOMPARE(m_log.texts(), QStringList{QStringLiteral(
+                                    "Pro zavření souboru nejprve přepněte do záložky HTML")});
+        QCOMPARE(m_main->documents().size(), 3);
+        shown->tabs()->setCurrentIndex(0);
+    }
+};
+
+QTEST_MAIN(TestActionState)
+#include "tst_action_state.moc"
