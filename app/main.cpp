@@ -1,5 +1,7 @@
+#include "core/app/command_line.h"
 #include "core/settings/program_folder.h"
 #include "platform/messages.h"
+#include "shell/instance_channel.h"
 #include "shell/main_window.h"
 #include "shell/splash_window.h"
 #include "shell/window_registrations.h"
@@ -8,8 +10,10 @@
 #include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -55,16 +59,53 @@ void closeOnTermination(QWidget* window)
 
 } // namespace
 
+// Help, version and errors of the command line are printed before any window
+// system is needed; the result for the files comes after Qt took its own options.
+int answerWithoutWindows(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = parseCommandLine(arguments, QDir::currentPath());
+    switch (line.action) {
+    case CommandLine::Action::ShowHelp:
+        fputs(commandLineHelp().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        fputs(commandLineVersion().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Action::Error:
+        fprintf(stderr, "%s\n\n%s", line.error.toLocal8Bit().constData(),
+                commandLineHelp().toLocal8Bit().constData());
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+    return -1;
+}
+
 int main(int argc, char* argv[])
 {
     QElapsedTimer clock;
     clock.start();
+    if (const int exitCode = answerWithoutWindows(argc, argv); exitCode >= 0)
+        return exitCode;
     QApplication::setApplicationName(QStringLiteral("Tagomat"));
     QApplication::setApplicationVersion(QStringLiteral(TAGOMAT_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("tagomat"));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tagomat.svg")));
+    const CommandLine line = parseCommandLine(app.arguments().mid(1), QDir::currentPath());
+
+    // A program already running for this user and display takes the files and comes
+    // to the front; this one ends at once.
+    InstanceChannel channel;
+    if (!line.newInstance) {
+        if (InstanceChannel::handOver(line.files))
+            return 0;
+        channel.listen();
+    }
 
     // Qt's own buttons and dialogs speak Czech.
     QTranslator qtTranslator;
@@ -87,10 +128,28 @@ int main(int argc, char* argv[])
     registerWindows();
     MainWindow window;
     closeOnTermination(&window);
+    // Files are opened once the main window is shown, as the open command opens them.
+    bool shown = false;
+    QStringList waiting = line.files;
+    auto openFiles = [&window](const QStringList& files) {
+        for (const QString& file : files)
+            window.openFile(file);
+    };
+    QObject::connect(&channel, &InstanceChannel::filesRequested, &window,
+                     [&window, &shown, &waiting, &openFiles](const QStringList& files) {
+                         if (!shown) {
+                             waiting << files;
+                             return;
+                         }
+                         openFiles(files);
+                         window.raise();
+                         window.activateWindow();
+                     });
     if (timing)
         fprintf(stderr, "startup: main window built after %lld ms\n", clock.elapsed());
     QObject::connect(
-        &splash, &SplashWindow::finished, &window, [&window, seedError, timing, &clock] {
+        &splash, &SplashWindow::finished, &window,
+        [&window, seedError, timing, &clock, &shown, &waiting, &openFiles] {
             QElapsedTimer afterSplash;
             afterSplash.start();
             window.load();
@@ -108,6 +167,8 @@ int main(int argc, char* argv[])
             QApplication::setQuitOnLastWindowClosed(true);
             if (!seedError.isEmpty())
                 Messages::error(&window, seedError);
+            shown = true;
+            openFiles(std::exchange(waiting, {}));
         });
     return app.exec();
 }

@@ -57,6 +57,11 @@ DocumentWindow::DocumentWindow(ProgramHost* host, Document* document, QWidget* p
             m_host->documentStateChanged(this);
     });
     connect(m_document, &Document::modifiedChanged, this, &DocumentWindow::showModified);
+    connect(m_editor, &SourceEditor::filesDropped, this, [this](const QStringList& files) {
+        if (m_host)
+            for (const QString& file : files)
+                m_host->openFile(file);
+    });
     connect(m_document, &Document::pathChanged, this, &DocumentWindow::setCaption);
     setWindowTitle(m_document->path());
     m_views = new DocumentViews(this);

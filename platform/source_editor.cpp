@@ -14,13 +14,16 @@
 #include <QAccessibleWidget>
 #include <QColor>
 #include <QCursor>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QToolTip>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -1062,6 +1065,19 @@ bool SourceEditor::handleMouse(View& view, QEvent* event)
     return false;
 }
 
+QStringList SourceEditor::localFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        files << url.toLocalFile();
+    }
+    return files;
+}
+
 bool SourceEditor::eventFilter(QObject* watched, QEvent* event)
 {
     View* view = viewOf(watched);
@@ -1069,6 +1085,20 @@ bool SourceEditor::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     const bool onEditor = watched == view->sci;
     switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        // Files dragged from a file manager are opened, not pasted as their addresses;
+        // text dragged inside the editor goes on as the editor's drag option says.
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QStringList files = localFiles(drop->mimeData());
+        if (files.isEmpty())
+            break;
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop)
+            Q_EMIT filesDropped(files);
+        return true;
+    }
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
         if (onEditor && handleKey(*view, event))

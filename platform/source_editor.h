@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+class QMimeData;
 class QsciScintilla;
 class QSplitter;
 
@@ -181,11 +182,17 @@ signals:
     void caretMoved();
     // The selection started, ended or changed.
     void selectionChanged();
+    // Files were dropped on the editor (from a file manager): they are for opening.
+    void filesDropped(const QStringList& paths);
     // The go-to-line command was given (by its hot key).
     void goToLineRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+    // The local files a drag carries; empty when it carries anything else too.
+    static QStringList localFiles(const QMimeData* data);
 
 private:
     struct View

@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --test
 scripts/check-format.sh
+scripts/check-layers.sh
 scripts/build.sh
 # Widget tests use the offscreen platform (set per test by CMake); the end-to-end
 # test of the real binary needs an X display, which xvfb-run provides.

@@ -129,8 +129,8 @@ DocumentWindow* MainWindow::openFile(const QString& path)
     }
     const QString absolute = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
     if (!opened.document) {
-        Messages::error(this, readFailure(opened.read, absolute));
         m_documents->recordRecentFile(absolute);
+        Messages::error(this, readFailure(opened.read, absolute));
         return nullptr;
     }
     DocumentWindow* doc = showDocument(opened.document);

@@ -253,6 +253,9 @@ void MainWindow::buildMenus()
             x += sub->width();
         }
     });
+    // Below the arrangements, the open documents; the active one is checked.
+    connect(windows, &QMenu::aboutToShow, this, [this, windows] { fillDocumentList(windows); });
+    fillDocumentList(windows);
 
     QMenu* tools = menu(QStringLiteral("menu.tools"), QStringLiteral("Nástroje"),
                         QStringLiteral("mnuNastroje"), Need::Unlocked);
@@ -329,6 +332,35 @@ void MainWindow::buildMenus()
                    });
     connect(m_editMenu, &QMenu::aboutToShow, this, &MainWindow::fillWindowList);
     fillWindowList();
+}
+
+void MainWindow::fillDocumentList(QMenu* menu)
+{
+    for (QAction* a : menu->actions())
+        if (a->property("documentEntry").toBool())
+            delete a;
+    const QList<QMdiSubWindow*> subs = m_workspace->subWindowList();
+    if (subs.isEmpty())
+        return;
+    QAction* separator = menu->addSeparator();
+    separator->setProperty("documentEntry", true);
+    int n = 0;
+    for (QMdiSubWindow* sub : subs) {
+        ++n;
+        // The first nine are reached by their digit.
+        const QString number =
+            n <= 9 ? QStringLiteral("&%1 ").arg(n) : QStringLiteral("%1 ").arg(n);
+        QAction* a = menu->addAction(
+            number + sub->windowTitle().replace(QLatin1Char('&'), QStringLiteral("&&")));
+        a->setProperty("documentEntry", true);
+        a->setCheckable(true);
+        a->setChecked(sub == m_workspace->activeSubWindow());
+        QPointer<QMdiSubWindow> target(sub);
+        connect(a, &QAction::triggered, this, [this, target] {
+            if (target)
+                m_workspace->setActiveSubWindow(target);
+        });
+    }
 }
 
 void MainWindow::fillWindowList()

@@ -23,11 +23,14 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTime>
@@ -64,6 +67,7 @@ MainWindow::MainWindow(QWidget* parent)
       m_tipTimer(new QTimer(this)), m_clockTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmVisort"));
+    setAcceptDrops(true);
     setWindowTitle(Caption);
     buildLayout();
     buildMainToolbar();
@@ -392,6 +396,22 @@ void MainWindow::closeEvent(QCloseEvent* event)
         }
     }
     event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!SourceEditor::localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QStringList files = SourceEditor::localFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    for (const QString& file : files)
+        openFile(file);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

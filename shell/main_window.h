@@ -100,6 +100,9 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Files dropped from a file manager on the window or the empty workspace open.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildLayout();
@@ -116,6 +119,7 @@ private:
     void showAbout();
     void showGotoLine();
     void fillWindowList();
+    void fillDocumentList(QMenu* menu);
     void fillRecentMenu();
     void openRecent(const QString& path);
     void layoutTagStrip();

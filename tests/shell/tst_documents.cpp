@@ -6,12 +6,17 @@
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace Tagomat;
 using Messages::Answer;
@@ -342,6 +347,77 @@ private slots:
         m_main->openWithDialog();
         QCOMPARE(m_main->documents().size(), 1);
         QCOMPARE(m_log.requests.size(), 0);
+    }
+
+    // Files dropped from a file manager open: on the main window, on the empty
+    // workspace and on a document's source editor (where they are not pasted as text).
+    void droppedFilesOpen_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("main window") << "window";
+        QTest::newRow("empty workspace") << "workspace";
+        QTest::newRow("source editor") << "editor";
+    }
+    void droppedFilesOpen()
+    {
+        QFETCH(QString, target);
+        TestFiles::write(path("dropped one.htm"), "<P>1</P>");
+        TestFiles::write(path("dropped-č.css"), "P {}");
+        QWidget* receiver = m_main;
+        QString editorText;
+        DocumentWindow* first = nullptr;
+        if (target == QLatin1String("workspace")) {
+            receiver = m_main->workspace()->viewport();
+        } else if (target == QLatin1String("editor")) {
+            first = m_main->newDocument();
+            editorText = first->editor()->text();
+            receiver = first->editor()->mouseTarget();
+        }
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path("dropped one.htm")),
+                      QUrl::fromLocalFile(path("dropped-č.css"))});
+        const QPoint at = receiver->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(receiver, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(receiver, &drop);
+        QVERIFY(drop.isAccepted());
+        QStringList captions;
+        for (DocumentWindow* d : m_main->documents())
+            captions << d->caption();
+        QVERIFY2(captions.contains(path("dropped one.htm")), qPrintable(captions.join(';')));
+        QVERIFY(captions.contains(path("dropped-č.css")));
+        if (first)
+            QCOMPARE(first->editor()->text(), editorText);
+    }
+
+    // The "Okna" menu lists the open documents below its three arrangements, the active
+    // one checked; choosing one activates it.
+    void windowsMenuListsTheDocuments()
+    {
+        TestFiles::write(path("w1.htm"), "1");
+        TestFiles::write(path("w&2.htm"), "2");
+        DocumentWindow* one = m_main->openFile(path("w1.htm"));
+        m_main->openFile(path("w&2.htm"));
+        QMenu* windows = m_main->actions().menu(QStringLiteral("menu.windows"));
+        QVERIFY(windows);
+        Q_EMIT windows->aboutToShow();
+        QStringList entries;
+        QAction* firstEntry = nullptr;
+        for (QAction* a : windows->actions()) {
+            if (a->isSeparator())
+                continue;
+            entries << a->text() + (a->isChecked() ? QStringLiteral(" *") : QString());
+            if (a->text().endsWith(QStringLiteral("w1.htm")))
+                firstEntry = a;
+        }
+        QCOMPARE(entries, (QStringList{QStringLiteral("Kaskáda"), QStringLiteral("Mozaika"),
+                                       QStringLiteral("Ikony"), "&1 " + path("w1.htm"),
+                                       "&2 " + path("w&&2.htm") + " *"}));
+        QVERIFY(firstEntry);
+        firstEntry->trigger();
+        QCOMPARE(m_main->activeDocument(), one);
     }
 };
 
