@@ -70,7 +70,7 @@ class TestTextDialogs : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
@@ -539,7 +539,7 @@ private slots:
         registerWindows();
         QMenu* menu = m_window->menu(QStringLiteral("Vložit"));
         QVERIFY(menu);
-        emit menu->aboutToShow();
+        Q_EMIT menu->aboutToShow();
         const QList<QAction*> actions = menu->actions();
         QVERIFY(actions.size() >= 2);
         QAction* entry = actions.constLast();

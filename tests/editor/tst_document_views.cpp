@@ -167,7 +167,7 @@ private:
                !m_main->menu(QStringLiteral("Soubor"))->menuAction()->isEnabled();
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);

@@ -33,7 +33,7 @@ class TestHotKeys : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { HotKeys::instance().setTable(HotKeyTable::defaults()); }
 

@@ -42,7 +42,7 @@ private:
 
     QString path(const QString& name) const { return m_dir->filePath(name); }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()

@@ -11,7 +11,7 @@ class TestSettingsStore : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { SettingsStore::deleteAll(); }
 

@@ -200,7 +200,7 @@ class TestTagCommandWidgets : public QObject
         m_opened.reset();
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);

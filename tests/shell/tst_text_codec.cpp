@@ -9,7 +9,7 @@ class TestTextCodec : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Every file must come back byte for byte after decoding and encoding again.
     void roundTripIsByteExact_data()
     {
