@@ -261,21 +261,22 @@ private Q_SLOTS:
             QCOMPARE(TestFiles::read(path("bad.htm")), content);
     }
 
-    void readOnlyFolderStillOpens()
+    // A working copy that cannot even be started (its name links to a place under a plain
+    // file, which fails for root too) is reported; the document still opens, unchanged.
+    void uncreatableWorkingCopyStillOpens()
     {
-        if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
-        QDir().mkpath(path("ro"));
-        TestFiles::write(path("ro/a.htm"), "<P>a</P>");
-        QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::ExeOwner);
-        QVERIFY(m_main->OtevriSoubor(path("ro/a.htm")));
-        QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        TestFiles::write(path("a.htm"), "<P>a</P>");
+        TestFiles::write(path("blocker"), "a file where a folder is expected");
+        QVERIFY(QFile::link(path("blocker/a.htm_tmp"), path("a.htm_tmp")));
+        QVERIFY(m_main->OtevriSoubor(path("a.htm")));
         QCOMPARE(
             m_log.texts(Kind::Error),
             QStringList{"Nelze vytvořit dočasný soubor.Zkontrolujte v nastavení výběr dočasného "
                         "adresáře nebo práva zápisu souborů."});
         QCOMPARE(m_main->documents().size(), 1);
         QVERIFY(!m_main->activeDocument()->isModified());
+        QCOMPARE(m_main->activeDocument()->editor()->text(), QStringLiteral("<P>a</P>"));
+        QCOMPARE(TestFiles::read(path("blocker")), QByteArray("a file where a folder is expected"));
     }
 
     // A working copy that cannot be written is reported; the document still opens.
