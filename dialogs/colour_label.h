@@ -16,7 +16,7 @@ public:
     QColor colour() const { return m_colour; }
     void setColour(const QColor& colour);
 
-signals:
+Q_SIGNALS:
     void clicked();
 
 protected:

@@ -35,7 +35,7 @@ PaletteRow::PaletteRow(PaletteNames names, QWidget* parent) : QWidget(parent)
                            "QToolButton:pressed { border: 2px solid #404040; }")
                 .arg(shown.name()));
         connect(swatch, &QToolButton::clicked, this,
-                [this, name, shown] { emit chosen(name, shown); });
+                [this, name, shown] { Q_EMIT chosen(name, shown); });
         layout->addWidget(swatch);
         m_swatches[i] = swatch;
     }

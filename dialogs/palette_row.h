@@ -25,7 +25,7 @@ public:
     // The swatch at a position from 0 (silver) to 8 (aqua).
     QToolButton* swatch(int position) const { return m_swatches.at(position); }
 
-signals:
+Q_SIGNALS:
     void chosen(const QString& name, const QColor& colour);
 
 private:

@@ -124,11 +124,14 @@ bool endsWithEntry(const QString& line, const QString& entry, Qt::CaseSensitivit
 // QScintilla's own accessibility object also counts the characters from the start of
 // the document to the caret on every repaint. Unless an assistive technology is
 // listening, the editing widgets get Qt's plain widget interface instead.
+// The class name is looked at before the object: the factory is asked for every object
+// that gets focus, Qt WebEngine's items too, whose classes are built without run-time type
+// information, so no call is made on an object that is not an editing widget.
 QAccessibleInterface* plainEditorAccessible(const QString& key, QObject* object)
 {
-    if (QAccessible::isActive() || !object->isWidgetType())
-        return nullptr;
     if (key != QLatin1String("QsciScintilla") && key != QLatin1String("QsciScintillaBase"))
+        return nullptr;
+    if (QAccessible::isActive() || !object->isWidgetType())
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::EditableText);
 }

@@ -172,7 +172,7 @@ public:
     QSplitter* horizontalSplitter() const { return m_rows; }
     QSplitter* verticalSplitter() const { return m_columns; }
 
-signals:
+Q_SIGNALS:
     // The text has changed. Raised once per change after it is done: at once for a
     // change made through this class, from the event loop for one made by the user.
     void textChanged();

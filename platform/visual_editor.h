@@ -144,7 +144,7 @@ public:
     // The widget that takes the keys and the mouse of the page (null before creation).
     QWidget* inputWidget() const;
 
-signals:
+Q_SIGNALS:
     void keyPressed();
     void mouseReleased();
     void clicked();

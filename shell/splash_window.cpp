@@ -28,7 +28,7 @@ SplashWindow::SplashWindow(bool about, QWidget* parent)
         connect(m_timer, &QTimer::timeout, this, [this] {
             m_timer->stop();
             close();
-            emit finished();
+            Q_EMIT finished();
         });
         m_timer->start();
     }

@@ -21,7 +21,7 @@ public:
     // about: shown from "O programu", with the button and without the timer.
     SplashWindow(bool about, QWidget* parent = nullptr);
 
-signals:
+Q_SIGNALS:
     void finished();
 
 protected:

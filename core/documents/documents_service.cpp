@@ -59,7 +59,8 @@ QString DocumentsService::freeWorkingCopyPath(const QString& wanted, const Docum
     // A name is free when no file is there and no open document uses it; a file of
     // the user's that happens to carry the name is never overwritten.
     auto taken = [this, owner](const QString& path) {
-        if (QFileInfo::exists(path))
+        const QFileInfo info(path);
+        if (info.exists() || info.isSymLink())
             return true;
         for (const Document* d : m_documents)
             if (d != owner && (d->path() == path || d->workingCopyPath() == path))

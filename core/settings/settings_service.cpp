@@ -18,7 +18,7 @@ ProgramSettings SettingsService::program() const
 void SettingsService::setProgram(const ProgramSettings& settings)
 {
     writeProgramSettings(settings);
-    emit programChanged(settings);
+    Q_EMIT programChanged(settings);
 }
 
 EditorSettings SettingsService::editor() const
@@ -29,14 +29,14 @@ EditorSettings SettingsService::editor() const
 void SettingsService::setEditor(const EditorSettings& settings)
 {
     writeEditorSettings(settings);
-    emit editorChanged(settings);
+    Q_EMIT editorChanged(settings);
 }
 
 void SettingsService::resetAll()
 {
     SettingsStore::deleteAll();
-    emit programChanged(program());
-    emit editorChanged(editor());
+    Q_EMIT programChanged(program());
+    Q_EMIT editorChanged(editor());
 }
 
 } // namespace Tagomat

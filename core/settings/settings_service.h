@@ -28,7 +28,7 @@ public:
     // the defaults they now have.
     void resetAll();
 
-signals:
+Q_SIGNALS:
     void programChanged(const Tagomat::ProgramSettings& settings);
     void editorChanged(const Tagomat::EditorSettings& settings);
 

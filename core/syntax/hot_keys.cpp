@@ -229,8 +229,10 @@ bool KlavkyUlo(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     // Written aside and moved into place, so a failed write leaves the old file whole.
+    // Unbuffered: a buffered write that stops short (disk full) is not reported by the flush
+    // of the commit, which would then move a cut file into place.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray block = HotKeys::instance().block();
     if (file.write(block) != block.size()) {

@@ -11,7 +11,7 @@ class TestBoundedRead : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void specialFilesAreRefused_data()
     {
         QTest::addColumn<int>("kind");

@@ -9,7 +9,7 @@ class TestHtmlMerge : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void keepsUnchangedBytes_data()
     {
         QTest::addColumn<QString>("source");

@@ -28,7 +28,7 @@ class TestHtmlTokenizer : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void cutsLikeABrowser_data()
     {
         QTest::addColumn<QString>("html");

@@ -28,7 +28,7 @@ class TestProgramSettings : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { SettingsStore::deleteAll(); }
 

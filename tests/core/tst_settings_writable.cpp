@@ -13,7 +13,7 @@ class TestSettingsWritable : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Each answer is checked against what QSettings itself manages to write.
     void tellsWhetherChangesReachTheFile_data()
     {

@@ -25,7 +25,7 @@ class TestBodyFragment : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void tag_data()
     {
         QTest::addColumn<BodyFields>("fields");

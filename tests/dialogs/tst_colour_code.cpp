@@ -9,7 +9,7 @@ class TestColourCode : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // From the colour the chooser returns to the code written into the page.
     void chosenColour_data()
     {

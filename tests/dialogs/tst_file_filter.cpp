@@ -9,7 +9,7 @@ class TestFileFilter : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void convert_data()
     {
         QTest::addColumn<QString>("filter");

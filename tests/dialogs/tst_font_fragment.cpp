@@ -8,7 +8,7 @@ class TestFontFragment : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void tag_data()
     {
         QTest::addColumn<QString>("size");

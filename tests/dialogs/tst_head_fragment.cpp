@@ -42,7 +42,7 @@ class TestHeadFragment : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void headBlock_data()
     {
         QTest::addColumn<HeadFields>("fields");

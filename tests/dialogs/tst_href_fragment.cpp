@@ -28,7 +28,7 @@ class TestHrefFragment : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void link_data()
     {
         QTest::addColumn<int>("frame");

@@ -8,7 +8,7 @@ class TestImageFragments : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void imageTag_data()
     {
         QTest::addColumn<QString>("path");

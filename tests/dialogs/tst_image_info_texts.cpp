@@ -8,7 +8,7 @@ class TestImageInfoTexts : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void summary_data()
     {
         QTest::addColumn<qint64>("bytes");

@@ -12,7 +12,7 @@ class TestImageSize : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void sizes_data()

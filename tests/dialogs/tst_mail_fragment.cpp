@@ -8,7 +8,7 @@ class TestMailFragment : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void link_data()
     {
         QTest::addColumn<QString>("address");

@@ -24,7 +24,7 @@ class TestMarqueeFragment : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void tag_data()
     {
         QTest::addColumn<MarqueeFields>("fields");

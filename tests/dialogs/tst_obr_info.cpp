@@ -35,7 +35,7 @@ class TestObrInfo : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void readsHeader_data()
     {
         QTest::addColumn<QByteArray>("bytes");

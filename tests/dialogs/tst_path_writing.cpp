@@ -26,7 +26,7 @@ class TestPathWriting : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { SettingsStore::deleteAll(); }
 

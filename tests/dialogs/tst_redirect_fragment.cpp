@@ -8,7 +8,7 @@ class TestRedirectFragment : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void tag_data()
     {
         QTest::addColumn<QString>("target");

@@ -22,7 +22,7 @@ class TestRuleFragment : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void tag_data()
     {
         QTest::addColumn<QString>("alignment");

@@ -71,7 +71,7 @@ class TestTextDialogs : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
@@ -540,7 +540,7 @@ private slots:
         registerWindows();
         QMenu* menu = m_window->actions().menu(QStringLiteral("menu.insert"));
         QVERIFY(menu);
-        emit menu->aboutToShow();
+        Q_EMIT menu->aboutToShow();
         const QList<QAction*> actions = menu->actions();
         QVERIFY(actions.size() >= 2);
         QAction* entry = actions.constLast();

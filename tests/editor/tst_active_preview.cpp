@@ -7,7 +7,7 @@ class TestActivePreview : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void copyBesideTheDocument_data()
     {
         QTest::addColumn<QString>("workingCopy");

@@ -10,7 +10,7 @@ class TestCaretStatus : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void statusText()
     {
         QCOMPARE(caretStatusText(0, 0, 1),

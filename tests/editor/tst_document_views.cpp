@@ -168,7 +168,7 @@ private:
                !m_main->actions().menu(QStringLiteral("menu.file"))->menuAction()->isEnabled();
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);

@@ -104,7 +104,7 @@ private:
     }
     int m_counter = 0;
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init() { m_main = openMainWindow(m_log); }

@@ -100,7 +100,7 @@ private:
         QVERIFY(driven);
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);

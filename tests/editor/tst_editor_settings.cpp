@@ -14,7 +14,7 @@ class TestEditorSettings : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { SettingsStore::deleteAll(); }
 

@@ -96,7 +96,7 @@ private:
         return m_main->activeDocument();
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()

@@ -1,3 +1,4 @@
+#include "../support/file_size_limit.h"
 #include "../support/special_files.h"
 #include "../support/test_files.h"
 #include "core/settings/program_folder.h"
@@ -34,7 +35,7 @@ class TestHotKeys : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { HotKeys::instance().setTable(HotKeyTable::defaults()); }
 
@@ -156,18 +157,27 @@ private slots:
         QCOMPARE(HotKeys::instance().table(), changedTable());
     }
 
-    // A write that cannot happen leaves the old file whole.
+    // A write that fails half-way leaves the old file whole and no partial file beside it.
     void failedWriteKeepsTheFile()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("klavky.dat");
         TestFiles::write(path, "old");
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const bool written = KlavkyUlo(path);
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (written)
-            QSKIP("the folder stays writable (running as root)");
+        HotKeys::instance().setTable(changedTable());
+        QVERIFY(HotKeys::instance().block().size() > 3);
+        bool limited = false;
+        bool written = true;
+        {
+            // Nothing is checked (and so logged) while the limit holds.
+            FileSizeLimit limit(3);
+            limited = limit.isSet();
+            written = KlavkyUlo(path);
+        }
+        QVERIFY(limited);
+        QVERIFY(!written);
         QCOMPARE(TestFiles::read(path), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"klavky.dat"});
+        HotKeys::instance().setTable(HotKeyTable::defaults());
     }
 
     // A folder that cannot be made: nothing is written and nothing is reported.

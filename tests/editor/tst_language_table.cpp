@@ -32,7 +32,7 @@ class TestLanguageTable : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { SettingsStore::deleteAll(); }
 

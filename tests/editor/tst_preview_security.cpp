@@ -206,7 +206,7 @@ private:
                loaded.first().first().toBool();
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());

@@ -35,7 +35,7 @@ class TestBrowserCommand : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void commandFromTheEnvironment_data()

@@ -8,7 +8,7 @@ class TestDocumentRegistry : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // One path that ends in another must not count as open.
     void containsIsExact_data()
     {

@@ -47,7 +47,7 @@ private:
 
     QString path(const QString& name) const { return m_dir->filePath(name); }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
@@ -275,23 +275,6 @@ private slots:
                  qPrintable(m_log.requests.first().text));
         if (create)
             QCOMPARE(TestFiles::read(path("bad.htm")), content);
-    }
-
-    void readOnlyFolderStillOpens()
-    {
-        if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
-        QDir().mkpath(path("ro"));
-        TestFiles::write(path("ro/a.htm"), "<P>a</P>");
-        QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::ExeOwner);
-        QVERIFY(m_main->openFile(path("ro/a.htm")));
-        QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(
-            m_log.texts(Kind::Error),
-            QStringList{"Nelze vytvořit dočasný soubor.Zkontrolujte v nastavení výběr dočasného "
-                        "adresáře nebo práva zápisu souborů."});
-        QCOMPARE(m_main->documents().size(), 1);
-        QVERIFY(!m_main->activeDocument()->isModified());
     }
 
     // A working copy that cannot be written is reported; the document still opens. The

@@ -23,7 +23,7 @@ class TestMessageWindows : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void errorWindowShowsItsMessage()

@@ -13,7 +13,7 @@ class TestProgramFolder : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void seedFillsMissingFilesOnly()

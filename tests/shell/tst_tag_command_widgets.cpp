@@ -201,7 +201,7 @@ class TestTagCommandWidgets : public QObject
         m_opened.reset();
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);

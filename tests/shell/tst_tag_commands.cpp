@@ -48,7 +48,7 @@ class TestTagCommands : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void fixedFragment_data()
     {
         QTest::addColumn<QString>("id");

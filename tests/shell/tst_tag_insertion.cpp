@@ -9,7 +9,7 @@ class TestTagInsertion : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void insertTag_data()
     {
         QTest::addColumn<QString>("document");

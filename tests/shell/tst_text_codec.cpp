@@ -1,6 +1,10 @@
+#include "../support/file_size_limit.h"
+#include "../support/test_files.h"
 #include "core/documents/document_file.h"
 #include "core/documents/text_codec.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Tagomat;
@@ -9,7 +13,7 @@ class TestTextCodec : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Every file must come back byte for byte after decoding and encoding again.
     void roundTripIsByteExact_data()
     {
@@ -187,6 +191,25 @@ private slots:
         QCOMPARE(workingCopyForFile("/web/index.htm"), QStringLiteral("/web/index.htm_tmp"));
         QCOMPARE(workingFolder("", "/p/src/"), QStringLiteral("/p/src/"));
         QCOMPARE(workingFolder("/tmp/w", "/p/src/"), QStringLiteral("/tmp/w/"));
+    }
+
+    // A write cut short (a full disk) fails and leaves the old file whole, with nothing beside.
+    void shortWriteKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.htm");
+        TestFiles::write(path, "old");
+        bool limited = false;
+        bool written = true;
+        {
+            FileSizeLimit limit(3);
+            limited = limit.isSet();
+            written = writeFileAtomically(path, "<P>new and longer</P>");
+        }
+        QVERIFY(limited);
+        QVERIFY(!written);
+        QCOMPARE(TestFiles::read(path), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.htm"});
     }
 };
 
