@@ -7,6 +7,7 @@
 #include "core/syntax/language_setup.h"
 #include "core/syntax/language_table.h"
 #include "core/syntax/syntax_tokenizer.h"
+#include "platform/qscintilla.h"
 #include "platform/source_editor.h"
 #include "platform/syntax_lexer.h"
 
@@ -18,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTest>
-#include <Qsci/qsciscintilla.h>
 
 using namespace Tagomat;
 using Sci = QsciScintillaBase;

@@ -5,6 +5,7 @@
 #include "core/syntax/language_table.h"
 #include "platform/colour_number.h"
 #include "platform/find_dialog.h"
+#include "platform/qscintilla.h"
 #include "platform/syntax_lexer.h"
 
 #include <algorithm>
@@ -25,9 +26,6 @@
 #include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
-#include <Qsci/qsciscintilla.h>
 
 namespace Tagomat {
 

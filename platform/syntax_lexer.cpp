@@ -3,10 +3,10 @@
 #include "core/syntax/compiled_language.h"
 #include "core/syntax/language_table.h"
 #include "platform/colour_number.h"
+#include "platform/qscintilla.h"
 
 #include <QColor>
 #include <QFont>
-#include <Qsci/qsciscintilla.h>
 
 namespace Tagomat {
 

@@ -2,6 +2,7 @@
 
 #include "core/syntax/editor_settings.h"
 #include "core/syntax/syntax_tokenizer.h"
+#include "platform/qscintilla.h"
 
 #include <array>
 #include <memory>
@@ -9,7 +10,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <Qsci/qscilexercustom.h>
 
 namespace Tagomat {
 

@@ -142,8 +142,12 @@ WriteOutcome DocumentsService::writeWorkingCopy(Document* document, const QStrin
     if (!unrepresentable.isEmpty())
         bytes = encodeDocument(text, TextEncoding::Utf8Bom);
     // The working copy is never the document's own file.
-    if (document->m_workingCopy == document->path())
-        return WriteOutcome{WriteFailure::Other, QStringLiteral("working copy is the file")};
+    if (document->m_workingCopy == document->path()) {
+        WriteOutcome refused;
+        refused.failure = WriteFailure::Other;
+        refused.systemError = QStringLiteral("working copy is the file");
+        return refused;
+    }
     return writeFileSafely(document->m_workingCopy, bytes, QString());
 }
 

@@ -6,6 +6,7 @@
 #include "editor/document_window.h"
 #include "editor/editor_properties_dialog.h"
 #include "host/commands.h"
+#include "platform/qscintilla.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
 #include "shell/window_registrations.h"
@@ -26,7 +27,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
-#include <Qsci/qsciscintilla.h>
 
 using namespace Tagomat;
 using Sci = QsciScintillaBase;

@@ -6,6 +6,7 @@
 #include "core/syntax/language_table.h"
 #include "core/syntax/word_class.h"
 #include "editor/document_window.h"
+#include "platform/qscintilla.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
 
@@ -21,7 +22,6 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTest>
-#include <Qsci/qsciscintilla.h>
 
 using namespace Tagomat;
 using Sci = QsciScintillaBase;

@@ -3,12 +3,12 @@
 #include "core/syntax/language_setup.h"
 #include "core/syntax/language_table.h"
 #include "core/syntax/syntax_tokenizer.h"
+#include "platform/qscintilla.h"
 #include "platform/syntax_lexer.h"
 
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTest>
-#include <Qsci/qsciscintilla.h>
 
 using namespace Tagomat;
 using Sci = QsciScintillaBase;

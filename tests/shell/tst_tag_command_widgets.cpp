@@ -9,6 +9,7 @@
 #include "editor/document_window.h"
 #include "host/tag_windows.h"
 #include "platform/messages.h"
+#include "platform/qscintilla.h"
 #include "platform/source_editor.h"
 #include "shell/explorer_panel.h"
 #include "shell/main_window.h"
@@ -30,7 +31,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <Qsci/qsciscintilla.h>
 
 using namespace Tagomat;
 
