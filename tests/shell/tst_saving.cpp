@@ -1,0 +1,340 @@
+#include "../support/child_run.h"
+#include "../support/main_window_fixture.h"
+#include "../support/test_files.h"
+#include "core/documents/documents_service.h"
+#include "core/settings/settings_keys.h"
+#include "core/settings/settings_store.h"
+#include "editor/document_window.h"
+#include "host/action_registry.h"
+#include "platform/source_editor.h"
+#include "shell/main_window.h"
+
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Tagomat;
+using Messages::Answer;
+using Messages::Kind;
+
+namespace {
+
+// The environment variable that makes this program the other running copy of the
+// editor: it opens the file named by its first argument, replaces the text by the
+// second and saves through the menu.
+constexpr char OtherCopyRole[] = "TAGOMAT_TEST_OTHER_COPY";
+
+int runOtherCopy(const QString& path, const QString& text)
+{
+    MessageLog log;
+    MainWindow* main = openMainWindow(log);
+    int failures = 0;
+    if (DocumentWindow* doc = main->openFile(path)) {
+        doc->editor()->setText(text);
+        main->actions().action(QStringLiteral("file.save"))->trigger();
+        failures += doc->isModified() ? 1 : 0;
+    } else {
+        ++failures;
+    }
+    for (const QString& message : log.texts())
+        qWarning("%s", qPrintable(message));
+    failures += int(log.requests.size());
+    closeMainWindow(main);
+    return failures == 0 ? 0 : 1;
+}
+
+// Lets another running copy of the program save the file.
+bool otherCopySaves(const QString& path, const QString& text)
+{
+    QProcess other;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(OtherCopyRole), QStringLiteral("1"));
+    // Settings of its own, like a copy run by another user session.
+    QTemporaryDir home;
+    env.insert(QStringLiteral("HOME"), home.path());
+    other.setProcessEnvironment(env);
+    other.setProcessChannelMode(QProcess::ForwardedChannels);
+    other.start(QCoreApplication::applicationFilePath(), {path, text});
+    return other.waitForFinished(60000) && other.exitStatus() == QProcess::NormalExit &&
+           other.exitCode() == 0;
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st
+    {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+void setMode(const QString& path, mode_t mode)
+{
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), mode) == 0);
+}
+
+} // namespace
+
+class TestSaving : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWindow* m_main = nullptr;
+    MessageLog m_log;
+    QTemporaryDir* m_dir = nullptr;
+
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+
+    void trigger(const char* id)
+    {
+        QAction* action = m_main->actions().action(QString::fromLatin1(id));
+        QVERIFY(action);
+        QVERIFY2(action->isEnabled(), id);
+        action->trigger();
+    }
+
+    // What the user sees after the program comes back to the front.
+    void programRegainsFocus()
+    {
+        Q_EMIT static_cast<QGuiApplication*>(qApp)->applicationStateChanged(Qt::ApplicationActive);
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        m_dir = new QTemporaryDir;
+        QVERIFY(m_dir->isValid());
+        m_main = openMainWindow(m_log);
+    }
+
+    void cleanup()
+    {
+        closeMainWindow(m_main);
+        delete m_dir;
+    }
+
+    // A new document saved under the very name of its working copy (the working
+    // folder is the web folder): the saved file outlives the document's close.
+    void saveAsOntoTheWorkingCopy()
+    {
+        SettingsStore::write(Settings::Section::Nastaveni, Settings::Key::adrtemp,
+                             m_dir->path() + QLatin1Char('/'));
+        trigger("file.new");
+        DocumentWindow* doc = m_main->activeDocument();
+        const QString target = path(QStringLiteral("Nový1_tmp.htm"));
+        QCOMPARE(doc->workingCopyPath(), target);
+        doc->editor()->setText(QStringLiteral("<p>uloženo</p>"));
+        m_log.files << target;
+        m_log.answers << Answer::Yes; // should the existing file be overwritten
+        trigger("file.saveAs");
+        QCOMPARE(doc->caption(), target);
+        QVERIFY(!doc->isModified());
+        QVERIFY(m_main->workspace()->activeSubWindow()->close());
+        QVERIFY(m_main->documents().isEmpty());
+        QCOMPARE(TestFiles::read(target), QByteArray("<p>ulo\x9E" "eno</p>"));
+        QCOMPARE(m_log.texts(Kind::Error), QStringList{});
+        // The document's own working copy went with it.
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Nový1_tmp.htm"});
+    }
+
+    // Another running copy saved the file since it was opened here: saving here asks
+    // first, and "No" keeps the other copy's text.
+    void saveAfterAnotherCopySavedAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("onDisk");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("no keeps the other copy's text")
+            << int(Answer::No) << QByteArray("<p>B</p>") << true;
+        QTest::newRow("yes writes ours") << int(Answer::Yes) << QByteArray("<p>A2</p>") << false;
+    }
+    void saveAfterAnotherCopySavedAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, onDisk);
+        QFETCH(bool, modified);
+        const QString file = path(QStringLiteral("shared.htm"));
+        TestFiles::write(file, "<p>A</p>");
+        DocumentWindow* doc = m_main->openFile(file);
+        QVERIFY(doc);
+        // The other copy's text has the same length: only the content tells them apart.
+        QVERIFY(otherCopySaves(file, QStringLiteral("<p>B</p>")));
+        QCOMPARE(TestFiles::read(file), QByteArray("<p>B</p>"));
+        doc->editor()->setText(QStringLiteral("<p>A2</p>"));
+        m_log.answers << Answer(answer);
+        trigger("file.save");
+        QCOMPARE(m_log.requests.size(), 1);
+        QCOMPARE(m_log.requests.first().kind, Kind::Question);
+        QVERIFY2(m_log.requests.first().text.startsWith(QStringLiteral("Soubor: ") + file),
+                 qPrintable(m_log.requests.first().text));
+        QCOMPARE(m_log.requests.first().defaultAnswer, Answer::No);
+        QCOMPARE(TestFiles::read(file), onDisk);
+        QCOMPARE(doc->isModified(), modified);
+    }
+
+    // Back in the program after another copy saved the file: an unchanged document
+    // is offered for reload, a changed one is left alone.
+    void changedFileOfferedOnFocus_data()
+    {
+        QTest::addColumn<bool>("editedHere");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("unchanged, yes reloads") << false << int(Answer::Yes) << true << "<p>B</p>";
+        QTest::newRow("unchanged, no keeps the text")
+            << false << int(Answer::No) << true << "<p>A</p>";
+        // Its edits would be lost: saving it asks before overwriting instead.
+        QTest::newRow("edited here, not offered")
+            << true << int(Answer::Yes) << false << "<p>mine</p>";
+    }
+    void changedFileOfferedOnFocus()
+    {
+        QFETCH(bool, editedHere);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(QString, text);
+        const QString file = path(QStringLiteral("focus.htm"));
+        TestFiles::write(file, "<p>A</p>");
+        DocumentWindow* doc = m_main->openFile(file);
+        QVERIFY(doc);
+        if (editedHere)
+            doc->editor()->setText(QStringLiteral("<p>mine</p>"));
+        QVERIFY(otherCopySaves(file, QStringLiteral("<p>B</p>")));
+        m_log.answers << Answer(answer);
+        programRegainsFocus();
+        QCOMPARE(m_log.requests.size(), asked ? 1 : 0);
+        if (asked)
+            QVERIFY(m_log.requests.first().text.startsWith(QStringLiteral("Soubor: ") + file));
+        QCOMPARE(doc->editor()->text(), text);
+        QCOMPARE(doc->isModified(), editedHere);
+        // The answer holds: the next return to the program asks nothing more.
+        programRegainsFocus();
+        QCOMPARE(m_log.requests.size(), asked ? 1 : 0);
+    }
+
+    // A reloaded document saves without a question: what is on disk is known.
+    void reloadedDocumentSavesWithoutQuestion()
+    {
+        const QString file = path(QStringLiteral("r.htm"));
+        TestFiles::write(file, "<p>A</p>");
+        DocumentWindow* doc = m_main->openFile(file);
+        QVERIFY(otherCopySaves(file, QStringLiteral("<p>B</p>")));
+        m_log.answers << Answer::Yes;
+        programRegainsFocus();
+        doc->editor()->setText(QStringLiteral("<p>C</p>"));
+        trigger("file.save");
+        QCOMPARE(m_log.requests.size(), 1);
+        QCOMPARE(TestFiles::read(file), QByteArray("<p>C</p>"));
+    }
+
+    // A save keeps the file's permissions, also where the folder takes no new file
+    // and the file is written in place; the copy kept meanwhile goes afterwards.
+    void saveKeepsPermissions_data()
+    {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("normal folder") << false << 0640;
+        QTest::newRow("read-only folder") << true << 0640;
+    }
+    void saveKeepsPermissions()
+    {
+        if (ChildRun::needsOtherUser())
+            RUN_IN_CHILD(ChildRun::Change::OtherUser);
+        QFETCH(bool, readOnlyFolder);
+        QFETCH(int, mode);
+        const QString folder = path(QStringLiteral("web"));
+        const QString file = folder + QStringLiteral("/p.htm");
+        TestFiles::write(file, "<p>old</p>");
+        setMode(file, mode_t(mode));
+        QVERIFY(m_main->openFile(file));
+        if (readOnlyFolder) {
+            setMode(folder, 0555);
+            if (QFileInfo(folder).isWritable())
+                QSKIP("this user writes into read-only folders");
+        }
+        m_main->activeDocument()->editor()->setText(QStringLiteral("<p>new</p>"));
+        trigger("file.save");
+        setMode(folder, 0755);
+        QCOMPARE(m_log.texts(), QStringList{});
+        QCOMPARE(TestFiles::read(file), QByteArray("<p>new</p>"));
+        QCOMPARE(int(modeOf(file)), mode);
+        QVERIFY(!m_main->activeDocument()->isModified());
+        QCOMPARE(QDir(DocumentsService::backupFolder()).entryList(QDir::Files), QStringList{});
+        // Nothing but the file and its working copy is left in the folder.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"p.htm", "p.htm_tmp"}));
+    }
+
+    // The message of a failed save names the code, the cause and the path; the
+    // document keeps its changes and its file is left as it was.
+    void saveFailureSaysWhy_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<QString>("saveAsName"); // empty: the menu's plain save
+        QTest::addColumn<QString>("message");    // "<path>" stands for the written path
+        QTest::newRow("disk full") << int(ChildRun::Change::FileSizeLimit) << 0644 << ""
+                                   << "FVIS_06 – na disku není místo: <path>";
+        QTest::newRow("read-only file") << int(ChildRun::Change::OtherUser) << 0444 << ""
+                                        << "FVIS_06 – soubor je jen pro čtení: <path>";
+        QTest::newRow("save as into a missing folder")
+            << int(ChildRun::Change::None) << 0644 << "missing/b.htm"
+            << "FVIS_07 – složka neexistuje: <path>";
+    }
+    void saveFailureSaysWhy()
+    {
+        QFETCH(int, change);
+        QFETCH(int, fileMode);
+        QFETCH(QString, saveAsName);
+        QFETCH(QString, message);
+        const auto how = ChildRun::Change(change);
+        if (how == ChildRun::Change::FileSizeLimit && !ChildRun::isChild())
+            RUN_IN_CHILD(how);
+        if (how == ChildRun::Change::OtherUser && ChildRun::needsOtherUser())
+            RUN_IN_CHILD(how);
+
+        const QString file = path(QStringLiteral("a.htm"));
+        const QByteArray original = "<p>a</p>";
+        TestFiles::write(file, original);
+        setMode(file, mode_t(fileMode));
+        DocumentWindow* doc = m_main->openFile(file);
+        QVERIFY(doc);
+        if (how == ChildRun::Change::OtherUser && QFileInfo(file).isWritable())
+            QSKIP("this user writes into read-only files");
+        // Larger than the file-size limit of the child.
+        doc->editor()->setText(QStringLiteral("<p>%1</p>").arg(QString(8000, QLatin1Char('x'))));
+        const QString written = saveAsName.isEmpty() ? file : path(saveAsName);
+        if (saveAsName.isEmpty()) {
+            trigger("file.save");
+        } else {
+            m_log.files << written;
+            trigger("file.saveAs");
+        }
+        QCOMPARE(m_log.texts(Kind::Error), QStringList{message.replace("<path>", written)});
+        QVERIFY(doc->isModified());
+        QCOMPARE(doc->caption(), file);
+        QCOMPARE(TestFiles::read(file), original);
+        // Nothing half-written is left beside the file.
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"a.htm", "a.htm_tmp"}));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    if (qEnvironmentVariableIsSet(OtherCopyRole) && argc == 3)
+        return runOtherCopy(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    TestSaving test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_saving.moc"

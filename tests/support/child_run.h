@@ -1,0 +1,100 @@
+#pragma once
+
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Runs the current test function (and data row) of the running test program again
+// in a child process that is changed before it starts: another user without root's
+// rights, or a limit on the size of files it may write. The child has a home folder
+// of its own and sees ChildMark in its environment, so the function runs its body
+// there instead of starting another child.
+namespace ChildRun {
+
+inline constexpr char ChildMark[] = "TAGOMAT_TEST_CHILD";
+inline constexpr uid_t Nobody = 65534;
+
+enum class Change
+{
+    None,
+    OtherUser,     // uid and gid 65534, no supplementary groups
+    FileSizeLimit, // RLIMIT_FSIZE at fileSizeLimit, SIGXFSZ ignored (writes fail with EFBIG)
+};
+
+inline bool isChild()
+{
+    return qEnvironmentVariableIsSet(ChildMark);
+}
+
+// True when the test must go on in a child: root is no user whose rights can be
+// taken away, so the body runs again as another user.
+inline bool needsOtherUser()
+{
+    return ::geteuid() == 0 && !isChild();
+}
+
+struct Result
+{
+    int exitCode = -1;
+    QByteArray output;
+};
+
+inline Result rerun(Change change, rlim_t fileSizeLimit = 4096)
+{
+    Result result;
+    QTemporaryDir home;
+    if (!home.isValid() || ::chown(QFile::encodeName(home.path()).constData(), Nobody, Nobody))
+        return result;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(ChildMark), QStringLiteral("1"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/.cache"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("TMPDIR"), home.path());
+
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    // Runs in the child between fork and exec; both changes survive the exec.
+    child.setChildProcessModifier([change, fileSizeLimit] {
+        if (change == Change::OtherUser) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+                ::_exit(126);
+        } else if (change == Change::FileSizeLimit) {
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            ::signal(SIGXFSZ, SIG_IGN);
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(126);
+        }
+    });
+    QString function = QString::fromLatin1(QTest::currentTestFunction());
+    if (const char* tag = QTest::currentDataTag())
+        function += QLatin1Char(':') + QString::fromUtf8(tag);
+    child.start(QCoreApplication::applicationFilePath(), {function});
+    child.waitForFinished(120000);
+    result.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    result.output = child.readAll();
+    return result;
+}
+
+} // namespace ChildRun
+
+// Runs the rest of the test function in a child changed as given, and ends the
+// function here with the child's verdict. The child was changed so that the test
+// can run there: a skip in it is a failure.
+#define RUN_IN_CHILD(change)                                                                       \
+    do {                                                                                           \
+        const ChildRun::Result childResult = ChildRun::rerun(change);                              \
+        QVERIFY2(childResult.exitCode == 0 && !childResult.output.contains("\nSKIP   : "),         \
+                 childResult.output.constData());                                                  \
+        return;                                                                                    \
+    } while (false)
