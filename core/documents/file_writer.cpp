@@ -59,21 +59,26 @@ bool writeAll(int fd, const QByteArray& bytes)
     return ::fsync(fd) == 0;
 }
 
-// Writes in place after the old content is copied to backupFolder.
+// Writes in place after the old content is copied to backupFolder. Without a
+// backup folder (a copy the program made for itself) nothing is kept.
 WriteOutcome writeInPlace(const QByteArray& nativePath, const QString& path,
                           const QByteArray& bytes, const QString& backupFolder)
 {
-    QDir().mkpath(backupFolder);
-    const QString backup =
-        QDir(backupFolder)
-            .filePath(QFileInfo(path).fileName() + QLatin1Char('.') +
-                      QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
-    if (!QFile::copy(path, backup))
-        return failed(WriteFailure::ReadOnlyFolder, EACCES);
+    QString backup;
+    if (!backupFolder.isEmpty()) {
+        QDir().mkpath(backupFolder);
+        backup = QDir(backupFolder)
+                     .filePath(QFileInfo(path).fileName() + QLatin1Char('.') +
+                               QDateTime::currentDateTime().toString(
+                                   QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+        if (!QFile::copy(path, backup))
+            return failed(WriteFailure::ReadOnlyFolder, EACCES);
+    }
     const int fd = ::open(nativePath.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        QFile::remove(backup);
+        if (!backup.isEmpty())
+            QFile::remove(backup);
         return failed(failureOf(error), error);
     }
     const bool written = writeAll(fd, bytes);
@@ -82,7 +87,7 @@ WriteOutcome writeInPlace(const QByteArray& nativePath, const QString& path,
     if (!written) {
         // Put the old content back as far as it goes; the copy stays either way.
         QFile old(backup);
-        if (old.open(QIODevice::ReadOnly)) {
+        if (!backup.isEmpty() && old.open(QIODevice::ReadOnly)) {
             const int restore = ::open(nativePath.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
             if (restore >= 0) {
                 writeAll(restore, old.readAll());
@@ -94,7 +99,8 @@ WriteOutcome writeInPlace(const QByteArray& nativePath, const QString& path,
         outcome.backupPath = backup;
         return outcome;
     }
-    QFile::remove(backup);
+    if (!backup.isEmpty())
+        QFile::remove(backup);
     WriteOutcome outcome;
     outcome.writtenInPlace = true;
     return outcome;

@@ -30,6 +30,8 @@ struct WriteOutcome
 // folder takes no new file but the file itself may be written, the old content is
 // first copied into backupFolder and the file is written in place; the copy is
 // removed once the new content is on disk and kept (and named) when it is not.
+// An empty backupFolder writes in place without a copy: for files the program makes
+// for itself (working copies, preview copies), whose old content nobody needs.
 WriteOutcome writeFileSafely(const QString& path, const QByteArray& bytes,
                              const QString& backupFolder);
 
