@@ -108,9 +108,13 @@ WriteOutcome writeInPlace(const QByteArray& nativePath, const QString& path,
 
 } // namespace
 
-WriteOutcome writeFileSafely(const QString& path, const QByteArray& bytes,
+WriteOutcome writeFileSafely(const QString& givenPath, const QByteArray& bytes,
                              const QString& backupFolder)
 {
+    // A link stays a link: the file it points to is written, beside itself.
+    const QFileInfo given(givenPath);
+    const QString path =
+        given.isSymLink() && given.exists() ? given.canonicalFilePath() : givenPath;
     const QByteArray nativePath = QFile::encodeName(path);
     struct stat existing
     {};
@@ -120,9 +124,11 @@ WriteOutcome writeFileSafely(const QString& path, const QByteArray& bytes,
     if (exists && ::access(nativePath.constData(), W_OK) != 0)
         return failed(WriteFailure::ReadOnlyFile, errno);
 
+    // The temporary name carries the start of the file's name only: a file whose
+    // name is as long as the folder allows leaves no room for more.
     const QFileInfo info(path);
     QByteArray temp = QFile::encodeName(info.absolutePath() + QLatin1String("/.") +
-                                        info.fileName() + QLatin1String(".XXXXXX"));
+                                        info.fileName().left(32) + QLatin1String(".XXXXXX"));
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         const int error = errno;

@@ -137,7 +137,8 @@ private slots:
         QVERIFY(!doc->isModified());
         QVERIFY(m_main->workspace()->activeSubWindow()->close());
         QVERIFY(m_main->documents().isEmpty());
-        QCOMPARE(TestFiles::read(target), QByteArray("<p>ulo\x9E" "eno</p>"));
+        QCOMPARE(TestFiles::read(target), QByteArray("<p>ulo\x9E"
+                                                     "eno</p>"));
         QCOMPARE(m_log.texts(Kind::Error), QStringList{});
         // The document's own working copy went with it.
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Nový1_tmp.htm"});
@@ -231,6 +232,36 @@ private slots:
         trigger("file.save");
         QCOMPARE(m_log.requests.size(), 1);
         QCOMPARE(TestFiles::read(file), QByteArray("<p>C</p>"));
+    }
+
+    // Files a save must write where they are: the file a link points to (the link
+    // stays a link) and a file with the longest name a folder takes.
+    void saveWritesTheUsersFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("viaLink");
+        QTest::newRow("opened through a link") << "target.htm" << true;
+        // No longer name fits beside it; its working copy cannot be written either.
+        QTest::newRow("longest name") << QString(251, QLatin1Char('b')) + ".htm" << false;
+    }
+    void saveWritesTheUsersFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, viaLink);
+        const QString file = path(name);
+        TestFiles::write(file, "<p>old</p>");
+        const QString opened = viaLink ? path(QStringLiteral("link.htm")) : file;
+        if (viaLink)
+            QVERIFY(QFile::link(file, opened));
+        DocumentWindow* doc = m_main->openFile(opened);
+        QVERIFY(doc);
+        m_log.clear();
+        doc->editor()->setText(QStringLiteral("<p>new</p>"));
+        trigger("file.save");
+        QCOMPARE(m_log.texts(), QStringList{});
+        QCOMPARE(TestFiles::read(file), QByteArray("<p>new</p>"));
+        QCOMPARE(QFileInfo(opened).isSymLink(), viaLink);
+        QVERIFY(!doc->isModified());
     }
 
     // A save keeps the file's permissions, also where the folder takes no new file
