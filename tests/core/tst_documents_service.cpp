@@ -1,3 +1,4 @@
+#include "../support/child_run.h"
 #include "../support/test_files.h"
 #include "core/documents/documents_service.h"
 #include "core/settings/program_folder.h"
@@ -61,26 +62,35 @@ private slots:
     {
         QTest::addColumn<QString>("stored"); // adrtemp; "<tmp>" stands for the temporary folder
         QTest::addColumn<bool>("makeFolder");
+        QTest::addColumn<bool>("readOnly");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("folder"); // where the copy lies; "<src>" the program's src/
         QTest::addColumn<QString>("name");
         // Nothing stored: the program folder's src/ (created when it is missing).
-        QTest::newRow("no folder stored") << "" << false << int(Document::Kind::Page) << "<src>"
-                                          << "Nový1_tmp.htm";
+        QTest::newRow("no folder stored")
+            << "" << false << false << int(Document::Kind::Page) << "<src>"
+            << "Nový1_tmp.htm";
         QTest::newRow("stored folder")
-            << "<tmp>web/" << true << int(Document::Kind::Page) << "<tmp>web/"
+            << "<tmp>web/" << true << false << int(Document::Kind::Page) << "<tmp>web/"
             << "Nový1_tmp.htm";
         // The folder chooser may leave the closing separator out.
         QTest::newRow("stored without separator")
-            << "<tmp>web" << true << int(Document::Kind::StyleSheet) << "<tmp>web/"
+            << "<tmp>web" << true << false << int(Document::Kind::StyleSheet) << "<tmp>web/"
             << "Nový1_tmp.css";
         // A stored folder deleted since gives way to the program folder.
         QTest::newRow("stored folder gone")
-            << "<tmp>gone/" << false << int(Document::Kind::Page) << "<src>"
+            << "<tmp>gone/" << false << false << int(Document::Kind::Page) << "<src>"
+            << "Nový1_tmp.htm";
+        // So does one that takes no file (checked as a user without root's rights).
+        QTest::newRow("stored folder read-only")
+            << "<tmp>ro/" << true << true << int(Document::Kind::Page) << "<src>"
             << "Nový1_tmp.htm";
     }
     void newDocumentNameAndWorkingCopy()
     {
+        QFETCH(bool, readOnly);
+        if (readOnly && ChildRun::needsOtherUser())
+            RUN_IN_CHILD(ChildRun::OtherUser);
         QFETCH(QString, stored);
         QFETCH(bool, makeFolder);
         QFETCH(int, kind);
@@ -91,6 +101,11 @@ private slots:
         folder.replace("<tmp>", tmp).replace("<src>", ProgramFolder::srcFolder());
         if (makeFolder)
             QVERIFY(QDir().mkpath(stored));
+        if (readOnly) {
+            QVERIFY(QFile::setPermissions(stored, QFile::ReadOwner | QFile::ExeOwner));
+            if (QFileInfo(stored).isWritable())
+                QSKIP("this user writes into read-only folders");
+        }
         SettingsStore::write(Sections::Nastaveni, Keys::adrtemp, stored);
 
         DocumentsService service;

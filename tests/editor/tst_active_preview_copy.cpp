@@ -168,7 +168,7 @@ private slots:
     void copyThatCannotBeWrittenIsReported()
     {
         if (ChildRun::needsOtherUser())
-            RUN_IN_CHILD(ChildRun::Change::OtherUser);
+            RUN_IN_CHILD(ChildRun::OtherUser);
         DocumentWindow* doc = openPage(QStringLiteral("www/c.php"), "c");
         QVERIFY(doc);
         QVERIFY(QFile::setPermissions(path("www"), QFile::ReadOwner | QFile::ExeOwner));

@@ -276,7 +276,7 @@ private slots:
     void saveKeepsPermissions()
     {
         if (ChildRun::needsOtherUser())
-            RUN_IN_CHILD(ChildRun::Change::OtherUser);
+            RUN_IN_CHILD(ChildRun::OtherUser);
         QFETCH(bool, readOnlyFolder);
         QFETCH(int, mode);
         const QString folder = path(QStringLiteral("web"));
@@ -310,12 +310,12 @@ private slots:
         QTest::addColumn<int>("fileMode");
         QTest::addColumn<QString>("saveAsName"); // empty: the menu's plain save
         QTest::addColumn<QString>("message");    // "<path>" stands for the written path
-        QTest::newRow("disk full") << int(ChildRun::Change::FileSizeLimit) << 0644 << ""
+        QTest::newRow("disk full") << int(ChildRun::FileSizeLimit) << 0644 << ""
                                    << "FVIS_06 – na disku není místo: <path>";
-        QTest::newRow("read-only file") << int(ChildRun::Change::OtherUser) << 0444 << ""
+        QTest::newRow("read-only file") << int(ChildRun::OtherUser) << 0444 << ""
                                         << "FVIS_06 – soubor je jen pro čtení: <path>";
         QTest::newRow("save as into a missing folder")
-            << int(ChildRun::Change::None) << 0644 << "missing/b.htm"
+            << int(ChildRun::None) << 0644 << "missing/b.htm"
             << "FVIS_07 – složka neexistuje: <path>";
     }
     void saveFailureSaysWhy()
@@ -324,11 +324,8 @@ private slots:
         QFETCH(int, fileMode);
         QFETCH(QString, saveAsName);
         QFETCH(QString, message);
-        const auto how = ChildRun::Change(change);
-        if (how == ChildRun::Change::FileSizeLimit && !ChildRun::isChild())
-            RUN_IN_CHILD(how);
-        if (how == ChildRun::Change::OtherUser && ChildRun::needsOtherUser())
-            RUN_IN_CHILD(how);
+        if (ChildRun::mustRerun(change))
+            RUN_IN_CHILD(change);
 
         const QString file = path(QStringLiteral("a.htm"));
         const QByteArray original = "<p>a</p>";
@@ -336,7 +333,7 @@ private slots:
         setMode(file, mode_t(fileMode));
         DocumentWindow* doc = m_main->openFile(file);
         QVERIFY(doc);
-        if (how == ChildRun::Change::OtherUser && QFileInfo(file).isWritable())
+        if ((change & ChildRun::OtherUser) && QFileInfo(file).isWritable())
             QSKIP("this user writes into read-only files");
         // Larger than the file-size limit of the child.
         doc->editor()->setText(QStringLiteral("<p>%1</p>").arg(QString(8000, QLatin1Char('x'))));
@@ -354,6 +351,33 @@ private slots:
         // Nothing half-written is left beside the file.
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{"a.htm", "a.htm_tmp"}));
+    }
+
+    // A full disk while a file in a read-only folder is written in place: the old
+    // content is put back, and the copy kept of it is named in the message.
+    void failedWriteInPlaceKeepsTheOldContent()
+    {
+        if (ChildRun::mustRerun(ChildRun::OtherUser | ChildRun::FileSizeLimit))
+            RUN_IN_CHILD(ChildRun::OtherUser | ChildRun::FileSizeLimit);
+        const QString folder = path(QStringLiteral("web"));
+        const QString file = folder + QStringLiteral("/p.htm");
+        TestFiles::write(file, "<p>old</p>");
+        DocumentWindow* doc = m_main->openFile(file);
+        QVERIFY(doc);
+        setMode(folder, 0555);
+        if (QFileInfo(folder).isWritable())
+            QSKIP("this user writes into read-only folders");
+        doc->editor()->setText(QStringLiteral("<p>%1</p>").arg(QString(8000, QLatin1Char('x'))));
+        trigger("file.save");
+        setMode(folder, 0755);
+        const QStringList errors = m_log.texts(Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        const QString start = QStringLiteral("FVIS_06 – na disku není místo: ") + file +
+                              QStringLiteral("\nPůvodní obsah souboru je uložen v: ");
+        QVERIFY2(errors.first().startsWith(start), qPrintable(errors.first()));
+        QCOMPARE(TestFiles::read(errors.first().mid(start.size())), QByteArray("<p>old</p>"));
+        QCOMPARE(TestFiles::read(file), QByteArray("<p>old</p>"));
+        QVERIFY(doc->isModified());
     }
 };
 

@@ -21,11 +21,12 @@ namespace ChildRun {
 inline constexpr char ChildMark[] = "TAGOMAT_TEST_CHILD";
 inline constexpr uid_t Nobody = 65534;
 
-enum class Change
+// What is changed in the child; the changes combine.
+enum Change : int
 {
-    None,
-    OtherUser,     // uid and gid 65534, no supplementary groups
-    FileSizeLimit, // RLIMIT_FSIZE at fileSizeLimit, SIGXFSZ ignored (writes fail with EFBIG)
+    None = 0,
+    OtherUser = 1,     // uid and gid 65534, no supplementary groups (when run by root)
+    FileSizeLimit = 2, // RLIMIT_FSIZE at fileSizeLimit, SIGXFSZ ignored (writes fail with EFBIG)
 };
 
 inline bool isChild()
@@ -40,13 +41,21 @@ inline bool needsOtherUser()
     return ::geteuid() == 0 && !isChild();
 }
 
+// True when the given changes need a child that is not running yet.
+inline bool mustRerun(int change)
+{
+    if (isChild())
+        return false;
+    return (change & FileSizeLimit) || ((change & OtherUser) && needsOtherUser());
+}
+
 struct Result
 {
     int exitCode = -1;
     QByteArray output;
 };
 
-inline Result rerun(Change change, rlim_t fileSizeLimit = 4096)
+inline Result rerun(int change, rlim_t fileSizeLimit = 4096)
 {
     Result result;
     QTemporaryDir home;
@@ -65,16 +74,19 @@ inline Result rerun(Change change, rlim_t fileSizeLimit = 4096)
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     // Runs in the child between fork and exec; both changes survive the exec.
-    child.setChildProcessModifier([change, fileSizeLimit] {
-        if (change == Change::OtherUser) {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
-                ::_exit(126);
-        } else if (change == Change::FileSizeLimit) {
+    // Only root can become another user; any other user is one already.
+    const bool otherUser = (change & OtherUser) && ::geteuid() == 0;
+    // Runs in the child between fork and exec; the changes survive the exec.
+    child.setChildProcessModifier([change, otherUser, fileSizeLimit] {
+        if (change & FileSizeLimit) {
             const rlimit limit{fileSizeLimit, fileSizeLimit};
             ::signal(SIGXFSZ, SIG_IGN);
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 ::_exit(126);
         }
+        if (otherUser &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            ::_exit(126);
     });
     QString function = QString::fromLatin1(QTest::currentTestFunction());
     if (const char* tag = QTest::currentDataTag())
