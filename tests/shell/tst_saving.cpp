@@ -119,16 +119,29 @@ private slots:
         delete m_dir;
     }
 
-    // A new document saved under the very name of its working copy (the working
-    // folder is the web folder): the saved file outlives the document's close.
+    // A document saved under the very name of its working copy: the saved file
+    // outlives the document's close, and only the program's own copy goes.
+    void saveAsOntoTheWorkingCopy_data()
+    {
+        QTest::addColumn<bool>("newDocument");
+        // The working folder is the web folder, where the user saves pages.
+        QTest::newRow("new document in the web folder") << true;
+        QTest::newRow("opened page onto its copy") << false;
+    }
     void saveAsOntoTheWorkingCopy()
     {
+        QFETCH(bool, newDocument);
         SettingsStore::write(Settings::Section::Nastaveni, Settings::Key::adrtemp,
                              m_dir->path() + QLatin1Char('/'));
-        trigger("file.new");
-        DocumentWindow* doc = m_main->activeDocument();
-        const QString target = path(QStringLiteral("Nový1_tmp.htm"));
-        QCOMPARE(doc->workingCopyPath(), target);
+        if (newDocument)
+            trigger("file.new");
+        else
+            TestFiles::write(path(QStringLiteral("a.htm")), "<p>a</p>");
+        DocumentWindow* doc = newDocument ? m_main->activeDocument()
+                                          : m_main->openFile(path(QStringLiteral("a.htm")));
+        QVERIFY(doc);
+        const QString target = doc->workingCopyPath();
+        QCOMPARE(QFileInfo(target).absolutePath(), m_dir->path());
         doc->editor()->setText(QStringLiteral("<p>uloženo</p>"));
         m_log.files << target;
         m_log.answers << Answer::Yes; // should the existing file be overwritten
@@ -141,7 +154,10 @@ private slots:
                                                      "eno</p>"));
         QCOMPARE(m_log.texts(Kind::Error), QStringList{});
         // The document's own working copy went with it.
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Nový1_tmp.htm"});
+        QStringList left{QFileInfo(target).fileName()};
+        if (!newDocument)
+            left.prepend(QStringLiteral("a.htm"));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files, QDir::Name), left);
     }
 
     // Another running copy saved the file since it was opened here: saving here asks
