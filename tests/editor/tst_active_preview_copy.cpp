@@ -13,6 +13,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -161,6 +162,41 @@ private slots:
         QTRY_VERIFY(!QFile::exists(copy));
         if (!newDocument)
             QCOMPARE(TestFiles::read(path("www/b.php")), QByteArray("b"));
+    }
+
+    // A copy written over since the preview made it belongs to someone else: the
+    // next preview leaves it and so does the document's close.
+    void copyWrittenOverSinceIsKept_data()
+    {
+        QTest::addColumn<bool>("savedHere");
+        QTest::newRow("another document saved under its name") << true;
+        QTest::newRow("another program wrote it") << false;
+    }
+    void copyWrittenOverSinceIsKept()
+    {
+        QFETCH(bool, savedHere);
+        QPointer<DocumentWindow> page = openPage(QStringLiteral("www/d.php"), "<?php ?>");
+        QVERIFY(page);
+        activePreview();
+        const QString copy = path(QStringLiteral("www/d~tmp.php"));
+        QCOMPARE(TestFiles::read(copy), QByteArray("<?php ?>"));
+        if (savedHere) {
+            DocumentWindow* other = m_main->newDocument();
+            other->editor()->setText(QStringLiteral("<p>mine</p>"));
+            m_log.answers << Messages::Answer::Yes; // should the existing file be overwritten
+            QCOMPARE(m_main->saveAs(other, copy), WriteResult::Written);
+            m_main->workspace()->setActiveSubWindow(
+                qobject_cast<QMdiSubWindow*>(page->parentWidget()));
+        } else {
+            TestFiles::write(copy, "<p>mine</p>");
+        }
+        QCOMPARE(m_main->activeDocument(), page.data());
+        activePreview();
+        QCOMPARE(m_log.texts(Kind::Error).size(), 1);
+        QCOMPARE(TestFiles::read(copy), QByteArray("<p>mine</p>"));
+        QVERIFY(m_main->workspace()->activeSubWindow()->close());
+        QTRY_VERIFY(page.isNull());
+        QCOMPARE(TestFiles::read(copy), QByteArray("<p>mine</p>"));
     }
 
     // A folder that takes no new file: the copy cannot be written, the user is told
