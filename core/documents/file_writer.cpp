@@ -152,6 +152,11 @@ WriteOutcome writeFileSafely(const QString& givenPath, const QByteArray& bytes,
         if (written)
             error = errno;
         ::unlink(temp.constData());
+        // A folder may take a new file but not let it replace the old one (a sticky
+        // folder such as /tmp, where the file is another user's): a file this user
+        // may write is then written in place.
+        if (written && exists && failureOf(error) == WriteFailure::ReadOnlyFolder)
+            return writeInPlace(nativePath, path, bytes, backupFolder);
         return failed(failureOf(error), error);
     }
     return {};

@@ -318,6 +318,37 @@ private slots:
                  (QStringList{"p.htm", "p.htm_tmp"}));
     }
 
+    // A file of another user's that this user may write, in a shared folder (sticky,
+    // like /tmp) where it cannot be replaced by a new file: it is written in place
+    // and stays the other user's.
+    void writableFileOfAnotherUserInASharedFolder()
+    {
+        if (ChildRun::needsOtherUser()) {
+            // Root prepares the folder and the file; the save runs as another user.
+            setMode(m_dir->path(), 0755);
+            const QString shared = path(QStringLiteral("shared"));
+            QVERIFY(QDir().mkpath(shared));
+            setMode(shared, 01777);
+            TestFiles::write(shared + QStringLiteral("/p.htm"), "<p>old</p>");
+            setMode(shared + QStringLiteral("/p.htm"), 0666);
+            QProcessEnvironment extra;
+            extra.insert(QStringLiteral("TAGOMAT_TEST_FILE"), shared + QStringLiteral("/p.htm"));
+            RUN_IN_CHILD_WITH(ChildRun::OtherUser, extra);
+        }
+        const QString file = qEnvironmentVariable("TAGOMAT_TEST_FILE");
+        if (file.isEmpty())
+            QSKIP("only root can give a file to another user");
+        DocumentWindow* doc = m_main->openFile(file);
+        QVERIFY(doc);
+        doc->editor()->setText(QStringLiteral("<p>new</p>"));
+        trigger("file.save");
+        QCOMPARE(m_log.texts(), QStringList{});
+        QCOMPARE(TestFiles::read(file), QByteArray("<p>new</p>"));
+        QCOMPARE(QFileInfo(file).ownerId(), 0u);
+        QCOMPARE(int(modeOf(file)), 0666);
+        QVERIFY(!doc->isModified());
+    }
+
     // The message of a failed save names the code, the cause and the path; the
     // document keeps its changes and its file is left as it was.
     void saveFailureSaysWhy_data()

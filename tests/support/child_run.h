@@ -55,7 +55,8 @@ struct Result
     QByteArray output;
 };
 
-inline Result rerun(int change, rlim_t fileSizeLimit = 4096)
+// `extra` adds to the child's environment (what the parent prepared for it).
+inline Result rerun(int change, const QProcessEnvironment& extra = {}, rlim_t fileSizeLimit = 4096)
 {
     Result result;
     QTemporaryDir home;
@@ -69,6 +70,7 @@ inline Result rerun(int change, rlim_t fileSizeLimit = 4096)
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/.cache"));
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     env.insert(QStringLiteral("TMPDIR"), home.path());
+    env.insert(extra);
 
     QProcess child;
     child.setProcessEnvironment(env);
@@ -100,13 +102,14 @@ inline Result rerun(int change, rlim_t fileSizeLimit = 4096)
 
 } // namespace ChildRun
 
-// Runs the rest of the test function in a child changed as given, and ends the
-// function here with the child's verdict. The child was changed so that the test
-// can run there: a skip in it is a failure.
-#define RUN_IN_CHILD(change)                                                                       \
+// Runs the rest of the test function in a child changed as given (with more
+// environment), and ends the function here with the child's verdict. The child was
+// changed so that the test can run there: a skip in it is a failure.
+#define RUN_IN_CHILD_WITH(change, extra)                                                           \
     do {                                                                                           \
-        const ChildRun::Result childResult = ChildRun::rerun(change);                              \
+        const ChildRun::Result childResult = ChildRun::rerun(change, extra);                       \
         QVERIFY2(childResult.exitCode == 0 && !childResult.output.contains("\nSKIP   : "),         \
                  childResult.output.constData());                                                  \
         return;                                                                                    \
     } while (false)
+#define RUN_IN_CHILD(change) RUN_IN_CHILD_WITH(change, QProcessEnvironment())
