@@ -137,6 +137,15 @@ WriteOutcome writeFileSafely(const QString& givenPath, const QByteArray& bytes,
             return writeInPlace(nativePath, path, bytes, backupFolder);
         return failed(failure, error);
     }
+    // The new file keeps the owner and group of the one it replaces. When it cannot
+    // (the file is another user's, or its group is none of ours) the file is
+    // written in place instead, which keeps them.
+    if (exists && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) &&
+        ::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+        ::close(fd);
+        ::unlink(temp.constData());
+        return writeInPlace(nativePath, path, bytes, backupFolder);
+    }
     // The new file keeps the permissions of the one it replaces (new files: 0666 less umask).
     mode_t mode = existing.st_mode & 07777;
     if (!exists) {

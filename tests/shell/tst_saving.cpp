@@ -318,24 +318,39 @@ private slots:
                  (QStringList{"p.htm", "p.htm_tmp"}));
     }
 
-    // A file of another user's that this user may write, in a shared folder (sticky,
-    // like /tmp) where it cannot be replaced by a new file: it is written in place
-    // and stays the other user's.
-    void writableFileOfAnotherUserInASharedFolder()
+    // A file of another user's that this user may write is saved and stays theirs,
+    // with its group and permissions.
+    void anotherUsersFileKeepsItsOwner_data()
     {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("rootSaves");
+        // Like /tmp: a new file may not replace another user's file there.
+        QTest::newRow("sticky shared folder") << 01777 << false;
+        QTest::newRow("shared folder") << 0777 << false;
+        // Root editing a user's page must not make it root's.
+        QTest::newRow("root saves a user's file") << 0755 << true;
+    }
+    void anotherUsersFileKeepsItsOwner()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(bool, rootSaves);
+        const uid_t owner = rootSaves ? ChildRun::Nobody : 0;
+        QString file = qEnvironmentVariable("TAGOMAT_TEST_FILE");
         if (ChildRun::needsOtherUser()) {
-            // Root prepares the folder and the file; the save runs as another user.
+            // Root prepares the folder and the file; a user saves it in a child.
             setMode(m_dir->path(), 0755);
             const QString shared = path(QStringLiteral("shared"));
             QVERIFY(QDir().mkpath(shared));
-            setMode(shared, 01777);
-            TestFiles::write(shared + QStringLiteral("/p.htm"), "<p>old</p>");
-            setMode(shared + QStringLiteral("/p.htm"), 0666);
+            setMode(shared, mode_t(folderMode));
+            file = shared + QStringLiteral("/p.htm");
+            TestFiles::write(file, "<p>old</p>");
+            setMode(file, 0666);
+            QVERIFY(::chown(QFile::encodeName(file).constData(), owner, owner) == 0);
             QProcessEnvironment extra;
-            extra.insert(QStringLiteral("TAGOMAT_TEST_FILE"), shared + QStringLiteral("/p.htm"));
-            RUN_IN_CHILD_WITH(ChildRun::OtherUser, extra);
+            extra.insert(QStringLiteral("TAGOMAT_TEST_FILE"), file);
+            if (!rootSaves)
+                RUN_IN_CHILD_WITH(ChildRun::OtherUser, extra);
         }
-        const QString file = qEnvironmentVariable("TAGOMAT_TEST_FILE");
         if (file.isEmpty())
             QSKIP("only root can give a file to another user");
         DocumentWindow* doc = m_main->openFile(file);
@@ -344,7 +359,8 @@ private slots:
         trigger("file.save");
         QCOMPARE(m_log.texts(), QStringList{});
         QCOMPARE(TestFiles::read(file), QByteArray("<p>new</p>"));
-        QCOMPARE(QFileInfo(file).ownerId(), 0u);
+        QCOMPARE(QFileInfo(file).ownerId(), owner);
+        QCOMPARE(QFileInfo(file).groupId(), owner);
         QCOMPARE(int(modeOf(file)), 0666);
         QVERIFY(!doc->isModified());
     }
