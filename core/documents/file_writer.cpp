@@ -123,6 +123,10 @@ WriteOutcome writeFileSafely(const QString& givenPath, const QByteArray& bytes,
         return failed(WriteFailure::Other, EISDIR);
     if (exists && ::access(nativePath.constData(), W_OK) != 0)
         return failed(WriteFailure::ReadOnlyFile, errno);
+    // A file with more than one name: a new file would take this name away from the
+    // others, which would keep the old content. It is written in place.
+    if (exists && existing.st_nlink > 1)
+        return writeInPlace(nativePath, path, bytes, backupFolder);
 
     // The temporary name carries the start of the file's name only: a file whose
     // name is as long as the folder allows leaves no room for more.

@@ -255,28 +255,35 @@ private slots:
     void saveWritesTheUsersFile_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("viaLink");
-        QTest::newRow("opened through a link") << "target.htm" << true;
+        QTest::addColumn<int>("link"); // 0 none, 1 opened through a symbolic link, 2 hard link
+        QTest::newRow("opened through a link") << "target.htm" << 1;
+        // Both names of the file show what was saved.
+        QTest::newRow("file with a second name") << "target.htm" << 2;
         // No longer name fits beside it; its working copy cannot be written either.
-        QTest::newRow("longest name") << QString(251, QLatin1Char('b')) + ".htm" << false;
+        QTest::newRow("longest name") << QString(251, QLatin1Char('b')) + ".htm" << 0;
     }
     void saveWritesTheUsersFile()
     {
         QFETCH(QString, name);
-        QFETCH(bool, viaLink);
+        QFETCH(int, link);
         const QString file = path(name);
         TestFiles::write(file, "<p>old</p>");
-        const QString opened = viaLink ? path(QStringLiteral("link.htm")) : file;
-        if (viaLink)
-            QVERIFY(QFile::link(file, opened));
-        DocumentWindow* doc = m_main->openFile(opened);
+        const QString other = path(QStringLiteral("link.htm"));
+        if (link == 1)
+            QVERIFY(QFile::link(file, other));
+        if (link == 2)
+            QVERIFY(::link(QFile::encodeName(file).constData(),
+                           QFile::encodeName(other).constData()) == 0);
+        DocumentWindow* doc = m_main->openFile(link == 1 ? other : file);
         QVERIFY(doc);
         m_log.clear();
         doc->editor()->setText(QStringLiteral("<p>new</p>"));
         trigger("file.save");
         QCOMPARE(m_log.texts(), QStringList{});
         QCOMPARE(TestFiles::read(file), QByteArray("<p>new</p>"));
-        QCOMPARE(QFileInfo(opened).isSymLink(), viaLink);
+        if (link != 0)
+            QCOMPARE(TestFiles::read(other), QByteArray("<p>new</p>"));
+        QCOMPARE(QFileInfo(other).isSymLink(), link == 1);
         QVERIFY(!doc->isModified());
     }
 
