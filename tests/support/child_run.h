@@ -3,10 +3,12 @@
 #include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +49,23 @@ inline bool mustRerun(int change)
     if (isChild())
         return false;
     return (change & FileSizeLimit) || ((change & OtherUser) && needsOtherUser());
+}
+
+// True when any user may run the program at path: every folder above it may be
+// passed and the file read and run by others.
+inline bool runnableByOthers(const QString& path)
+{
+    QString at = QFileInfo(path).absoluteFilePath();
+    struct stat st
+    {};
+    if (::stat(QFile::encodeName(at).constData(), &st) != 0 || (st.st_mode & 05) != 05)
+        return false;
+    while (at != QLatin1String("/")) {
+        at = QFileInfo(at).absolutePath();
+        if (::stat(QFile::encodeName(at).constData(), &st) != 0 || !(st.st_mode & 01))
+            return false;
+    }
+    return true;
 }
 
 struct Result
@@ -93,7 +112,17 @@ inline Result rerun(int change, const QProcessEnvironment& extra = {}, rlim_t fi
     QString function = QString::fromLatin1(QTest::currentTestFunction());
     if (const char* tag = QTest::currentDataTag())
         function += QLatin1Char(':') + QString::fromUtf8(tag);
-    child.start(QCoreApplication::applicationFilePath(), {function});
+    // A build folder other users cannot reach (below /root): the child runs a copy.
+    QString program = QCoreApplication::applicationFilePath();
+    if (otherUser && !runnableByOthers(program)) {
+        const QString copy = home.filePath(QFileInfo(program).fileName());
+        if (!QFile::copy(program, copy) ||
+            !QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                             QFile::ExeOther))
+            return result;
+        program = copy;
+    }
+    child.start(program, {function});
     child.waitForFinished(120000);
     result.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
     result.output = child.readAll();
