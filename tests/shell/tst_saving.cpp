@@ -183,6 +183,10 @@ private slots:
         // The other copy's text has the same length: only the content tells them apart.
         QVERIFY(otherCopySaves(file, QStringLiteral("<p>B</p>")));
         QCOMPARE(TestFiles::read(file), QByteArray("<p>B</p>"));
+        // The other copy took a working copy of its own and removed only that one.
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"shared.htm", "shared.htm_tmp"}));
+        QCOMPARE(TestFiles::read(file + QStringLiteral("_tmp")), QByteArray("<p>A</p>"));
         doc->editor()->setText(QStringLiteral("<p>A2</p>"));
         m_log.answers << Answer(answer);
         trigger("file.save");
@@ -193,6 +197,28 @@ private slots:
         QCOMPARE(m_log.requests.first().defaultAnswer, Answer::No);
         QCOMPARE(TestFiles::read(file), onDisk);
         QCOMPARE(doc->isModified(), modified);
+    }
+
+    // Closing with "save" after another copy saved the file: the overwrite question
+    // comes too, and "No" keeps the window with its changes.
+    void closeAfterAnotherCopySavedKeepsTheWindow()
+    {
+        const QString file = path(QStringLiteral("close.htm"));
+        TestFiles::write(file, "<p>A</p>");
+        DocumentWindow* doc = m_main->openFile(file);
+        QVERIFY(doc);
+        QVERIFY(otherCopySaves(file, QStringLiteral("<p>B</p>")));
+        doc->editor()->setText(QStringLiteral("<p>A2</p>"));
+        m_log.answers << Answer::Yes << Answer::No; // save the changes; overwrite the file
+        QVERIFY(!m_main->workspace()->activeSubWindow()->close());
+        QCOMPARE(m_log.requests.size(), 2);
+        QVERIFY2(m_log.requests.at(1).text.startsWith(QStringLiteral("Soubor: ") + file +
+                                                      QStringLiteral(" byl mezitím změněn")),
+                 qPrintable(m_log.requests.at(1).text));
+        QCOMPARE(m_main->documents(), QList<DocumentWindow*>{doc});
+        QVERIFY(doc->isModified());
+        QCOMPARE(doc->editor()->text(), QStringLiteral("<p>A2</p>"));
+        QCOMPARE(TestFiles::read(file), QByteArray("<p>B</p>"));
     }
 
     // Back in the program after another copy saved the file: an unchanged document
