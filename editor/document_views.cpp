@@ -204,9 +204,11 @@ void DocumentViews::VelikZalo()
 
 DocumentViews::~DocumentViews()
 {
-    // The copies the active preview made go with the document.
-    for (const QString& copy : std::as_const(m_previewCopies))
-        QFile::remove(copy);
+    // The copies the active preview made go with the document, unless someone
+    // wrote over them since.
+    for (auto it = m_previewCopies.cbegin(); it != m_previewCopies.cend(); ++it)
+        if (readDiskStamp(it.key()) == it.value())
+            QFile::remove(it.key());
 }
 
 void DocumentViews::showActivePreview()
@@ -217,7 +219,11 @@ void DocumentViews::showActivePreview()
     const QString workingCopy = m_window->workingCopyPath();
     const QString copy = activePreviewCopy(
         document->isUnnamed() ? workingCopy : document->path() + QStringLiteral("_tmp"));
-    if (QFileInfo::exists(copy) && !m_previewCopies.contains(copy)) {
+    // A file there that the preview did not write, or that was written over since
+    // (saved under that name, changed by another program), is the user's.
+    const auto made = m_previewCopies.constFind(copy);
+    if (QFileInfo::exists(copy) &&
+        (made == m_previewCopies.cend() || readDiskStamp(copy) != made.value())) {
         Messages::error(m_window, PreviewCopyTaken.arg(copy), false);
         return;
     }
@@ -231,8 +237,7 @@ void DocumentViews::showActivePreview()
         Messages::error(m_window, writeFailureMessage(PreviewCopyFailed, written, copy), false);
         return;
     }
-    if (!m_previewCopies.contains(copy))
-        m_previewCopies.append(copy);
+    m_previewCopies.insert(copy, readDiskStamp(copy));
     const ProgramSettings settings = readProgramSettings();
     const std::optional<QString> address =
         activePreviewAddress(copy, settings.serverFolder, settings.serverAddress);

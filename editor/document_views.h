@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/documents/document.h"
+
+#include <QHash>
 #include <QObject>
-#include <QStringList>
 
 class QWidget;
 
@@ -51,7 +53,9 @@ private:
     DocumentWindow* m_window;
     QWidget* m_visualPage;
     VisualPanel* m_panel;
-    QStringList m_previewCopies;
+    // The copies the active preview wrote, each with what it wrote: a copy that no
+    // longer matches was written over by someone else and is theirs.
+    QHash<QString, DiskStamp> m_previewCopies;
 };
 
 } // namespace Tagomat

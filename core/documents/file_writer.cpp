@@ -59,21 +59,26 @@ bool writeAll(int fd, const QByteArray& bytes)
     return ::fsync(fd) == 0;
 }
 
-// Writes in place after the old content is copied to backupFolder.
+// Writes in place after the old content is copied to backupFolder. Without a
+// backup folder (a copy the program made for itself) nothing is kept.
 WriteOutcome writeInPlace(const QByteArray& nativePath, const QString& path,
                           const QByteArray& bytes, const QString& backupFolder)
 {
-    QDir().mkpath(backupFolder);
-    const QString backup =
-        QDir(backupFolder)
-            .filePath(QFileInfo(path).fileName() + QLatin1Char('.') +
-                      QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
-    if (!QFile::copy(path, backup))
-        return failed(WriteFailure::ReadOnlyFolder, EACCES);
+    QString backup;
+    if (!backupFolder.isEmpty()) {
+        QDir().mkpath(backupFolder);
+        backup = QDir(backupFolder)
+                     .filePath(QFileInfo(path).fileName() + QLatin1Char('.') +
+                               QDateTime::currentDateTime().toString(
+                                   QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+        if (!QFile::copy(path, backup))
+            return failed(WriteFailure::ReadOnlyFolder, EACCES);
+    }
     const int fd = ::open(nativePath.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        QFile::remove(backup);
+        if (!backup.isEmpty())
+            QFile::remove(backup);
         return failed(failureOf(error), error);
     }
     const bool written = writeAll(fd, bytes);
@@ -82,7 +87,7 @@ WriteOutcome writeInPlace(const QByteArray& nativePath, const QString& path,
     if (!written) {
         // Put the old content back as far as it goes; the copy stays either way.
         QFile old(backup);
-        if (old.open(QIODevice::ReadOnly)) {
+        if (!backup.isEmpty() && old.open(QIODevice::ReadOnly)) {
             const int restore = ::open(nativePath.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
             if (restore >= 0) {
                 writeAll(restore, old.readAll());
@@ -94,7 +99,8 @@ WriteOutcome writeInPlace(const QByteArray& nativePath, const QString& path,
         outcome.backupPath = backup;
         return outcome;
     }
-    QFile::remove(backup);
+    if (!backup.isEmpty())
+        QFile::remove(backup);
     WriteOutcome outcome;
     outcome.writtenInPlace = true;
     return outcome;
@@ -102,9 +108,13 @@ WriteOutcome writeInPlace(const QByteArray& nativePath, const QString& path,
 
 } // namespace
 
-WriteOutcome writeFileSafely(const QString& path, const QByteArray& bytes,
+WriteOutcome writeFileSafely(const QString& givenPath, const QByteArray& bytes,
                              const QString& backupFolder)
 {
+    // A link stays a link: the file it points to is written, beside itself.
+    const QFileInfo given(givenPath);
+    const QString path =
+        given.isSymLink() && given.exists() ? given.canonicalFilePath() : givenPath;
     const QByteArray nativePath = QFile::encodeName(path);
     struct stat existing
     {};
@@ -113,10 +123,16 @@ WriteOutcome writeFileSafely(const QString& path, const QByteArray& bytes,
         return failed(WriteFailure::Other, EISDIR);
     if (exists && ::access(nativePath.constData(), W_OK) != 0)
         return failed(WriteFailure::ReadOnlyFile, errno);
+    // A file with more than one name: a new file would take this name away from the
+    // others, which would keep the old content. It is written in place.
+    if (exists && existing.st_nlink > 1)
+        return writeInPlace(nativePath, path, bytes, backupFolder);
 
+    // The temporary name carries the start of the file's name only: a file whose
+    // name is as long as the folder allows leaves no room for more.
     const QFileInfo info(path);
     QByteArray temp = QFile::encodeName(info.absolutePath() + QLatin1String("/.") +
-                                        info.fileName() + QLatin1String(".XXXXXX"));
+                                        info.fileName().left(32) + QLatin1String(".XXXXXX"));
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         const int error = errno;
@@ -124,6 +140,15 @@ WriteOutcome writeFileSafely(const QString& path, const QByteArray& bytes,
         if (failure == WriteFailure::ReadOnlyFolder && exists)
             return writeInPlace(nativePath, path, bytes, backupFolder);
         return failed(failure, error);
+    }
+    // The new file keeps the owner and group of the one it replaces. When it cannot
+    // (the file is another user's, or its group is none of ours) the file is
+    // written in place instead, which keeps them.
+    if (exists && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) &&
+        ::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+        ::close(fd);
+        ::unlink(temp.constData());
+        return writeInPlace(nativePath, path, bytes, backupFolder);
     }
     // The new file keeps the permissions of the one it replaces (new files: 0666 less umask).
     mode_t mode = existing.st_mode & 07777;
@@ -140,6 +165,11 @@ WriteOutcome writeFileSafely(const QString& path, const QByteArray& bytes,
         if (written)
             error = errno;
         ::unlink(temp.constData());
+        // A folder may take a new file but not let it replace the old one (a sticky
+        // folder such as /tmp, where the file is another user's): a file this user
+        // may write is then written in place.
+        if (written && exists && failureOf(error) == WriteFailure::ReadOnlyFolder)
+            return writeInPlace(nativePath, path, bytes, backupFolder);
         return failed(failureOf(error), error);
     }
     return {};

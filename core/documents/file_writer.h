@@ -26,10 +26,15 @@ struct WriteOutcome
 };
 
 // Writes bytes to a file so that a failure never leaves it truncated: through a
-// temporary file beside it and a rename, keeping the file's permissions. When the
-// folder takes no new file but the file itself may be written, the old content is
-// first copied into backupFolder and the file is written in place; the copy is
-// removed once the new content is on disk and kept (and named) when it is not.
+// temporary file beside it and a rename, keeping the file's owner, group and
+// permissions. A link is followed: the file it points to is replaced and the link
+// stays. The file is written in place instead when the folder takes no new file,
+// or lets none replace this one (a sticky folder), when a new file cannot take the
+// old one's owner or group, or when the file has more than one name (hard links):
+// the old content is first copied into backupFolder, and the copy is removed once
+// the new content is on disk and kept (and named) when it is not.
+// An empty backupFolder writes in place without a copy: for files the program makes
+// for itself (working copies, preview copies), whose old content nobody needs.
 WriteOutcome writeFileSafely(const QString& path, const QByteArray& bytes,
                              const QString& backupFolder);
 
