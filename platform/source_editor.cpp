@@ -399,6 +399,18 @@ void SourceEditor::selectAll()
     view()->selectAll(true);
 }
 
+void SourceEditor::setLfLineEnds(bool lfOnly)
+{
+    const auto mode = lfOnly ? QsciScintilla::EolUnix : QsciScintilla::EolWindows;
+    for (const View& v : m_views)
+        v.sci->setEolMode(mode);
+}
+
+bool SourceEditor::lfLineEnds() const
+{
+    return scintilla()->eolMode() == QsciScintilla::EolUnix;
+}
+
 void SourceEditor::setSelection(const Selection& selection)
 {
     const int anchor = positionOf(selection.startLine, selection.startColumn);

@@ -87,6 +87,10 @@ public:
     // started (the anchor), end is the caret.
     Selection selection(bool normalised) const;
     void selectAll();
+    // The line break that Enter and the editor's own commands insert: LF alone, or
+    // CR LF (the default). The text already there is left as it is.
+    void setLfLineEnds(bool lfOnly);
+    bool lfLineEnds() const;
     // Selects from the start (the anchor) to the end (the caret).
     void setSelection(const Selection& selection);
     // Moves the caret; a column before the line's start is taken as 0, past its end

@@ -90,6 +90,27 @@ private slots:
         QCOMPARE(TestFiles::read(file + "_tmp"), bytes);
     }
 
+    // A line typed into an opened file gets the line break the file already has.
+    void typedLineKeepsTheFileLineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+    }
+    void typedLineKeepsTheFileLineEnds()
+    {
+        QFETCH(QByteArray, lineEnd);
+        const QString file = path("e.htm");
+        TestFiles::write(file, "line1" + lineEnd + "line2");
+        QVERIFY(m_main->openFile(file));
+        SourceEditor* editor = m_main->activeDocument()->editor();
+        editor->setCaret(0, 5);
+        QTest::keyClick(editor->keyTarget(), Qt::Key_Return);
+        QTest::keyClicks(editor->keyTarget(), QStringLiteral("new"));
+        m_main->saveActive();
+        QCOMPARE(TestFiles::read(file), "line1" + lineEnd + "new" + lineEnd + "line2");
+    }
+
     // Undo right after opening has nothing to take back: the file's text stays.
     void openingIsNotUndone()
     {
