@@ -52,6 +52,9 @@ constexpr int SplitHandleWidth = 5;
 // an assistive technology listens.
 constexpr int ChangeNotifications = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE;
 constexpr int AccessibleNotifications = Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT;
+// Only the notifications after a change tell that it began a new undo step; while the
+// undo steps are limited they are asked for, to count the steps.
+constexpr int UndoStepNotifications = Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT;
 
 // Commands of QScintilla that the hot-key table binds: their own keys are taken away,
 // so that only the table decides which key runs them.
@@ -198,6 +201,8 @@ SourceEditor::SourceEditor(QWidget* parent)
             [this](int, int type, const char*, int, int, int, int, int, int, int) {
                 if (type & (ChangeNotifications | AccessibleNotifications))
                     noteChange();
+                if ((type & Sci::SC_PERFORMED_USER) && (type & Sci::SC_STARTACTION))
+                    noteUndoStep();
             });
     m_accessibility = std::make_unique<AccessibilityWatch>(this);
     updateChangeNotifications();
@@ -296,6 +301,8 @@ void SourceEditor::updateChangeNotifications()
     int mask = ChangeNotifications;
     if (QAccessible::isActive())
         mask |= AccessibleNotifications;
+    if (undoLimited())
+        mask |= UndoStepNotifications;
     for (const View& view : m_views)
         view.sci->SendScintilla(Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
 }
@@ -366,6 +373,7 @@ void SourceEditor::setTextUtf8(const QByteArray& utf8)
     sci->setReadOnly(readOnly);
     sci->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, collecting);
     sci->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+    m_undoSteps = 0;
     flushChange();
 }
 
@@ -670,24 +678,41 @@ void SourceEditor::paste()
 
 void SourceEditor::undo()
 {
+    if (!isUndoAvailable())
+        return;
     view()->undo();
+    if (undoLimited())
+        --m_undoSteps;
     flushChange();
 }
 
 void SourceEditor::redo()
 {
+    if (!view()->isRedoAvailable())
+        return;
     view()->redo();
+    if (undoLimited())
+        m_undoSteps = std::min(m_undoSteps + 1, m_settings.limitundo);
     flushChange();
 }
 
 bool SourceEditor::isUndoAvailable() const
 {
-    return scintilla()->isUndoAvailable();
+    return scintilla()->isUndoAvailable() && (!undoLimited() || m_undoSteps > 0);
 }
 
 void SourceEditor::clearUndoHistory()
 {
     scintilla()->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+    m_undoSteps = 0;
+}
+
+void SourceEditor::noteUndoStep()
+{
+    // QScintilla keeps every step; the limit is kept by letting undo reach only the
+    // newest ones.
+    if (undoLimited())
+        m_undoSteps = std::min(m_undoSteps + 1, m_settings.limitundo);
 }
 
 SourceEditor::Font SourceEditor::editorFont() const
@@ -804,11 +829,21 @@ void SourceEditor::applyOptions()
     for (const View& view : m_views)
         applyOptions(view);
     QsciScintilla* sci = scintilla();
-    // A limit of 0 steps keeps no undo history; any other limit keeps all of it.
+    // A limit of 0 steps keeps no undo history; a positive limit lets undo reach that
+    // many of the newest steps (counted from now on, and at most those already made);
+    // -1 keeps all of them.
     const bool undo = m_settings.limitundo != 0;
     if (!undo)
         sci->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
     sci->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, static_cast<unsigned long>(undo));
+    if (!undoLimited())
+        m_undoSteps = 0;
+    else if (m_countingUndoSteps)
+        m_undoSteps = std::min(m_undoSteps, m_settings.limitundo);
+    else
+        m_undoSteps = sci->isUndoAvailable() ? m_settings.limitundo : 0;
+    m_countingUndoSteps = undoLimited();
+    updateChangeNotifications();
     applySplitting();
     m_numberDigits = 0;
     updateLineNumbers();

@@ -218,6 +218,8 @@ private:
     bool opensScope(const QString& line) const;
     void noteChange();
     void flushChange();
+    bool undoLimited() const { return m_settings.limitundo > 0; }
+    void noteUndoStep();
     void showLineTip(int firstLine);
 
     bool handleKey(View& view, QEvent* event);
@@ -240,6 +242,10 @@ private:
     bool m_changePending = false;
     bool m_resending = false;
     int m_highlightedLine = -1;
+    // While the undo steps are limited: how many of the newest steps undo may still
+    // take back. Older steps stay in the control's history, out of reach.
+    int m_undoSteps = 0;
+    bool m_countingUndoSteps = false;
     QString m_findText;
     bool m_findCase = false;
     bool m_findWholeWord = false;
