@@ -6,6 +6,7 @@
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -363,6 +364,24 @@ private slots:
         m_main->openWithDialog();
         QCOMPARE(m_main->documents().size(), 1);
         QCOMPARE(m_log.requests.size(), 0);
+    }
+
+    // The last filter of the open dialog lists every file, names without a dot too.
+    void allFilesFilterListsNamesWithoutADot_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no dot") << "README";
+        QTest::newRow("no dot, capital") << "Makefile";
+        QTest::newRow("dot") << "page.htm";
+    }
+    void allFilesFilterListsNamesWithoutADot()
+    {
+        QFETCH(QString, name);
+        m_main->openWithDialog();
+        QCOMPARE(m_log.fileRequests.size(), 1);
+        const FileDialogs::Filter all = m_log.fileRequests.first().filters.last();
+        QVERIFY(all.text.startsWith(QStringLiteral("Všechny soubory")));
+        QVERIFY(QDir::match(all.patterns, name));
     }
 };
 
