@@ -279,7 +279,9 @@ private slots:
             }));
         QCOMPARE(asked.title, QStringLiteral("Výběr obrázku"));
         QCOMPARE(asked.filters.size(), 5);
-        QCOMPARE(asked.filters.at(0).patterns, (QStringList{"*.bmp", "*.jpg", "*.jpeg", "*.gif"}));
+        // "Všechny obrázky" lists PNG too, which the dialog reads.
+        QCOMPARE(asked.filters.at(0).patterns,
+                 (QStringList{"*.bmp", "*.jpg", "*.jpeg", "*.gif", "*.png"}));
         QCOMPARE(asked.filters.at(4).patterns, QStringList{"*.png"});
         QCOMPARE(editor()->text(), "<IMG src=\".." + picture +
                                        "\" border=2 align=\"right\" alt=\"Logo firmy\" "
@@ -348,7 +350,7 @@ private slots:
         for (const FileDialogs::Request& r : std::as_const(asked)) {
             QCOMPARE(r.title, QStringLiteral("Výběr obrázku"));
             QCOMPARE(r.filters.size(), 5);
-            QCOMPARE(r.filters.at(0).patterns, (QStringList{"*.bmp", "*.jpg", "*.gif"}));
+            QCOMPARE(r.filters.at(0).patterns, (QStringList{"*.bmp", "*.jpg", "*.gif", "*.png"}));
         }
         const QString a = "file://" + first;
         const QString b = "file://" + second;

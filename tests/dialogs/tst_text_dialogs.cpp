@@ -378,7 +378,7 @@ private slots:
         QCOMPARE(asked.filters.size(), 5);
         QCOMPARE(asked.filters.at(0).patterns,
                  (QStringList{QStringLiteral("*.bmp"), QStringLiteral("*.jpg"),
-                              QStringLiteral("*.gif")}));
+                              QStringLiteral("*.gif"), QStringLiteral("*.png")}));
         QCOMPARE(child<QLineEdit>(&dialog, "path")->text(), ".." + picture);
         const QBrush background =
             child<QFrame>(&dialog, "preview")->palette().brush(QPalette::Window);
