@@ -193,6 +193,28 @@ private slots:
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
 
+    // In a new document the page body dialog's tag takes the place of the skeleton's
+    // BODY start tag: one body, its content and end tag as they were.
+    void bodyTagReplacesThePageOwn()
+    {
+        m_window->newDocument();
+        DocumentWindow* document = m_window->activeDocument();
+        const QString skeleton = editor()->text();
+        QVERIFY(skeleton.contains(QStringLiteral("<BODY>\r\n\r\n</BODY>")));
+        QVERIFY(driveModal([&] { runCommand(TagCommandId::PageBody); },
+                           [](TagDialog* dialog) {
+                               QTest::mouseClick(child<QPushButton>(dialog, "apply"),
+                                                 Qt::LeftButton);
+                           }));
+        const QString text = editor()->text();
+        document->clearModified();
+        document->parentWidget()->close();
+        QCOMPARE(text, QString(skeleton).replace(
+                           QStringLiteral("<BODY>"),
+                           QStringLiteral("<BODY bgcolor=\"white\" text=\"Black\" link=\"Blue\" "
+                                          "vlink=\"Purple\" alink=\"Red\" >")));
+    }
+
     // The closing button of every dialog writes nothing.
     void closeWritesNothing_data() { opensWithInitialValues_data(); }
     void closeWritesNothing()
