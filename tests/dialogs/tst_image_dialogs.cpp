@@ -170,7 +170,8 @@ private slots:
                                QTest::mouseClick(apply, Qt::LeftButton);
                            }));
         QCOMPARE(editor()->text(), expected);
-        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        // What the user had copied is still there.
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     }
 
     void closeWritesNothing_data() { opensWithInitialValues_data(); }
@@ -286,7 +287,6 @@ private slots:
         QCOMPARE(editor()->text(), "<IMG src=\".." + picture +
                                        "\" border=2 align=\"right\" alt=\"Logo firmy\" "
                                        "WIDTH=\"100\" HEIGHT=\"50\">");
-        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
 
     // A file the picture loader cannot show gives "Chyba FOBR_01"; the dialog stays open,

@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -190,7 +191,33 @@ private slots:
                                QTest::mouseClick(apply, Qt::LeftButton);
                            }));
         QCOMPARE(editor()->text(), expected);
-        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    }
+
+    // What the user copied is still there to paste after a dialog wrote its tag, in
+    // every format it was copied in.
+    void applyKeepsTheClipboard_data() { opensWithInitialValues_data(); }
+    void applyKeepsTheClipboard()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, expected);
+        auto* copied = new QMimeData;
+        copied->setText(QStringLiteral("zkopírováno"));
+        copied->setHtml(QStringLiteral("<b>zkopírováno</b>"));
+        copied->setData(QStringLiteral("application/x-tagomat-test"), "\x01\x02");
+        QGuiApplication::clipboard()->setMimeData(copied);
+        QVERIFY(driveModal([&] { runCommand(command); },
+                           [&](TagDialog* dialog) {
+                               QTest::mouseClick(dialog->findChildren<QPushButton*>().value(0),
+                                                 Qt::LeftButton);
+                           }));
+        QCOMPARE(editor()->text(), expected);
+        const QMimeData* now = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(now);
+        QCOMPARE(now->html(), QStringLiteral("<b>zkopírováno</b>"));
+        QCOMPARE(now->data(QStringLiteral("application/x-tagomat-test")), QByteArray("\x01\x02"));
+        editor()->setCaret(0, 0);
+        QTest::keyClick(editor()->keyTarget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editor()->text(), "zkopírováno" + expected);
     }
 
     // In a new document the page body dialog's tag takes the place of the skeleton's
@@ -305,7 +332,7 @@ private slots:
         QCOMPARE(
             editor()->text(),
             QStringLiteral("<A href=\"mailto:jana@example.org?subject=Dotaz\">Napište miX</A>"));
-        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
         // The caret ends in front of "</A>".
         int line = -1, column = -1;
         editor()->caret(&line, &column);
