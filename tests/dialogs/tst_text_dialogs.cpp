@@ -527,6 +527,33 @@ private slots:
         QCOMPARE(editor()->text(), expected);
     }
 
+    // Enter in a field applies the frame the field belongs to.
+    void hrefEnterAppliesTheFrame_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("file") << "path"
+                              << "<A href=\"nahoru\">X</A>";
+        QTest::newRow("link to an anchor") << "anchorLink"
+                                           << "<A href=\"#nahoru\">X</A>";
+        QTest::newRow("anchor") << "anchorName"
+                                << "<A name=\"nahoru\">X</A>";
+    }
+    void hrefEnterAppliesTheFrame()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+        QVERIFY(driveModal([&] { runCommand(TagCommandId::StandardLink); },
+                           [&](TagDialog* dialog) {
+                               auto* edit = dialog->findChild<QLineEdit*>(field);
+                               edit->setFocus();
+                               typeInto(edit, QStringLiteral("nahoru"));
+                               QTest::keyClick(edit, Qt::Key_Return);
+                               QVERIFY(!dialog->isVisible());
+                           }));
+        QCOMPARE(editor()->text(), expected);
+    }
+
     // The rule's position list writes its own spellings; a thickness chosen from the
     // list resizes the sample line, a typed one only the tag.
     void ruleColourThicknessPosition_data()
