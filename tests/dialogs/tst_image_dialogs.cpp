@@ -244,6 +244,45 @@ private slots:
                            }));
     }
 
+    // "Umístění:" writes what it shows, in the letter case it was typed or listed in,
+    // also after the focus has left it.
+    void imageAlignmentKeepsItsLetterCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("initial") << QString() << -1 << "Left";
+        QTest::newRow("typed, listed in lower case") << "Right" << -1 << "Right";
+        QTest::newRow("typed in capitals") << "TOP" << -1 << "TOP";
+        QTest::newRow("typed as listed") << "bottom" << -1 << "bottom";
+        QTest::newRow("listed") << QString() << 1 << "right";
+    }
+    void imageAlignmentKeepsItsLetterCase()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, listed);
+        QFETCH(QString, expected);
+        QVERIFY(driveModal([&] { runCommand(TagCommandId::StandardImage); },
+                           [&](TagDialog* dialog) {
+                               dialog->activateWindow();
+                               QVERIFY(QTest::qWaitForWindowActive(dialog));
+                               auto* alignment = child<QComboBox>(dialog, "alignment");
+                               alignment->setFocus();
+                               QVERIFY(alignment->lineEdit()->hasFocus());
+                               if (!typed.isEmpty())
+                                   typeInto(alignment->lineEdit(), typed);
+                               if (listed >= 0)
+                                   alignment->setCurrentIndex(listed);
+                               // Tab takes the focus on to the next field.
+                               QTest::keyClick(alignment->lineEdit(), Qt::Key_Tab);
+                               QVERIFY(!alignment->lineEdit()->hasFocus());
+                               QCOMPARE(alignment->currentText(), expected);
+                               click(dialog, "apply");
+                           }));
+        QCOMPARE(editor()->text(), "<IMG src=\"\" border=0 align=\"" + expected +
+                                       "\" alt=\"\" WIDTH=\"\" HEIGHT=\"\">");
+    }
+
     // A chosen picture shows in the preview, its size fills "Výška:" and "Šířka:" and the
     // path is rewritten by the path-writing rule; the tag carries all of it.
     void imageDialogChosenPicture_data()
