@@ -12,6 +12,7 @@
 #include "platform/keyboard_state.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
+#include "platform/tool_tips.h"
 #include "shell/explorer_panel.h"
 #include "shell/tag_toolbar_builder.h"
 #include "shell/workspace_area.h"
@@ -63,6 +64,8 @@ MainWindow::MainWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmVisort"));
     setWindowTitle(Caption);
+    // Tool tips such as "Odřádkování <br>" show whole, not read as HTML.
+    ToolTips::showAsPlainText();
     buildLayout();
     buildMainToolbar();
     buildMenus();
