@@ -205,6 +205,8 @@ void MainWindow::load()
 
     const QString levy = SettingsStore::read(Sections::Nastaveni, Keys::levy);
     m_explorer->setVisible(levy != QLatin1String(Settings::Value::Schovat));
+    // The check mark of "Zobrazovat průzkumník" shows whether the panel is shown.
+    m_explorerAction->setChecked(!m_explorer->isHidden());
 
     m_templatePaths[0] = SettingsStore::read(Sections::Pamatovak, Keys::Cesta1);
     m_templatePaths[1] = SettingsStore::read(Sections::Pamatovak, Keys::Cesta2);

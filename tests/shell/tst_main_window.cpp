@@ -154,6 +154,29 @@ private slots:
         QVERIFY(tip->isChecked());
     }
 
+    // At start the check mark of "Zobrazovat průzkumník" shows the panel's state.
+    void explorerMenuStartsWithThePanelState_data()
+    {
+        QTest::addColumn<QString>("levy");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("hidden") << "schovat" << false;
+        QTest::newRow("shown") << "nechat" << true;
+        QTest::newRow("nothing stored") << QString() << true;
+        QTest::newRow("other value") << "jinak" << true;
+    }
+    void explorerMenuStartsWithThePanelState()
+    {
+        QFETCH(QString, levy);
+        QFETCH(bool, shown);
+        if (!levy.isNull())
+            SettingsStore::write("nastaveni", "levy", levy);
+        MainWindow w;
+        w.load();
+        w.show();
+        QCOMPARE(!w.explorer()->isHidden(), shown);
+        QCOMPARE(w.findChild<QAction*>(QStringLiteral("mnuPruzkumnik"))->isChecked(), shown);
+    }
+
     void explorerMenuShowsAndHidesThePanel()
     {
         MainWindow w;
