@@ -434,6 +434,17 @@ private slots:
         dialog->close();
     }
 
+    // The caret text leaves the status bar with the last document.
+    void statusBarEmptiesWithTheLastDocument()
+    {
+        DocumentWindow* doc = newDocument();
+        doc->editor()->setCaret(1, 2);
+        QVERIFY(!m_main->statusPanel(2)->text().isEmpty());
+        doc->parentWidget()->close();
+        QTRY_VERIFY(m_main->documents().isEmpty());
+        QTRY_COMPARE(m_main->statusPanel(2)->text(), QString());
+    }
+
     void findAndReplace()
     {
         DocumentWindow* doc = newDocument();
