@@ -16,6 +16,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -207,8 +208,10 @@ SourceEditor::SourceEditor(QWidget* parent)
     m_accessibility = std::make_unique<AccessibilityWatch>(this);
     updateChangeNotifications();
 
+    // The family the font database actually gives for the system's fixed font, not its
+    // alias ("monospace"): the editor stores and shows the same name.
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    m_settings.font = fixed.family();
+    m_settings.font = QFontInfo(fixed).family();
     m_settings.fontvel = fixed.pointSizeF() > 0 ? fixed.pointSizeF() : 10;
     m_settings.jaksynt.clear();
     applyColours();
