@@ -16,7 +16,8 @@ struct BodyFields;
 
 // The page body dialog (frmBody): the page's colours from four swatch rows, the two
 // margin boxes and an optional background picture, with a preview of the page's look.
-// "Aplikuj" puts the body tag before the selection and "</BODY>" after it.
+// "Aplikuj" puts the body tag in place of the page's BODY start tag; in a page without
+// one, before the selection and "</BODY>" after it.
 class BodyDialog : public TagDialog
 {
     Q_OBJECT

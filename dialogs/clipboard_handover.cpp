@@ -2,9 +2,12 @@
 
 #include "host/program_host.h"
 
+#include <memory>
+
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMimeData>
 
 namespace Tagomat {
 
@@ -20,10 +23,23 @@ void closeWindow(QWidget* window)
         window->close();
 }
 
-// Runs the six steps; write() receives the text read back.
+// A copy of what the clipboard holds, in every format it holds; null when it is empty.
+std::unique_ptr<QMimeData> copyOf(const QMimeData* data)
+{
+    if (!data || data->formats().isEmpty())
+        return nullptr;
+    auto copy = std::make_unique<QMimeData>();
+    for (const QString& format : data->formats())
+        copy->setData(format, data->data(format));
+    return copy;
+}
+
+// Runs the six steps; write() receives the text read back. Whatever the clipboard held
+// before is put back afterwards.
 template <typename Write> void handOver(QWidget* window, const QString& text, Write write)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
+    std::unique_ptr<QMimeData> before = copyOf(clipboard->mimeData());
     clipboard->clear();
     clipboard->setText(text);
     closeWindow(window);
@@ -32,6 +48,8 @@ template <typename Write> void handOver(QWidget* window, const QString& text, Wr
         readBack = text;
     write(readBack);
     clipboard->clear();
+    if (before)
+        clipboard->setMimeData(before.release());
 }
 
 } // namespace

@@ -29,6 +29,12 @@ HrefDialog::HrefDialog(QWidget* parent)
     layout->addLayout(
         buttonRow({makeCloseButton(text(HrefTexts::Close)),
                    makeHelpButton(text(HrefTexts::HelpSuffix), text(HrefTexts::HelpText))}));
+    // Enter applies the frame whose field it is pressed in (see the frames), so no
+    // button of the dialog answers it, "Storno" least of all.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 }
 
 QWidget* HrefDialog::makeFileFrame()
@@ -57,6 +63,9 @@ QWidget* HrefDialog::makeFileFrame()
     QPushButton* applyButton = makeApplyButton(text(HrefTexts::Apply), false);
     applyButton->setObjectName(QStringLiteral("applyFileLink"));
     connect(applyButton, &QPushButton::clicked, this, &HrefDialog::applyFileLink);
+    // Enter in a field of the frame applies the frame.
+    for (QLineEdit* field : {m_path, m_fileAnchor})
+        connect(field, &QLineEdit::returnPressed, applyButton, &QPushButton::click);
 
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(m_path, 1);
@@ -78,6 +87,7 @@ QWidget* HrefDialog::makeNameFrame(const char* caption, QLineEdit* field, const 
     QPushButton* applyButton = makeApplyButton(text(HrefTexts::Apply), false);
     applyButton->setObjectName(QLatin1String(applyName));
     connect(applyButton, &QPushButton::clicked, this, applySlot);
+    connect(field, &QLineEdit::returnPressed, applyButton, &QPushButton::click);
     auto* row = new QHBoxLayout(frame);
     row->addWidget(field, 1);
     row->addWidget(applyButton);

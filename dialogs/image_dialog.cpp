@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,6 +35,9 @@ QComboBox* editableList(const QStringList& entries, const QString& initial, cons
     list->setInsertPolicy(QComboBox::NoInsert);
     list->addItems(entries);
     list->setEditText(initial);
+    // A text that differs from an entry only in letter case stays as it is: the list
+    // would otherwise put its entry in place of it when the focus leaves.
+    list->completer()->setCaseSensitivity(Qt::CaseSensitive);
     list->setToolTip(QString::fromUtf8(toolTip));
     return list;
 }

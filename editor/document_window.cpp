@@ -64,6 +64,8 @@ DocumentWindow::DocumentWindow(ProgramHost* host, Document* document, QWidget* p
     });
     connect(m_document, &Document::pathChanged, this, &DocumentWindow::setCaption);
     setWindowTitle(m_document->path());
+    // A new line gets the line break the document came with.
+    m_editor->setLfLineEnds(m_document->usesLfOnly());
     m_views = new DocumentViews(this);
     // The go-to-line hot key asks for the line in the go-to-line dialog.
     connect(m_editor, &SourceEditor::goToLineRequested, this, [this] {
@@ -148,6 +150,8 @@ void DocumentWindow::setMarkColour(const QColor& colour)
 
 void DocumentWindow::onTextChanged()
 {
+    // A reloaded file may come with other line breaks than before.
+    m_editor->setLfLineEnds(m_document->usesLfOnly());
     if (m_document->isModified())
         showModified(true);
     else

@@ -55,8 +55,13 @@ QList<Filter> parseFilters(const QString& spec)
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         if (parts.at(i).isEmpty() && parts.at(i + 1).isEmpty())
             continue;
-        result.append(
-            Filter{parts.at(i), parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)});
+        QStringList patterns = parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        // "*.*" means every file; on this system a name need not hold a dot.
+        for (QString& pattern : patterns) {
+            if (pattern.trimmed() == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+        }
+        result.append(Filter{parts.at(i), patterns});
     }
     return result;
 }

@@ -26,7 +26,7 @@ struct Request
 };
 
 // Parses a filter list written as "text|patterns|text|patterns|" (patterns
-// separated by ";").
+// separated by ";"). The pattern "*.*" becomes "*": every file, with a dot or not.
 QList<Filter> parseFilters(const QString& spec);
 
 // The file the user chose, or "" when the dialog was cancelled.

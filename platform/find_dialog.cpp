@@ -73,6 +73,21 @@ FindDialog::FindDialog(SourceEditor* editor, bool replace, QWidget* parent)
     main->addLayout(left, 1);
     main->addLayout(buttons);
 
+    m_what->setObjectName(QStringLiteral("what"));
+    m_case->setObjectName(QStringLiteral("caseSensitive"));
+    if (m_with)
+        m_with->setObjectName(QStringLiteral("with"));
+    // Tab goes as the fields stand on the screen: the texts, the options, the
+    // direction, then the buttons.
+    QList<QWidget*> order{m_what};
+    if (m_with)
+        order << m_with;
+    order << m_case << m_wholeWord << m_up << down;
+    for (QPushButton* button : findChildren<QPushButton*>())
+        order << button;
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order.at(i), order.at(i + 1));
+
     if (editor) {
         const QString selected = editor->selectedText();
         if (!selected.contains(QLatin1Char('\n')))

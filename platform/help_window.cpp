@@ -16,6 +16,8 @@ HelpWindow::HelpWindow(QWidget* parent)
     setWindowTitle(CaptionPrefix);
     setModal(true);
     m_text->setObjectName(QStringLiteral("Label1"));
+    // Help texts name tags ("'<li>'"): they are shown as written, never read as HTML.
+    m_text->setTextFormat(Qt::PlainText);
     m_text->setFrameShape(QFrame::Box);
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setWordWrap(true);

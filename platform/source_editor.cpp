@@ -18,6 +18,7 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -53,6 +54,9 @@ constexpr int SplitHandleWidth = 5;
 // an assistive technology listens.
 constexpr int ChangeNotifications = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE;
 constexpr int AccessibleNotifications = Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT;
+// Only the notifications after a change tell that it began a new undo step; while the
+// undo steps are limited they are asked for, to count the steps.
+constexpr int UndoStepNotifications = Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT;
 
 // Commands of QScintilla that the hot-key table binds: their own keys are taken away,
 // so that only the table decides which key runs them.
@@ -202,12 +206,16 @@ SourceEditor::SourceEditor(QWidget* parent)
             [this](int, int type, const char*, int, int, int, int, int, int, int) {
                 if (type & (ChangeNotifications | AccessibleNotifications))
                     noteChange();
+                if ((type & Sci::SC_PERFORMED_USER) && (type & Sci::SC_STARTACTION))
+                    noteUndoStep();
             });
     m_accessibility = std::make_unique<AccessibilityWatch>(this);
     updateChangeNotifications();
 
+    // The family the font database actually gives for the system's fixed font, not its
+    // alias ("monospace"): the editor stores and shows the same name.
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    m_settings.font = fixed.family();
+    m_settings.font = QFontInfo(fixed).family();
     m_settings.fontvel = fixed.pointSizeF() > 0 ? fixed.pointSizeF() : 10;
     m_settings.jaksynt.clear();
     applyColours();
@@ -300,6 +308,8 @@ void SourceEditor::updateChangeNotifications()
     int mask = ChangeNotifications;
     if (QAccessible::isActive())
         mask |= AccessibleNotifications;
+    if (undoLimited())
+        mask |= UndoStepNotifications;
     for (const View& view : m_views)
         view.sci->SendScintilla(Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
 }
@@ -370,6 +380,7 @@ void SourceEditor::setTextUtf8(const QByteArray& utf8)
     sci->setReadOnly(readOnly);
     sci->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, collecting);
     sci->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+    m_undoSteps = 0;
     flushChange();
 }
 
@@ -401,6 +412,18 @@ SourceEditor::Selection SourceEditor::selection(bool normalised) const
 void SourceEditor::selectAll()
 {
     view()->selectAll(true);
+}
+
+void SourceEditor::setLfLineEnds(bool lfOnly)
+{
+    const auto mode = lfOnly ? QsciScintilla::EolUnix : QsciScintilla::EolWindows;
+    for (const View& v : m_views)
+        v.sci->setEolMode(mode);
+}
+
+bool SourceEditor::lfLineEnds() const
+{
+    return scintilla()->eolMode() == QsciScintilla::EolUnix;
 }
 
 void SourceEditor::setSelection(const Selection& selection)
@@ -662,24 +685,41 @@ void SourceEditor::paste()
 
 void SourceEditor::undo()
 {
+    if (!isUndoAvailable())
+        return;
     view()->undo();
+    if (undoLimited())
+        --m_undoSteps;
     flushChange();
 }
 
 void SourceEditor::redo()
 {
+    if (!view()->isRedoAvailable())
+        return;
     view()->redo();
+    if (undoLimited())
+        m_undoSteps = std::min(m_undoSteps + 1, m_settings.limitundo);
     flushChange();
 }
 
 bool SourceEditor::isUndoAvailable() const
 {
-    return scintilla()->isUndoAvailable();
+    return scintilla()->isUndoAvailable() && (!undoLimited() || m_undoSteps > 0);
 }
 
 void SourceEditor::clearUndoHistory()
 {
     scintilla()->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+    m_undoSteps = 0;
+}
+
+void SourceEditor::noteUndoStep()
+{
+    // QScintilla keeps every step; the limit is kept by letting undo reach only the
+    // newest ones.
+    if (undoLimited())
+        m_undoSteps = std::min(m_undoSteps + 1, m_settings.limitundo);
 }
 
 SourceEditor::Font SourceEditor::editorFont() const
@@ -796,11 +836,21 @@ void SourceEditor::applyOptions()
     for (const View& view : m_views)
         applyOptions(view);
     QsciScintilla* sci = scintilla();
-    // A limit of 0 steps keeps no undo history; any other limit keeps all of it.
+    // A limit of 0 steps keeps no undo history; a positive limit lets undo reach that
+    // many of the newest steps (counted from now on, and at most those already made);
+    // -1 keeps all of them.
     const bool undo = m_settings.limitundo != 0;
     if (!undo)
         sci->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
     sci->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, static_cast<unsigned long>(undo));
+    if (!undoLimited())
+        m_undoSteps = 0;
+    else if (m_countingUndoSteps)
+        m_undoSteps = std::min(m_undoSteps, m_settings.limitundo);
+    else
+        m_undoSteps = sci->isUndoAvailable() ? m_settings.limitundo : 0;
+    m_countingUndoSteps = undoLimited();
+    updateChangeNotifications();
     applySplitting();
     m_numberDigits = 0;
     updateLineNumbers();

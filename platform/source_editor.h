@@ -88,6 +88,10 @@ public:
     // started (the anchor), end is the caret.
     Selection selection(bool normalised) const;
     void selectAll();
+    // The line break that Enter and the editor's own commands insert: LF alone, or
+    // CR LF (the default). The text already there is left as it is.
+    void setLfLineEnds(bool lfOnly);
+    bool lfLineEnds() const;
     // Selects from the start (the anchor) to the end (the caret).
     void setSelection(const Selection& selection);
     // Moves the caret; a column before the line's start is taken as 0, past its end
@@ -221,6 +225,8 @@ private:
     bool opensScope(const QString& line) const;
     void noteChange();
     void flushChange();
+    bool undoLimited() const { return m_settings.limitundo > 0; }
+    void noteUndoStep();
     void showLineTip(int firstLine);
 
     bool handleKey(View& view, QEvent* event);
@@ -243,6 +249,10 @@ private:
     bool m_changePending = false;
     bool m_resending = false;
     int m_highlightedLine = -1;
+    // While the undo steps are limited: how many of the newest steps undo may still
+    // take back. Older steps stay in the control's history, out of reach.
+    int m_undoSteps = 0;
+    bool m_countingUndoSteps = false;
     QString m_findText;
     bool m_findCase = false;
     bool m_findWholeWord = false;

@@ -14,6 +14,7 @@
 #include "platform/keyboard_state.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
+#include "platform/tool_tips.h"
 #include "shell/explorer_panel.h"
 #include "shell/tag_toolbar_builder.h"
 #include "shell/workspace_area.h"
@@ -69,6 +70,8 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmVisort"));
     setAcceptDrops(true);
     setWindowTitle(Caption);
+    // Tool tips such as "Odřádkování <br>" show whole, not read as HTML.
+    ToolTips::showAsPlainText();
     buildLayout();
     buildMainToolbar();
     buildMenus();
@@ -219,6 +222,8 @@ void MainWindow::load()
     m_explorer->fillFileMasks();
     const ProgramSettings settings = readProgramSettings();
     m_explorer->setVisible(settings.explorerShown);
+    // The check mark of "Zobrazovat průzkumník" shows whether the panel is shown.
+    m_explorerAction->setChecked(!m_explorer->isHidden());
 
     m_templatePaths[0] = SettingsStore::read(Sections::Pamatovak, Keys::Cesta1);
     m_templatePaths[1] = SettingsStore::read(Sections::Pamatovak, Keys::Cesta2);

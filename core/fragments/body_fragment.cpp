@@ -24,6 +24,63 @@ WrapFragment buildBodyTag(const BodyFields& fields)
     return {tag, QStringLiteral("</BODY>"), 7};
 }
 
+namespace {
+
+bool isTagNameEnd(QChar c)
+{
+    return c.isSpace() || c == QLatin1Char('>') || c == QLatin1Char('/');
+}
+
+// The end of the tag that starts at `from` (one past its ">"), or -1 when it is not
+// closed. A quoted value may hold ">".
+qsizetype tagEnd(const QString& page, qsizetype from)
+{
+    QChar quote;
+    for (qsizetype i = from + 1; i < page.size(); ++i) {
+        const QChar c = page.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char('>')) {
+            return i + 1;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+std::optional<BodyTagReplacement> replaceBodyStartTag(const QString& page,
+                                                      const WrapFragment& fragment)
+{
+    static const QString CommentStart = QStringLiteral("<!--");
+    static const QString CommentEnd = QStringLiteral("-->");
+    static const QString BodyStart = QStringLiteral("<body");
+    for (qsizetype i = page.indexOf(QLatin1Char('<')); i >= 0;
+         i = page.indexOf(QLatin1Char('<'), i + 1)) {
+        if (QStringView(page).mid(i).startsWith(CommentStart)) {
+            const qsizetype end = page.indexOf(CommentEnd, i + CommentStart.size());
+            if (end < 0)
+                return std::nullopt;
+            i = end + CommentEnd.size() - 1;
+            continue;
+        }
+        if (!QStringView(page).mid(i).startsWith(BodyStart, Qt::CaseInsensitive))
+            continue;
+        const qsizetype afterName = i + BodyStart.size();
+        if (afterName < page.size() && !isTagNameEnd(page.at(afterName)))
+            continue;
+        const qsizetype end = tagEnd(page, i);
+        if (end < 0)
+            return std::nullopt;
+        const qsizetype tagClose = fragment.predTag.lastIndexOf(QLatin1Char('>'));
+        return BodyTagReplacement{i, end - i, fragment.predTag.left(tagClose + 1)};
+    }
+    return std::nullopt;
+}
+
 QString pictureLoadFailedMessage(const QString& path)
 {
     return QString::fromUtf8(BodyTexts::PictureLoadFailedBefore) + path +

@@ -5,6 +5,7 @@
 #include "core/fragments/fragment.h"
 
 #include <array>
+#include <optional>
 
 #include <QString>
 
@@ -32,6 +33,22 @@ struct BodyFields
 //   <body background="{path}" bgproperties="fixed" text=... alink="Red" > CR LF CR LF
 // The margin parts come after alink; the caret ends in front of "</BODY>".
 WrapFragment buildBodyTag(const BodyFields& fields);
+
+// Where a page already holds a BODY start tag (its first one outside comments, in any
+// letter case; quoted values may hold ">"), the dialog's tag takes its place: start and
+// length of the old tag in the page's text, and the new tag alone (the fragment's text
+// before the selection up to its ">", without the line breaks after it). The content
+// and the end tag stay as they are. Nothing when the page holds no BODY start tag.
+struct BodyTagReplacement
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+    QString tag;
+
+    bool operator==(const BodyTagReplacement&) const = default;
+};
+std::optional<BodyTagReplacement> replaceBodyStartTag(const QString& page,
+                                                      const WrapFragment& fragment);
 
 namespace BodyTexts {
 inline constexpr char Caption[] = "Základní vzhled stránky";

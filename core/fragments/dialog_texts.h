@@ -24,7 +24,7 @@ inline constexpr char BrowseCaption[] = "...";
 
 // File chooser for pictures (page background, images).
 inline constexpr char ImageFilter[] =
-    "Všechny obrázky(BMP,JPG,GIF)|*.bmp;*.jpg;*.gif|BMP soubor(*.bmp)|*.bmp|"
+    "Všechny obrázky(BMP,JPG,GIF)|*.bmp;*.jpg;*.gif;*.png|BMP soubor(*.bmp)|*.bmp|"
     "JPG soubor (*.jpg)|*.jpg|GIF soubor (*.gif)|*.gif|PNG soubor (*.png)|*.png|";
 
 // File chooser for the target of a link (links, inline frames).

@@ -34,7 +34,7 @@ inline constexpr char ImageHelpText[] =
 // File chooser of both picture dialogs. The image dialog also offers *.jpeg.
 inline constexpr char BrowseTitle[] = "Výběr obrázku";
 inline constexpr char ImageFilter[] =
-    "Všechny obrázky(BMP,JPG,JPEG,GIF)|*.bmp;*.jpg;*.jpeg;*.gif|BMP soubor(*.bmp)|*.bmp|"
+    "Všechny obrázky(BMP,JPG,JPEG,GIF)|*.bmp;*.jpg;*.jpeg;*.gif;*.png|BMP soubor(*.bmp)|*.bmp|"
     "JPG soubor (*.jpg)|*.jpg;*.jpeg|GIF soubor (*.gif)|*.gif|PNG soubor (*.png)|*.png|";
 inline constexpr const char* RolloverFilter = DialogTexts::ImageFilter;
 

@@ -86,6 +86,38 @@ private Q_SLOTS:
         QCOMPARE(fragment.minusKurz, fragment.zaTag.size());
     }
 
+    // The page as it reads after the dialog's tag took the place of its BODY start tag;
+    // an empty result: the page holds none, and the tag is put round the selection.
+    void replacedStartTag_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("expected");
+        const QString tag = "<BODY bgcolor=\"white\"" + Colours + " >";
+
+        QTest::newRow("skeleton") << "<HTML><HEAD></HEAD>\r\n<BODY>\r\n\r\n</BODY></HTML>"
+                                  << "<HTML><HEAD></HEAD>\r\n" + tag + "\r\n\r\n</BODY></HTML>";
+        QTest::newRow("lower case with attributes")
+            << "<body bgcolor=red>Text</body>" << tag + "Text</body>";
+        QTest::newRow("quoted >") << "<Body onload=\"a>b\" x='>'>T" << tag + "T";
+        QTest::newRow("first of two") << "<BODY>a<BODY>b" << tag + "a<BODY>b";
+        QTest::newRow("in a comment") << "<!-- <BODY> --><body>x"
+                                      << "<!-- <BODY> -->" + tag + "x";
+        QTest::newRow("other tag") << "<BODYX><TBODY>x" << QString();
+        QTest::newRow("end tag only") << "x</BODY>" << QString();
+        QTest::newRow("not closed") << "<BODY bgcolor=red" << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void replacedStartTag()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, expected);
+        const std::optional<BodyTagReplacement> r =
+            replaceBodyStartTag(page, buildBodyTag(BodyFields{}));
+        QCOMPARE(r.has_value(), !expected.isEmpty());
+        if (r)
+            QCOMPARE(QString(page).replace(r->start, r->length, r->tag), expected);
+    }
+
     void loadFailedMessage()
     {
         QCOMPARE(pictureLoadFailedMessage(QStringLiteral("/home/u/obr/a.gif")),

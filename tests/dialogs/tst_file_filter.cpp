@@ -17,7 +17,7 @@ private Q_SLOTS:
         // Several patterns in one entry are separated by blanks in the file dialog.
         QTest::newRow("pictures")
             << QString::fromUtf8(DialogTexts::ImageFilter)
-            << QStringLiteral("Všechny obrázky(BMP,JPG,GIF) (*.bmp *.jpg *.gif);;"
+            << QStringLiteral("Všechny obrázky(BMP,JPG,GIF) (*.bmp *.jpg *.gif *.png);;"
                               "BMP soubor(*.bmp);;JPG soubor (*.jpg);;GIF soubor (*.gif);;"
                               "PNG soubor (*.png)");
         // "*.*" would hide files without a dot in their names.

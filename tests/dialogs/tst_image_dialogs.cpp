@@ -170,7 +170,8 @@ private Q_SLOTS:
                                QTest::mouseClick(apply, Qt::LeftButton);
                            }));
         QCOMPARE(editor()->text(), expected);
-        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        // What the user had copied is still there.
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     }
 
     void closeWritesNothing_data() { opensWithInitialValues_data(); }
@@ -243,6 +244,45 @@ private Q_SLOTS:
                            }));
     }
 
+    // "Umístění:" writes what it shows, in the letter case it was typed or listed in,
+    // also after the focus has left it.
+    void imageAlignmentKeepsItsLetterCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("initial") << QString() << -1 << "Left";
+        QTest::newRow("typed, listed in lower case") << "Right" << -1 << "Right";
+        QTest::newRow("typed in capitals") << "TOP" << -1 << "TOP";
+        QTest::newRow("typed as listed") << "bottom" << -1 << "bottom";
+        QTest::newRow("listed") << QString() << 1 << "right";
+    }
+    void imageAlignmentKeepsItsLetterCase()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, listed);
+        QFETCH(QString, expected);
+        QVERIFY(driveModal([&] { runCommand(TagCommandId::StandardImage); },
+                           [&](TagDialog* dialog) {
+                               dialog->activateWindow();
+                               QVERIFY(QTest::qWaitForWindowActive(dialog));
+                               auto* alignment = child<QComboBox>(dialog, "alignment");
+                               alignment->setFocus();
+                               QVERIFY(alignment->lineEdit()->hasFocus());
+                               if (!typed.isEmpty())
+                                   typeInto(alignment->lineEdit(), typed);
+                               if (listed >= 0)
+                                   alignment->setCurrentIndex(listed);
+                               // Tab takes the focus on to the next field.
+                               QTest::keyClick(alignment->lineEdit(), Qt::Key_Tab);
+                               QVERIFY(!alignment->lineEdit()->hasFocus());
+                               QCOMPARE(alignment->currentText(), expected);
+                               click(dialog, "apply");
+                           }));
+        QCOMPARE(editor()->text(), "<IMG src=\"\" border=0 align=\"" + expected +
+                                       "\" alt=\"\" WIDTH=\"\" HEIGHT=\"\">");
+    }
+
     // A chosen picture shows in the preview, its size fills "Výška:" and "Šířka:" and the
     // path is rewritten by the path-writing rule; the tag carries all of it.
     void imageDialogChosenPicture_data()
@@ -279,12 +319,13 @@ private Q_SLOTS:
             }));
         QCOMPARE(asked.title, QStringLiteral("Výběr obrázku"));
         QCOMPARE(asked.filters.size(), 5);
-        QCOMPARE(asked.filters.at(0).patterns, (QStringList{"*.bmp", "*.jpg", "*.jpeg", "*.gif"}));
+        // "Všechny obrázky" lists PNG too, which the dialog reads.
+        QCOMPARE(asked.filters.at(0).patterns,
+                 (QStringList{"*.bmp", "*.jpg", "*.jpeg", "*.gif", "*.png"}));
         QCOMPARE(asked.filters.at(4).patterns, QStringList{"*.png"});
         QCOMPARE(editor()->text(), "<IMG src=\".." + picture +
                                        "\" border=2 align=\"right\" alt=\"Logo firmy\" "
                                        "WIDTH=\"100\" HEIGHT=\"50\">");
-        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
 
     // A file the picture loader cannot show gives "Chyba FOBR_01"; the dialog stays open,
@@ -348,7 +389,7 @@ private Q_SLOTS:
         for (const FileDialogs::Request& r : std::as_const(asked)) {
             QCOMPARE(r.title, QStringLiteral("Výběr obrázku"));
             QCOMPARE(r.filters.size(), 5);
-            QCOMPARE(r.filters.at(0).patterns, (QStringList{"*.bmp", "*.jpg", "*.gif"}));
+            QCOMPARE(r.filters.at(0).patterns, (QStringList{"*.bmp", "*.jpg", "*.gif", "*.png"}));
         }
         const QString a = "file://" + first;
         const QString b = "file://" + second;

@@ -111,16 +111,16 @@ private Q_SLOTS:
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     }
 
-    // The hand-over leaves the clipboard empty, whatever it held before, and writes the
-    // fragment through the document's own operations.
-    void clipboardEmptyAfterInsertion_data()
+    // The hand-over gives the clipboard back as it was, and writes the fragment through
+    // the document's own operations.
+    void clipboardKeptAfterInsertion_data()
     {
         QTest::addColumn<bool>("wrap");
         QTest::addColumn<QString>("expected");
         QTest::newRow("Vloz_Tag") << false << QStringLiteral("<HR>");
         QTest::newRow("Obloz_Tag") << true << QStringLiteral("<B>X</B>");
     }
-    void clipboardEmptyAfterInsertion()
+    void clipboardKeptAfterInsertion()
     {
         QFETCH(bool, wrap);
         QFETCH(QString, expected);
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(m_window->activeDocument()->editor()->text(), expected);
-        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("what the user copied"));
         delete dialog;
     }
 
@@ -151,7 +151,7 @@ private Q_SLOTS:
         dialog.show();
         dialog.apply(InsertFragment{QStringLiteral("<HR>"), 0});
         QVERIFY(!dialog.isVisible());
-        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("what the user copied"));
         // The other tests write into a document again.
         m_window->newDocument();
         QVERIFY(m_window->activeDocument());

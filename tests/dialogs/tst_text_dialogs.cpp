@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -190,7 +191,55 @@ private Q_SLOTS:
                                QTest::mouseClick(apply, Qt::LeftButton);
                            }));
         QCOMPARE(editor()->text(), expected);
-        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    }
+
+    // What the user copied is still there to paste after a dialog wrote its tag, in
+    // every format it was copied in.
+    void applyKeepsTheClipboard_data() { opensWithInitialValues_data(); }
+    void applyKeepsTheClipboard()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, expected);
+        auto* copied = new QMimeData;
+        copied->setText(QStringLiteral("zkopírováno"));
+        copied->setHtml(QStringLiteral("<b>zkopírováno</b>"));
+        copied->setData(QStringLiteral("application/x-tagomat-test"), "\x01\x02");
+        QGuiApplication::clipboard()->setMimeData(copied);
+        QVERIFY(driveModal([&] { runCommand(command); },
+                           [&](TagDialog* dialog) {
+                               QTest::mouseClick(dialog->findChildren<QPushButton*>().value(0),
+                                                 Qt::LeftButton);
+                           }));
+        QCOMPARE(editor()->text(), expected);
+        const QMimeData* now = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(now);
+        QCOMPARE(now->html(), QStringLiteral("<b>zkopírováno</b>"));
+        QCOMPARE(now->data(QStringLiteral("application/x-tagomat-test")), QByteArray("\x01\x02"));
+        editor()->setCaret(0, 0);
+        QTest::keyClick(editor()->keyTarget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editor()->text(), "zkopírováno" + expected);
+    }
+
+    // In a new document the page body dialog's tag takes the place of the skeleton's
+    // BODY start tag: one body, its content and end tag as they were.
+    void bodyTagReplacesThePageOwn()
+    {
+        m_window->newDocument();
+        DocumentWindow* document = m_window->activeDocument();
+        const QString skeleton = editor()->text();
+        QVERIFY(skeleton.contains(QStringLiteral("<BODY>\r\n\r\n</BODY>")));
+        QVERIFY(driveModal([&] { runCommand(TagCommandId::PageBody); },
+                           [](TagDialog* dialog) {
+                               QTest::mouseClick(child<QPushButton>(dialog, "apply"),
+                                                 Qt::LeftButton);
+                           }));
+        const QString text = editor()->text();
+        document->clearModified();
+        document->parentWidget()->close();
+        QCOMPARE(text, QString(skeleton).replace(
+                           QStringLiteral("<BODY>"),
+                           QStringLiteral("<BODY bgcolor=\"white\" text=\"Black\" link=\"Blue\" "
+                                          "vlink=\"Purple\" alink=\"Red\" >")));
     }
 
     // The closing button of every dialog writes nothing.
@@ -283,7 +332,7 @@ private Q_SLOTS:
         QCOMPARE(
             editor()->text(),
             QStringLiteral("<A href=\"mailto:jana@example.org?subject=Dotaz\">Napište miX</A>"));
-        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
         // The caret ends in front of "</A>".
         int line = -1, column = -1;
         editor()->caret(&line, &column);
@@ -378,7 +427,7 @@ private Q_SLOTS:
         QCOMPARE(asked.filters.size(), 5);
         QCOMPARE(asked.filters.at(0).patterns,
                  (QStringList{QStringLiteral("*.bmp"), QStringLiteral("*.jpg"),
-                              QStringLiteral("*.gif")}));
+                              QStringLiteral("*.gif"), QStringLiteral("*.png")}));
         QCOMPARE(child<QLineEdit>(&dialog, "path")->text(), ".." + picture);
         const QBrush background =
             child<QFrame>(&dialog, "preview")->palette().brush(QPalette::Window);
@@ -475,6 +524,33 @@ private Q_SLOTS:
                 typeInto(dialog->findChild<QLineEdit*>(field), QStringLiteral("nahoru"));
                 QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
             }));
+        QCOMPARE(editor()->text(), expected);
+    }
+
+    // Enter in a field applies the frame the field belongs to.
+    void hrefEnterAppliesTheFrame_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("file") << "path"
+                              << "<A href=\"nahoru\">X</A>";
+        QTest::newRow("link to an anchor") << "anchorLink"
+                                           << "<A href=\"#nahoru\">X</A>";
+        QTest::newRow("anchor") << "anchorName"
+                                << "<A name=\"nahoru\">X</A>";
+    }
+    void hrefEnterAppliesTheFrame()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+        QVERIFY(driveModal([&] { runCommand(TagCommandId::StandardLink); },
+                           [&](TagDialog* dialog) {
+                               auto* edit = dialog->findChild<QLineEdit*>(field);
+                               edit->setFocus();
+                               typeInto(edit, QStringLiteral("nahoru"));
+                               QTest::keyClick(edit, Qt::Key_Return);
+                               QVERIFY(!dialog->isVisible());
+                           }));
         QCOMPARE(editor()->text(), expected);
     }
 

@@ -2,15 +2,19 @@
 #include "../support/test_files.h"
 #include "core/settings/settings_store.h"
 #include "editor/document_window.h"
+#include "platform/find_dialog.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -389,6 +393,56 @@ private Q_SLOTS:
         QCOMPARE(line, 7);
         QVERIFY(!doc->editor()->goToLine(9));
         QVERIFY(!doc->editor()->goToLine(0));
+    }
+
+    // Tab from "Hledat:" goes to the field under it: in the replace dialog the text to
+    // replace with, so what is typed after Tab is the replacement.
+    void findDialogTabFollowsTheScreen_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("replace") << true << "with";
+        QTest::newRow("find") << false << "caseSensitive";
+    }
+    void findDialogTabFollowsTheScreen()
+    {
+        QFETCH(bool, replace);
+        QFETCH(QString, next);
+        DocumentWindow* doc = newDocument();
+        doc->editor()->setText(QStringLiteral("a X b X"));
+        doc->editor()->setCaret(0, 0);
+        if (replace)
+            doc->editor()->showReplaceDialog();
+        else
+            doc->editor()->showFindDialog();
+        QDialog* dialog = m_main->findChild<FindDialog*>();
+        QVERIFY(dialog);
+        auto* what = dialog->findChild<QLineEdit*>(QStringLiteral("what"));
+        what->setFocus();
+        QTest::keyClicks(what, QStringLiteral("X"));
+        QTest::keyClick(what, Qt::Key_Tab);
+        QWidget* focused = dialog->focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), next);
+        if (replace) {
+            QTest::keyClicks(focused, QStringLiteral("Y"));
+            for (QPushButton* b : dialog->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("Nahradit &vše"))
+                    b->click();
+            QCOMPARE(doc->editor()->text(), QStringLiteral("a Y b Y"));
+        }
+        dialog->close();
+    }
+
+    // The caret text leaves the status bar with the last document.
+    void statusBarEmptiesWithTheLastDocument()
+    {
+        DocumentWindow* doc = newDocument();
+        doc->editor()->setCaret(1, 2);
+        QVERIFY(!m_main->statusPanel(2)->text().isEmpty());
+        doc->parentWidget()->close();
+        QTRY_VERIFY(m_main->documents().isEmpty());
+        QTRY_COMPARE(m_main->statusPanel(2)->text(), QString());
     }
 
     void findAndReplace()

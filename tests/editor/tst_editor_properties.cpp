@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFontComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -163,6 +164,21 @@ private Q_SLOTS:
         SourceEditor* later = newDocument()->editor();
         QCOMPARE(commentColour(later), long(Azure));
         QCOMPARE(later->language(), QStringLiteral("PHP"));
+    }
+
+    // The font the dialog shows for a new window is the font it stores, and the one the
+    // window reports.
+    void shownFontIsTheStoredFont()
+    {
+        DocumentWindow* doc = newDocument();
+        QString shown;
+        runDialog([&](EditorPropertiesDialog* d) {
+            shown = child<QFontComboBox>(d, "font")->currentText();
+            child<QPushButton>(d, "ok")->click();
+        });
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(stored("Nasted", "font"), shown);
+        QCOMPARE(doc->editor()->editorFont().name, shown);
     }
 
     // "Storno" leaves the editor as it was; the window then stores what it has.

@@ -181,6 +181,45 @@ private Q_SLOTS:
         QCOMPARE(e->settings(), readEditorSettings());
     }
 
+    // Ctrl+Z takes back no more steps than the stored limit allows, the newest first.
+    void undoLimitKeepsTheNewestSteps_data()
+    {
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("no limit") << "-1"
+                                  << "";
+        QTest::newRow("two steps") << "2"
+                                   << "210";
+        QTest::newRow("four steps") << "4"
+                                    << "0";
+    }
+    void undoLimitKeepsTheNewestSteps()
+    {
+        QFETCH(QString, limit);
+        QFETCH(QString, left);
+        writeNasted("limitundo", limit);
+        DocumentWindow* doc = newDocument();
+        SourceEditor* e = doc->editor();
+        e->setText(QString());
+        e->clearUndoHistory();
+        e->setEditorFocus();
+        // Five steps: each digit typed at the start of the line, apart from the one before.
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(e->keyTarget(), Qt::Key_Home);
+            QTest::keyClicks(e->keyTarget(), QString::number(i));
+        }
+        QCOMPARE(e->text(), QStringLiteral("43210"));
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(e->keyTarget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), left);
+        QCOMPARE(e->isUndoAvailable(), false);
+        // What was taken back can be done again, and undone again within the limit.
+        QTest::keyClick(e->keyTarget(), Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(e->isUndoAvailable());
+        QTest::keyClick(e->keyTarget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), left);
+    }
+
     void languageChain_data()
     {
         QTest::addColumn<QString>("stored");

@@ -7,6 +7,7 @@
 #include "shell/main_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMdiArea>
@@ -93,6 +94,27 @@ private Q_SLOTS:
         QVERIFY(m_log.requests.isEmpty());
         // The working copy beside the file holds the same text.
         QCOMPARE(TestFiles::read(file + "_tmp"), bytes);
+    }
+
+    // A line typed into an opened file gets the line break the file already has.
+    void typedLineKeepsTheFileLineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+    }
+    void typedLineKeepsTheFileLineEnds()
+    {
+        QFETCH(QByteArray, lineEnd);
+        const QString file = path("e.htm");
+        TestFiles::write(file, "line1" + lineEnd + "line2");
+        QVERIFY(m_main->openFile(file));
+        SourceEditor* editor = m_main->activeDocument()->editor();
+        editor->setCaret(0, 5);
+        QTest::keyClick(editor->keyTarget(), Qt::Key_Return);
+        QTest::keyClicks(editor->keyTarget(), QStringLiteral("new"));
+        m_main->saveActive();
+        QCOMPARE(TestFiles::read(file), "line1" + lineEnd + "new" + lineEnd + "line2");
     }
 
     // Undo right after opening has nothing to take back: the file's text stays.
@@ -401,8 +423,24 @@ private Q_SLOTS:
         QVERIFY(firstEntry);
         firstEntry->trigger();
         QCOMPARE(m_main->activeDocument(), one);
-    }
-};
+        // The last filter of the open dialog lists every file, names without a dot too.
+        void allFilesFilterListsNamesWithoutADot_data()
+        {
+            QTest::addColumn<QString>("name");
+            QTest::newRow("no dot") << "README";
+            QTest::newRow("no dot, capital") << "Makefile";
+            QTest::newRow("dot") << "page.htm";
+        }
+        void allFilesFilterListsNamesWithoutADot()
+        {
+            QFETCH(QString, name);
+            m_main->openWithDialog();
+            QCOMPARE(m_log.fileRequests.size(), 1);
+            const FileDialogs::Filter all = m_log.fileRequests.first().filters.last();
+            QVERIFY(all.text.startsWith(QStringLiteral("Všechny soubory")));
+            QVERIFY(QDir::match(all.patterns, name));
+        }
+    };
 
-QTEST_MAIN(TestDocuments)
+    QTEST_MAIN(TestDocuments)
 #include "tst_documents.moc"

@@ -1,5 +1,6 @@
 #include "../support/main_window_fixture.h"
 #include "../support/message_log.h"
+#include "../support/shown_text.h"
 #include "core/settings/settings_store.h"
 #include "editor/document_window.h"
 #include "host/commands.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -19,6 +21,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace Tagomat;
 
@@ -151,6 +154,29 @@ private Q_SLOTS:
         QVERIFY(tip->isChecked());
     }
 
+    // At start the check mark of "Zobrazovat průzkumník" shows the panel's state.
+    void explorerMenuStartsWithThePanelState_data()
+    {
+        QTest::addColumn<QString>("levy");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("hidden") << "schovat" << false;
+        QTest::newRow("shown") << "nechat" << true;
+        QTest::newRow("nothing stored") << QString() << true;
+        QTest::newRow("other value") << "jinak" << true;
+    }
+    void explorerMenuStartsWithThePanelState()
+    {
+        QFETCH(QString, levy);
+        QFETCH(bool, shown);
+        if (!levy.isNull())
+            SettingsStore::write("nastaveni", "levy", levy);
+        MainWindow w;
+        w.load();
+        w.show();
+        QCOMPARE(!w.explorer()->isHidden(), shown);
+        QCOMPARE(w.findChild<QAction*>(QStringLiteral("mnuPruzkumnik"))->isChecked(), shown);
+    }
+
     void explorerMenuShowsAndHidesThePanel()
     {
         MainWindow w;
@@ -221,6 +247,33 @@ private Q_SLOTS:
                 actual << button->toolTip();
         }
         QCOMPARE(actual, expected);
+    }
+
+    // Tool tips that name a tag show whole, the tag as written.
+    void toolTipsShowTheirTextAsWritten_data()
+    {
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("right") << "Zarovnat vpravo <DIV align=right>";
+        QTest::newRow("left") << "Zarovnat vlevo <DIV align=left>";
+        QTest::newRow("line break") << "Odřádkování <br>";
+        QTest::newRow("no tag") << "Tučný text";
+    }
+    void toolTipsShowTheirTextAsWritten()
+    {
+        QFETCH(QString, tip);
+        MainWindow w;
+        w.show();
+        QToolButton* button = nullptr;
+        for (QToolButton* b : w.findChildren<QToolButton*>())
+            if (b->toolTip() == tip)
+                button = b;
+        QVERIFY(button);
+        QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(button, &event);
+        QLabel* shown = shownToolTip();
+        QVERIFY(shown);
+        QCOMPARE(shownText(shown), tip);
+        QToolTip::hideText();
     }
 
     void dropDownButtonAsksForTheMenu()

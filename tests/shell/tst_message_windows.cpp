@@ -1,6 +1,9 @@
+#include "../support/shown_text.h"
 #include "../support/special_files.h"
 #include "../support/test_files.h"
 #include "core/files/bounded_read.h"
+#include "core/fragments/body_fragment.h"
+#include "core/fragments/list_fragment.h"
 #include "core/settings/program_folder.h"
 #include "platform/error_window.h"
 #include "platform/help_window.h"
@@ -65,6 +68,28 @@ private Q_SLOTS:
             QCOMPARE(caption, QStringLiteral("Nápověda - Body"));
             QCOMPARE(text, QStringLiteral("Text nápovědy"));
         }
+    }
+
+    // A help text that names a tag shows it as written.
+    void helpTextShowsAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("list dialog") << QString::fromUtf8(ListTexts::HelpText);
+        QTest::newRow("body dialog") << QString::fromUtf8(BodyTexts::HelpText);
+        QTest::newRow("plain") << QStringLiteral("Text nápovědy");
+    }
+    void helpTextShowsAsWritten()
+    {
+        QFETCH(QString, text);
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<HelpWindow*>(QApplication::activeModalWidget());
+            QVERIFY(w);
+            shown = shownText(w->findChild<QLabel*>(QStringLiteral("Label1")));
+            w->findChild<QPushButton*>()->click();
+        });
+        Messages::help(nullptr, QStringLiteral("Odrážky"), text);
+        QCOMPARE(shown, text);
     }
 
     void aboutWindowWaitsForOk()
