@@ -237,6 +237,60 @@ function insertTable(p)
     document.execCommand('insertHTML', false, html);
 }
 
+// Elements that cannot hold a list: a list made inside one (the browser's list
+// commands put it into the paragraph it is made from) takes its place instead.
+var listHolders = 'p, h1, h2, h3, h4, h5, h6, pre, address';
+
+function hasContent(fragment)
+{
+    return fragment.textContent.trim() !== '' ||
+           !!(fragment.querySelector && fragment.querySelector('img, input, br, hr, table'));
+}
+
+// Splits the holder round the list: what stood before and after the list stays in
+// copies of the holder, the list stands between them, the holder goes.
+function liftList(list, holder)
+{
+    var sel = document.getSelection();
+    var saved = sel && sel.rangeCount > 0 ? sel.getRangeAt(0).cloneRange() : null;
+    var range = document.createRange();
+    range.setStart(holder, 0);
+    range.setEndBefore(list);
+    var head = range.extractContents();
+    range.setStartAfter(list);
+    range.setEnd(holder, holder.childNodes.length);
+    var tail = range.extractContents();
+    var parent = holder.parentNode;
+    if (hasContent(head)) {
+        var before = holder.cloneNode(false);
+        before.appendChild(head);
+        parent.insertBefore(before, holder);
+    }
+    parent.insertBefore(list, holder);
+    if (hasContent(tail)) {
+        var after = holder.cloneNode(false);
+        after.removeAttribute('id');
+        after.appendChild(tail);
+        parent.insertBefore(after, holder.nextSibling);
+    }
+    holder.remove();
+    if (saved && list.contains(saved.startContainer)) {
+        sel.removeAllRanges();
+        sel.addRange(saved);
+    }
+}
+
+function liftLists()
+{
+    var lists = document.querySelectorAll('ul, ol');
+    for (var i = 0; i < lists.length; i++) {
+        var list = lists[i];
+        var holder = list.parentElement ? list.parentElement.closest(listHolders) : null;
+        if (holder && list.isConnected)
+            liftList(list, holder);
+    }
+}
+
 function exec(number, argument)
 {
     if (document.designMode !== 'on')
@@ -251,6 +305,8 @@ function exec(number, argument)
     } else if (editing[number]) {
         document.execCommand(editing[number], false,
                              argument === undefined || argument === null ? null : argument);
+        if (number === 5030 || number === 5051)
+            liftLists();
     } else {
         return false;
     }

@@ -340,6 +340,38 @@ private slots:
         QTRY_VERIFY(v->documentHtml().contains(QStringLiteral("<font size=\"5\">")));
     }
 
+    // A list made from a paragraph takes the paragraph's place: no list inside a
+    // paragraph, which a browser would take apart again.
+    void listReplacesItsParagraph_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("bulleted") << "odrazky"
+                                  << "<ul><li>Konec</li></ul>";
+        QTest::newRow("numbered") << "cisla"
+                                  << "<ol><li>Konec</li></ol>";
+    }
+    void listReplacesItsParagraph()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, list);
+        DocumentWindow* doc = open(QStringLiteral("list.htm"));
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
+                          centreOf(v, QStringLiteral("last")));
+        doc->views()->panel()->runButton(button);
+        QTRY_VERIFY(v->documentHtml().contains(list));
+        const QString html = v->documentHtml();
+        QVERIFY2(!html.contains(QStringLiteral("<p id=\"last\">")), qPrintable(html));
+        // The page is valid: read again it is the same page.
+        QCOMPARE(v->parsedHtml(html), html);
+        doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
+        QString expected = Page;
+        expected.replace(QStringLiteral("<P id=last>Konec</P>"), list);
+        QCOMPARE(doc->editor()->text(), expected);
+    }
+
     void insertTableFromParameters()
     {
         DocumentWindow* doc = open(QStringLiteral("newtable.htm"));
