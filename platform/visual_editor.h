@@ -91,6 +91,8 @@ public:
         ActivateApplets,
         ShowBorders,
         ShowDetails,
+        // On: a dropped element is placed where it is released, positioned
+        // absolutely; off: drag and drop moves it within the text flow.
         AbsoluteDropMode,
         OptionCount
     };

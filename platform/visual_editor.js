@@ -343,10 +343,56 @@ function applyOptions(options)
     }
 }
 
-function refuseDrag(e)
+// Absolute drop mode: what is dragged within the page (a picture, or the selected
+// part of the page) and what is dropped from outside as text is placed where the
+// mouse releases it, positioned absolutely. Without it the browser's own drag and
+// drop moves it within the text flow.
+var dragged = null;
+
+function onDragStart(e)
 {
+    dragged = null;
     if (config.absoluteDropMode === false)
-        e.preventDefault();
+        return;
+    var target = e.target;
+    var sel = document.getSelection();
+    if (target && target.nodeType === Node.ELEMENT_NODE && target.tagName === 'IMG')
+        dragged = target;
+    else if (sel && sel.rangeCount > 0 && !sel.isCollapsed)
+        dragged = sel.getRangeAt(0).cloneRange();
+}
+
+function onDrop(e)
+{
+    var source = dragged;
+    dragged = null;
+    if (config.absoluteDropMode === false)
+        return;
+    var element = null;
+    if (source instanceof Range) {
+        element = document.createElement('div');
+        element.appendChild(source.extractContents());
+    } else if (source) {
+        element = source;
+    } else if (e.dataTransfer) {
+        var html = e.dataTransfer.getData('text/html');
+        var text = e.dataTransfer.getData('text/plain');
+        if (!html && !text)
+            return;
+        element = document.createElement('div');
+        if (html)
+            element.innerHTML = html;
+        else
+            element.textContent = text;
+    }
+    if (!element)
+        return;
+    e.preventDefault();
+    element.style.position = 'absolute';
+    element.style.left = e.pageX + 'px';
+    element.style.top = e.pageY + 'px';
+    (document.body || document.documentElement).appendChild(element);
+    report();
 }
 
 window.tagomat = {
@@ -360,8 +406,8 @@ window.tagomat = {
 if (config.editing) {
     document.designMode = 'on';
     applyOptions(config);
-    document.addEventListener('dragstart', refuseDrag, true);
-    document.addEventListener('drop', refuseDrag, true);
+    document.addEventListener('dragstart', onDragStart, true);
+    document.addEventListener('drop', onDrop, true);
     document.addEventListener('selectionchange', report);
     document.addEventListener('input', report);
     document.addEventListener('click', function(e) {

@@ -372,6 +372,61 @@ private slots:
         QCOMPARE(doc->editor()->text(), expected);
     }
 
+    // The absolute drop mode: off, a drag and drop moves the element within the text
+    // flow as a browser does; on, the dropped element stands where it was released.
+    void absoluteDropMode_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<bool>("dropTaken");
+        QTest::newRow("n: in the text flow") << "n"
+                                             << ""
+                                             << ""
+                                             << "" << false;
+        QTest::newRow("a: where released") << "a"
+                                           << "absolute"
+                                           << "200px"
+                                           << "150px" << true;
+    }
+    void absoluteDropMode()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, position);
+        QFETCH(QString, left);
+        QFETCH(QString, top);
+        QFETCH(bool, dropTaken);
+        SettingsStore::write(Settings::Section::Nastaveni, Settings::Key::Nve5, setting);
+        DocumentWindow* doc =
+            open(QStringLiteral("drop.htm"),
+                 QStringLiteral("<html><body><p id=first>Obrázek <img id=pic src=pic.png width=20 "
+                                "height=20> tady</p><p id=last>Konec</p></body></html>"));
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        // The picture is dragged onto the last paragraph and released at 200, 150.
+        const QVariantList result =
+            v
+                ->evaluate(QStringLiteral(
+                    "(function () { var pic = document.getElementById('pic');"
+                    " var dt = new DataTransfer();"
+                    " var start = new DragEvent('dragstart', {bubbles: true, cancelable: true,"
+                    " dataTransfer: dt});"
+                    " var started = pic.dispatchEvent(start);"
+                    " var drop = new DragEvent('drop', {bubbles: true, cancelable: true,"
+                    " clientX: 200, clientY: 150, dataTransfer: dt});"
+                    " var dropped = document.getElementById('last').dispatchEvent(drop);"
+                    " return [started, !dropped, pic.style.position, pic.style.left,"
+                    " pic.style.top]; })()"))
+                .toList();
+        QCOMPARE(result.size(), 5);
+        QVERIFY2(result[0].toBool(), "the drag is not refused");
+        QCOMPARE(result[1].toBool(), dropTaken);
+        QCOMPARE(result[2].toString(), position);
+        QCOMPARE(result[3].toString(), left);
+        QCOMPARE(result[4].toString(), top);
+    }
+
     void insertTableFromParameters()
     {
         DocumentWindow* doc = open(QStringLiteral("newtable.htm"));
