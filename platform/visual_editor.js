@@ -76,6 +76,42 @@ function currentCell()
     return sel && sel.rangeCount > 0 ? cellOf(sel.anchorNode) : null;
 }
 
+// The link round the selection or the caret, if any.
+function currentLink()
+{
+    var sel = document.getSelection();
+    if (!sel || sel.rangeCount === 0)
+        return null;
+    var range = sel.getRangeAt(0);
+    var el = elementOf(range.commonAncestorContainer);
+    var link = el ? el.closest('a[href]') : null;
+    if (!link && !range.collapsed) {
+        // A selection that holds exactly one link's text.
+        var start = elementOf(range.startContainer);
+        link = start ? start.closest('a[href]') : null;
+        if (link && !link.contains(range.endContainer))
+            link = null;
+    }
+    return link;
+}
+
+// Removes the link round a caret, which the browser's command leaves alone: the
+// link is selected for the command, then the caret goes back where it was.
+function removeLinkAtCaret(link)
+{
+    var sel = document.getSelection();
+    var caret = sel.getRangeAt(0).cloneRange();
+    var range = document.createRange();
+    range.selectNodeContents(link);
+    sel.removeAllRanges();
+    sel.addRange(range);
+    document.execCommand('unlink', false, null);
+    if (caret.startContainer.isConnected) {
+        sel.removeAllRanges();
+        sel.addRange(caret);
+    }
+}
+
 function queryStatus(name)
 {
     try {
@@ -95,6 +131,8 @@ function status()
     var editable = document.designMode === 'on';
     for (var number in editing)
         s[number] = editable ? queryStatus(editing[number]) : 1;
+    if (editable && s[5050] < 3 && currentLink())
+        s[5050] = 3;
     var sel = document.getSelection();
     var selected = !!(sel && sel.rangeCount > 0 && !sel.isCollapsed);
     s[5002] = selected ? 3 : 1;
@@ -302,6 +340,8 @@ function exec(number, argument)
         if (number !== 5029 && !cell)
             return false;
         tables[number](cell);
+    } else if (number === 5050 && document.getSelection().isCollapsed && currentLink()) {
+        removeLinkAtCaret(currentLink());
     } else if (editing[number]) {
         document.execCommand(editing[number], false,
                              argument === undefined || argument === null ? null : argument);

@@ -427,6 +427,31 @@ private slots:
         QCOMPARE(result[4].toString(), top);
     }
 
+    // "Zrušení odkazu" removes the link round the caret as well as a selected one.
+    void removeLinkAtTheCaret_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("caret inside the link") << "start";
+        QTest::newRow("caret at the link's end") << "end";
+        QTest::newRow("link text selected") << "all";
+    }
+    void removeLinkAtTheCaret()
+    {
+        QFETCH(QString, where);
+        DocumentWindow* doc = open(
+            QStringLiteral("unlink.htm"),
+            QStringLiteral("<html><body><p id=first>Jdi <a href=\"a.htm\"><b id=link>sem</b></a> "
+                           "hned</p></body></html>"));
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        select(v, QStringLiteral("link"), where);
+        QTRY_VERIFY(v->commandStatus(VisualCommand::RemoveLink) > 2);
+        doc->views()->panel()->runButton(QStringLiteral("zruurl"));
+        QTRY_VERIFY(!v->documentHtml().contains(QStringLiteral("<a ")));
+        QVERIFY(v->documentHtml().contains(
+            QStringLiteral("<p id=\"first\">Jdi <b id=\"link\">sem</b> hned</p>")));
+    }
+
     void insertTableFromParameters()
     {
         DocumentWindow* doc = open(QStringLiteral("newtable.htm"));
