@@ -10,15 +10,19 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QHash>
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMimeDatabase>
@@ -319,6 +323,10 @@ struct VisualEditor::Private
     QVariant run(const QString& script, bool* ok = nullptr);
     bool waitForLoad();
     QString askUser(const QString& title, const QString& label, const QString& text);
+    QVariantMap askImage(const QVariantMap& current);
+    // The element of a command at the selection (the link round it, the selected
+    // picture) as its attributes; empty when there is none.
+    QVariantMap current(int command);
 };
 
 VisualEditor::VisualEditor(QWidget* parent) : QWidget(parent), d(new Private)
@@ -550,6 +558,42 @@ QString VisualEditor::Private::askUser(const QString& title, const QString& labe
     return ok ? answer : QString();
 }
 
+// The control's own picture dialog: address, size and alternative text, filled
+// with those of the selected picture. Empty when cancelled or without an address.
+QVariantMap VisualEditor::Private::askImage(const QVariantMap& current)
+{
+    QDialog dialog(q);
+    dialog.setWindowTitle(QStringLiteral("Obrázek"));
+    auto* form = new QFormLayout(&dialog);
+    const QList<std::pair<QString, QString>> fields = {
+        {QStringLiteral("src"), QStringLiteral("Adresa obrázku:")},
+        {QStringLiteral("width"), QStringLiteral("Šířka:")},
+        {QStringLiteral("height"), QStringLiteral("Výška:")},
+        {QStringLiteral("alt"), QStringLiteral("Alternativní text:")}};
+    QList<QLineEdit*> edits;
+    for (const auto& [key, label] : fields) {
+        auto* edit = new QLineEdit(current.value(key).toString(), &dialog);
+        edit->setObjectName(key);
+        form->addRow(label, edit);
+        edits << edit;
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted || edits[0]->text().trimmed().isEmpty())
+        return {};
+    QVariantMap answer;
+    for (int i = 0; i < fields.size(); ++i)
+        answer.insert(fields[i].first, edits[i]->text().trimmed());
+    return answer;
+}
+
+QVariantMap VisualEditor::Private::current(int command)
+{
+    return run(QStringLiteral("window.tagomat ? tagomat.current(%1) : null").arg(command)).toMap();
+}
+
 void VisualEditor::setOption(Option option, bool on)
 {
     d->options[option] = on;
@@ -712,19 +756,29 @@ void VisualEditor::execCommand(int command, int option, const QVariant& argument
         return;
     }
     case C::Link:
-        if (option == C::DefaultBehaviour)
+        if (option == C::DefaultBehaviour) {
+            // An existing link shows its own address.
+            const QString href = d->current(C::Link).value(QStringLiteral("href")).toString();
             value = d->askUser(QStringLiteral("Odkaz"), QStringLiteral("Adresa odkazu:"),
-                               value.toString().isEmpty() ? QStringLiteral("http://")
-                                                          : value.toString());
+                               !href.isEmpty()              ? href
+                               : value.toString().isEmpty() ? QStringLiteral("http://")
+                                                            : value.toString());
+        }
         if (value.toString().isEmpty())
             return;
         break;
     case C::Image:
-        if (option == C::DefaultBehaviour)
-            value = d->askUser(QStringLiteral("Obrázek"), QStringLiteral("Adresa obrázku:"),
-                               value.toString());
-        if (value.toString().isEmpty())
+        if (option == C::DefaultBehaviour) {
+            QVariantMap current = d->current(C::Image);
+            if (current.isEmpty() && !value.toString().isEmpty())
+                current.insert(QStringLiteral("src"), value.toString());
+            const QVariantMap answer = d->askImage(current);
+            if (answer.isEmpty())
+                return;
+            value = answer;
+        } else if (value.toString().isEmpty() && value.toMap().isEmpty()) {
             return;
+        }
         break;
     case C::InsertTable:
         if (!value.canConvert<QVariantMap>())

@@ -112,6 +112,76 @@ function removeLinkAtCaret(link)
     }
 }
 
+// The picture the selection holds alone, if any.
+function selectedImage()
+{
+    var sel = document.getSelection();
+    if (!sel || sel.rangeCount === 0)
+        return null;
+    var range = sel.getRangeAt(0);
+    if (range.startContainer !== range.endContainer ||
+        range.endOffset - range.startOffset !== 1 ||
+        range.startContainer.nodeType !== Node.ELEMENT_NODE)
+        return null;
+    var node = range.startContainer.childNodes[range.startOffset];
+    return node && node.tagName === 'IMG' ? node : null;
+}
+
+var imageAttributes = [ 'width', 'height', 'alt' ];
+
+// The element a link or picture command would change, as its attributes.
+function current(number)
+{
+    if (number === 5016) {
+        var link = currentLink();
+        return link ? {href : link.getAttribute('href')} : null;
+    }
+    if (number === 5017) {
+        var img = selectedImage();
+        if (!img)
+            return null;
+        var values = {src : img.getAttribute('src') || ''};
+        imageAttributes.forEach(function(name) { values[name] = img.getAttribute(name) || ''; });
+        return values;
+    }
+    return null;
+}
+
+// A link command on an existing link changes its address.
+function editLink(address)
+{
+    var link = currentLink();
+    if (!link)
+        return false;
+    link.setAttribute('href', address);
+    return true;
+}
+
+// A picture command changes the selected picture, or inserts a new one. The
+// argument is an address or the attributes {src, width, height, alt}; an empty
+// size or text removes the attribute.
+function editImage(argument)
+{
+    var values = typeof argument === 'string' ? {src : argument} : (argument || {});
+    if (!values.src)
+        return;
+    var img = selectedImage();
+    var fresh = !img;
+    if (fresh)
+        img = document.createElement('img');
+    img.setAttribute('src', values.src);
+    imageAttributes.forEach(function(name) {
+        if (!(name in values))
+            return;
+        if (values[name])
+            img.setAttribute(name, values[name]);
+        else
+            img.removeAttribute(name);
+    });
+    if (fresh)
+        document.execCommand('insertHTML', false, img.outerHTML);
+}
+
 function queryStatus(name)
 {
     try {
@@ -340,6 +410,10 @@ function exec(number, argument)
         if (number !== 5029 && !cell)
             return false;
         tables[number](cell);
+    } else if (number === 5016 && editLink(argument)) {
+        // The link round the selection got its new address.
+    } else if (number === 5017) {
+        editImage(argument);
     } else if (number === 5050 && document.getSelection().isCollapsed && currentLink()) {
         removeLinkAtCaret(currentLink());
     } else if (editing[number]) {
@@ -440,6 +514,7 @@ window.tagomat = {
     status : status,
     exec : exec,
     applyOptions : applyOptions,
+    current : current,
     initial : serialise(document)
 };
 
@@ -451,6 +526,13 @@ if (config.editing) {
     document.addEventListener('selectionchange', report);
     document.addEventListener('input', report);
     document.addEventListener('click', function(e) {
+        // A click on a picture selects it, so that the picture command edits it.
+        if (e.button === 0 && e.target.tagName === 'IMG') {
+            var range = document.createRange();
+            range.selectNode(e.target);
+            document.getSelection().removeAllRanges();
+            document.getSelection().addRange(range);
+        }
         if (e.button === 0 && bridge)
             bridge.clicked(status());
     }, true);

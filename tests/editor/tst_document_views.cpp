@@ -21,8 +21,10 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -450,6 +452,64 @@ private slots:
         QTRY_VERIFY(!v->documentHtml().contains(QStringLiteral("<a ")));
         QVERIFY(v->documentHtml().contains(
             QStringLiteral("<p id=\"first\">Jdi <b id=\"link\">sem</b> hned</p>")));
+    }
+
+    // Link and image editing start from the element at the selection: its address
+    // (and the picture's size and alternative text) are shown and changed.
+    void linkAndImageEditingShowTheCurrentValues_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("entered");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("link") << "link"
+                              << "url" << QStringList{"a.htm"} << QStringList{"b.htm"}
+                              << "<a id=\"link\" href=\"b.htm\">sem</a>";
+        QTest::newRow("image") << "pic"
+                               << "obrazek" << QStringList{"pic.png", "20", "30", "Obrázek"}
+                               << QStringList{"jiny.png", "40", "", "Jiný"}
+                               << "<img id=\"pic\" src=\"jiny.png\" width=\"40\" alt=\"Jiný\">";
+    }
+    void linkAndImageEditingShowTheCurrentValues()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, button);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, entered);
+        QFETCH(QString, result);
+        DocumentWindow* doc =
+            open(QStringLiteral("edit.htm"),
+                 QStringLiteral("<html><body><p id=first>Jdi <a id=link href=\"a.htm\">sem</a> "
+                                "hned</p><p><img id=pic src=\"pic.png\" width=20 height=30 "
+                                "alt=\"Obrázek\"></p></body></html>"));
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {}, centreOf(v, id));
+        QTRY_VERIFY(v->evaluate(QStringLiteral("document.getSelection().rangeCount > 0 && "
+                                               "document.getSelection().getRangeAt(0)"
+                                               ".intersectsNode(document.getElementById('%1'))")
+                                    .arg(id))
+                        .toBool());
+        // The dialog is answered as a user would: its fields are read, then filled.
+        QStringList seen;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answer.stop();
+            const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
+            for (int i = 0; i < fields.size(); ++i) {
+                seen << fields[i]->text();
+                fields[i]->setText(entered.value(i));
+            }
+            dialog->accept();
+        });
+        answer.start(20);
+        doc->views()->panel()->runButton(button);
+        QCOMPARE(seen, shown);
+        QTRY_VERIFY2(v->documentHtml().contains(result), qPrintable(v->documentHtml()));
     }
 
     void insertTableFromParameters()
