@@ -20,9 +20,23 @@ function doctypeText(dt)
     return s + '>';
 }
 
-// The whole document as HTML text, doctype and top-level comments included.
+// The layer of line-break marks (details shown), which stands after the body.
+var marks = null;
+
+// The whole document as HTML text, doctype and top-level comments included; the
+// marks are not part of it.
 function serialise(doc)
 {
+    if (doc === document && marks && marks.parentNode) {
+        var parent = marks.parentNode;
+        var next = marks.nextSibling;
+        marks.remove();
+        try {
+            return serialise(doc);
+        } finally {
+            parent.insertBefore(marks, next);
+        }
+    }
     var out = '';
     for (var n = doc.firstChild; n; n = n.nextSibling) {
         if (n.nodeType === Node.DOCUMENT_TYPE_NODE)
@@ -424,14 +438,52 @@ function exec(number, argument)
     } else {
         return false;
     }
+    drawMarks();
     report();
     return true;
 }
 
 var sheet = null;
 
-// Borders and details are style rules the page does not hold: they never reach
-// the saved document.
+// Line breaks cannot carry a mark of their own (the browser draws nothing of a
+// line break's generated content): their marks are drawn in a layer beside the
+// body, at each break's place, and drawn again whenever the page changes. They
+// are drawn at once: the page's timers do not run while it is edited.
+function drawMarks()
+{
+    if (config.showDetails === false || !document.body) {
+        if (marks)
+            marks.remove();
+        return;
+    }
+    if (!marks) {
+        marks = document.createElement('tagomat-marks');
+        marks.setAttribute('contenteditable', 'false');
+        marks.setAttribute('aria-hidden', 'true');
+        marks.style.cssText = 'all: initial; position: absolute; left: 0; top: 0; width: 0; ' +
+                              'height: 0; overflow: visible; pointer-events: none; ' +
+                              'user-select: none;';
+    }
+    if (marks.parentNode !== document.documentElement)
+        document.documentElement.appendChild(marks);
+    marks.textContent = '';
+    var breaks = document.body.getElementsByTagName('br');
+    for (var i = 0; i < breaks.length; i++) {
+        var r = breaks[i].getBoundingClientRect();
+        if (r.height === 0)
+            continue; // not shown
+        var mark = document.createElement('tagomat-mark');
+        mark.textContent = '\u21b5';
+        mark.style.cssText = 'all: initial; position: absolute; white-space: pre; ' +
+                             'color: #a0a0a0; font: 12px sans-serif; left: ' +
+                             (r.right + window.scrollX) + 'px; top: ' + (r.top + window.scrollY) +
+                             'px; line-height: ' + r.height + 'px;';
+        marks.appendChild(mark);
+    }
+}
+
+// Borders and details are style rules and marks the page does not hold: they
+// never reach the saved document.
 function applyOptions(options)
 {
     config = options;
@@ -444,7 +496,11 @@ function applyOptions(options)
         rules += 'p::after, h1::after, h2::after, h3::after, h4::after, h5::after, ' +
                  'h6::after, li::after, blockquote::after, pre::after, address::after, ' +
                  'div::after { content: "\\00b6"; color: #a0a0a0; font-weight: normal; ' +
-                 'font-style: normal; text-decoration: none; }\n';
+                 'font-style: normal; text-decoration: none; }\n' +
+                 // A script of the body shows as a mark, its code hidden.
+                 'body script { display: inline; font-size: 0; }\n' +
+                 'body script::before { content: "\\00a7"; font: 12px sans-serif; ' +
+                 'color: #a0a0a0; }\n';
     }
     try {
         if (!sheet)
@@ -455,6 +511,7 @@ function applyOptions(options)
     } catch (e) {
         // Without constructed style sheets the page is shown without the marks.
     }
+    drawMarks();
 }
 
 // Absolute drop mode: what is dragged within the page (a picture, or the selected
@@ -524,7 +581,11 @@ if (config.editing) {
     document.addEventListener('dragstart', onDragStart, true);
     document.addEventListener('drop', onDrop, true);
     document.addEventListener('selectionchange', report);
+    // The marks follow the layout: pictures that load, a window of another size.
+    document.addEventListener('load', drawMarks, true);
+    window.addEventListener('resize', drawMarks);
     document.addEventListener('input', report);
+    document.addEventListener('input', drawMarks);
     document.addEventListener('click', function(e) {
         // A click on a picture selects it, so that the picture command edits it.
         if (e.button === 0 && e.target.tagName === 'IMG') {

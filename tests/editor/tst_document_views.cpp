@@ -157,6 +157,18 @@ private:
         return xy.size() == 2 ? QPoint(int(xy[0].toDouble()), int(xy[1].toDouble())) : QPoint();
     }
 
+    // The number of dark pixels that the page shows within a rectangle.
+    static int inkIn(VisualEditor* v, const QRect& rect)
+    {
+        const QImage image = v->inputWidget()->grab().toImage();
+        int ink = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (image.valid(x, y) && qGray(image.pixel(x, y)) < 200)
+                    ++ink;
+        return ink;
+    }
+
     QString workingCopyText(DocumentWindow* doc)
     {
         QFile f(doc->workingCopyPath());
@@ -510,6 +522,52 @@ private slots:
         doc->views()->panel()->runButton(button);
         QCOMPARE(seen, shown);
         QTRY_VERIFY2(v->documentHtml().contains(result), qPrintable(v->documentHtml()));
+    }
+
+    // With details shown, line breaks and scripts get marks as block ends do: some
+    // ink where the page itself draws nothing. The marks never reach the saved page.
+    void detailsMarkLineBreaksAndScripts_data()
+    {
+        QTest::addColumn<QString>("area");
+        // The place of the mark: just after the line break, and the gap between
+        // the paragraphs where the script stands.
+        QTest::newRow("line break")
+            << "var r = document.getElementById('b').getBoundingClientRect();"
+               " return [r.right, r.top, 16, r.height];";
+        QTest::newRow("script")
+            << "var a = document.getElementById('first').getBoundingClientRect();"
+               " var b = document.getElementById('last').getBoundingClientRect();"
+               " return [0, a.bottom, 300, b.top - a.bottom];";
+    }
+    void detailsMarkLineBreaksAndScripts()
+    {
+        QFETCH(QString, area);
+        SettingsStore::write(Settings::Section::Nastaveni, Settings::Key::Nve4,
+                             QStringLiteral("a"));
+        const QString page = QStringLiteral(
+            "<HTML><HEAD><TITLE>Znaky</TITLE></HEAD>\r\n<BODY>\r\n"
+            "<P id=first>Ahoj<BR id=b>svete</P>\r\n<SCRIPT id=s>var x = 1;</SCRIPT>\r\n"
+            "<P id=last>Konec</P>\r\n</BODY></HTML>\r\n");
+        DocumentWindow* doc = open(QStringLiteral("details.htm"), page);
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        const QVariantList r =
+            v->evaluate(QStringLiteral("(function () { %1 })()").arg(area)).toList();
+        QCOMPARE(r.size(), 4);
+        const QRect rect(int(r[0].toDouble()), int(r[1].toDouble()), int(r[2].toDouble()),
+                         int(r[3].toDouble()));
+        QVERIFY(rect.width() > 0 && rect.height() > 0);
+        QTRY_VERIFY2(inkIn(v, rect) > 5, "no mark is drawn");
+
+        // Saved, the page is the page the text makes, without a mark.
+        const QString saved = m_dir.filePath(QStringLiteral("details-saved.htm"));
+        QVERIFY(v->saveFile(saved, TextEncoding::Windows1250, true));
+        QFile f(saved);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(decodeDocument(f.readAll()).text, v->parsedHtml(page));
+        doc->setVisualChanged(true);
+        doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
+        QCOMPARE(doc->editor()->text(), page);
     }
 
     void insertTableFromParameters()
