@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineContextMenuRequest>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -320,6 +321,7 @@ struct VisualEditor::Private
     void report(const QVariantMap& map, bool click);
     bool onContextMenu(QContextMenuEvent* event);
     void showContextMenu(const QPoint& globalPos);
+    void showPreviewMenu(const QPoint& globalPos);
     QVariant run(const QString& script, bool* ok = nullptr);
     bool waitForLoad();
     QString askUser(const QString& title, const QString& label, const QString& text);
@@ -425,6 +427,8 @@ void VisualEditor::Private::startLoad()
     // A new address for every load: the engine never shows an earlier text.
     url.setQuery(QStringLiteral("v=%1").arg(++loadCount));
     page->expectLoad = true;
+    // "Zpět" of the preview's menu goes back to pages reached from this one only.
+    page->history()->clear();
     page->load(url);
 }
 
@@ -467,9 +471,11 @@ void VisualEditor::Private::report(const QVariantMap& map, bool click)
 
 bool VisualEditor::Private::onContextMenu(QContextMenuEvent* event)
 {
-    if (browseMode)
-        return false;
     const QPoint globalPos = event->globalPos();
+    if (browseMode) {
+        showPreviewMenu(globalPos);
+        return true;
+    }
     const auto flags = view->lastContextMenuRequest() ? view->lastContextMenuRequest()->editFlags()
                                                       : QWebEngineContextMenuRequest::EditFlags();
     // The status is read anew before the menu is built: the right click may have
@@ -509,6 +515,40 @@ void VisualEditor::Private::showContextMenu(const QPoint& globalPos)
         a->setEnabled(menuStates.value(i) == MenuItemEnabled);
         QObject::connect(a, &QAction::triggered, q, [this, i] { Q_EMIT q->contextMenuAction(i); });
     }
+    menu->popup(globalPos);
+}
+
+// The right-click menu of a page shown in browse mode: the moves through the pages
+// shown, a new reading of the page, and the copy of its text. An item that cannot
+// act now is greyed.
+void VisualEditor::Private::showPreviewMenu(const QPoint& globalPos)
+{
+    auto* menu = new QMenu(q);
+    menu->setObjectName(QStringLiteral("previewContextMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [this, menu](const QString& text, bool enabled,
+                                  std::function<void(QWebEnginePage*)> act) {
+        QAction* a = menu->addAction(text);
+        a->setEnabled(enabled);
+        QObject::connect(a, &QAction::triggered, q, [this, act] {
+            if (page)
+                act(page);
+        });
+    };
+    QWebEngineHistory* history = page->history();
+    // The moves go through the history, which holds the pages reached from the
+    // loaded one (the page's own Back action was seen to do nothing here).
+    add(QStringLiteral("Zpět"), history->canGoBack(),
+        [](QWebEnginePage* p) { p->history()->back(); });
+    add(QStringLiteral("Vpřed"), history->canGoForward(),
+        [](QWebEnginePage* p) { p->history()->forward(); });
+    add(QStringLiteral("Obnovit"), !path.isEmpty(),
+        [](QWebEnginePage* p) { p->triggerAction(QWebEnginePage::Reload); });
+    menu->addSeparator();
+    add(QStringLiteral("Kopírovat"), page->hasSelection(),
+        [](QWebEnginePage* p) { p->triggerAction(QWebEnginePage::Copy); });
+    add(QStringLiteral("Vybrat vše"), true,
+        [](QWebEnginePage* p) { p->triggerAction(QWebEnginePage::SelectAll); });
     menu->popup(globalPos);
 }
 

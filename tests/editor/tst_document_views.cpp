@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
@@ -713,6 +714,90 @@ private slots:
         QVERIFY(mainWindowLocked());
         doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
         QVERIFY(!mainWindowLocked());
+    }
+
+    // The preview's right-click menu is Czech and holds what works in a preview.
+    void previewContextMenu()
+    {
+        writeFile(QStringLiteral("menu/b.htm"),
+                  QStringLiteral("<html><body><p id=t>Druhá</p></body></html>"));
+        DocumentWindow* doc = open(
+            QStringLiteral("menu/a.htm"),
+            QStringLiteral("<html><body><p id=t>Původní</p><p><a id=link href=\"b.htm\">dál</a></p>"
+                           "</body></html>"));
+        VisualEditor* preview = doc->preview();
+        QSignalSpy loaded(preview, &VisualEditor::loadFinished);
+        doc->tabs()->setCurrentIndex(DocumentViews::PreviewTab);
+        QVERIFY(loaded.wait(LoadTimeout));
+        const auto text = [preview] {
+            return preview->evaluate(QStringLiteral("document.getElementById('t').textContent"))
+                .toString();
+        };
+        // Opens the menu and gives its items, "" for a separator, "-" before a greyed one.
+        const auto openMenu = [preview]() -> QMenu* {
+            QTest::mouseClick(preview->inputWidget(), Qt::RightButton, {}, QPoint(300, 300));
+            QMenu* menu = nullptr;
+            QTest::qWaitFor(
+                [&menu] {
+                    return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+                },
+                5000);
+            return menu;
+        };
+        const auto items = [](QMenu* menu) {
+            QStringList list;
+            for (QAction* a : menu->actions())
+                list << (a->isSeparator()
+                             ? QString()
+                             : (a->isEnabled() ? QString() : QStringLiteral("-")) + a->text());
+            return list;
+        };
+        const auto choose = [](QMenu* menu, const QString& item) {
+            for (QAction* a : menu->actions())
+                if (a->text() == item)
+                    a->trigger();
+            menu->close();
+        };
+
+        QMenu* menu = openMenu();
+        QVERIFY(menu);
+        QCOMPARE(items(menu),
+                 (QStringList{"-Zpět", "-Vpřed", "Obnovit", "", "-Kopírovat", "Vybrat vše"}));
+        choose(menu, QStringLiteral("Vybrat vše"));
+        QTRY_VERIFY(preview->evaluate(QStringLiteral("document.getSelection().toString()"))
+                        .toString()
+                        .contains(QStringLiteral("Původní")));
+        menu = openMenu();
+        QVERIFY(menu);
+        QCOMPARE(items(menu).at(4), QStringLiteral("Kopírovat"));
+        QApplication::clipboard()->clear();
+        choose(menu, QStringLiteral("Kopírovat"));
+        QTRY_VERIFY(QApplication::clipboard()->text().contains(QStringLiteral("Původní")));
+
+        // "Obnovit" shows the working copy as it is now.
+        QFile copy(doc->workingCopyPath());
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(toWindows1250(QStringLiteral("<html><body><p id=t>Nový</p></body></html>")));
+        copy.close();
+        menu = openMenu();
+        QVERIFY(menu);
+        choose(menu, QStringLiteral("Obnovit"));
+        QTRY_COMPARE(text(), QStringLiteral("Nový"));
+
+        // After a link, "Zpět" returns and "Vpřed" goes there again.
+        preview->evaluate(QStringLiteral("location.href = 'b.htm'"));
+        QTRY_COMPARE(text(), QStringLiteral("Druhá"));
+        menu = openMenu();
+        QVERIFY(menu);
+        QCOMPARE(items(menu).mid(0, 2), (QStringList{"Zpět", "-Vpřed"}));
+        choose(menu, QStringLiteral("Zpět"));
+        QTRY_COMPARE(text(), QStringLiteral("Nový"));
+        menu = openMenu();
+        QVERIFY(menu);
+        QCOMPARE(items(menu).mid(0, 2), (QStringList{"-Zpět", "Vpřed"}));
+        choose(menu, QStringLiteral("Vpřed"));
+        QTRY_COMPARE(text(), QStringLiteral("Druhá"));
+        doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
     }
 
     void browserPreviewOpensTheWorkingCopy()
