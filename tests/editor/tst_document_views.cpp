@@ -613,6 +613,53 @@ private slots:
         QTRY_VERIFY(v->documentHtml().contains(QStringLiteral("color=\"#123456\"")));
     }
 
+    // After the colour dialog or a choice in the font boxes the keys go to the page
+    // again, without a click in it.
+    void typingGoesOnAfterTheToolBar_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("text colour") << "barva";
+        QTest::newRow("background colour") << "barvapoz";
+        QTest::newRow("font size") << "size";
+        QTest::newRow("font name") << "font";
+    }
+    void typingGoesOnAfterTheToolBar()
+    {
+        QFETCH(QString, control);
+        DocumentWindow* doc = open(QStringLiteral("focus.htm"));
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        VisualPanel* panel = doc->views()->panel();
+        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
+                          centreOf(v, QStringLiteral("last")));
+        QTest::keyClick(v->inputWidget(), Qt::Key_End);
+        QTRY_VERIFY(v->commandStatus(VisualCommand::FontName) > 2);
+        if (control == QLatin1String("size") || control == QLatin1String("font")) {
+            // The user clicks the box and chooses an item.
+            QComboBox* box = control == QLatin1String("size") ? panel->sizeBox() : panel->fontBox();
+            box->setFocus(Qt::MouseFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), box);
+            Q_EMIT box->activated(2);
+        } else {
+            QTimer answer;
+            connect(&answer, &QTimer::timeout, this, [&answer] {
+                if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+                    answer.stop();
+                    dialog->setCurrentColor(QColor(18, 52, 86));
+                    dialog->accept();
+                }
+            });
+            answer.start(20);
+            panel->runButton(control);
+        }
+        QTRY_VERIFY(QApplication::focusWidget() == v->inputWidget());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xy"));
+        QTRY_VERIFY2(v->evaluate(QStringLiteral("document.getElementById('last').textContent"))
+                         .toString()
+                         .contains(QStringLiteral("Konecxy")),
+                     qPrintable(v->documentHtml()));
+    }
+
     void contextMenu_data()
     {
         QTest::addColumn<QString>("id");
