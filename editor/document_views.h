@@ -38,6 +38,10 @@ public:
     // Active preview: a copy of the working copy beside the document, shown by the
     // local web server in the default browser.
     void showActivePreview();
+    // Browser preview: a copy of the working copy beside the document, with the
+    // document's own extension, shown in the default browser. It is removed when
+    // the document closes.
+    void showBrowserPreview();
 
 private:
     void onTabChanged(int index);
@@ -47,11 +51,12 @@ private:
     bool takeVisualBack();
     bool writeWorkingCopy();
     void maximize();
+    QString browserPreviewCopy() const;
 
     DocumentWindow* m_window;
     QWidget* m_visualPage;
     VisualPanel* m_panel;
-    QStringList m_previewCopies;
+    QStringList m_previewCopies; // the copies the previews made
 };
 
 } // namespace Tagomat

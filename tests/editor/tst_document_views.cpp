@@ -26,10 +26,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -847,13 +849,68 @@ private slots:
         doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
     }
 
-    void browserPreviewOpensTheWorkingCopy()
+    // The browser gets a copy of the working copy beside the document, with the
+    // document's own extension, so that it shows a page whose relative links work.
+    // A file of the user's with the copy's name is kept; the copy goes when the
+    // document closes. A real browser shows it.
+    void browserPreviewShowsACopyBesideTheDocument()
     {
-        DocumentWindow* doc = open(QStringLiteral("browse.htm"));
-        doc->editor()->setText(QStringLiteral("<p>nový</p>"));
-        m_main->findChild<QAction*>(QStringLiteral("tb_browser"))->trigger();
-        QCOMPARE(m_launched, QStringList{doc->workingCopyPath()});
-        QCOMPARE(workingCopyText(doc), QStringLiteral("<p>nový</p>"));
+        const QString users = writeFile(QStringLiteral("browse/page~tmp.htm"),
+                                        QStringLiteral("<p>uživatelův soubor</p>"));
+        writeFile(QStringLiteral("browse/relative.js"),
+                  QStringLiteral("document.body.setAttribute('data-relative', 'ok');"));
+        DocumentWindow* doc = open(QStringLiteral("browse/page.htm"),
+                                   QStringLiteral("<html><head></head><body>\r\n"
+                                                  "<p id=t>nova stranka</p>\r\n"
+                                                  "<script src=\"relative.js\"></script>\r\n"
+                                                  "</body></html>\r\n"));
+        QAction* button = m_main->findChild<QAction*>(QStringLiteral("tb_browser"));
+        button->trigger();
+        QCOMPARE(m_launched.size(), 1);
+        const QString shown = m_launched[0];
+        const QFileInfo info(shown);
+        QCOMPARE(info.absolutePath(), QFileInfo(doc->document()->path()).absolutePath());
+        QCOMPARE(info.suffix(), QStringLiteral("htm"));
+        QVERIFY(shown != users);
+        QFile copy(shown);
+        QFile workingCopy(doc->workingCopyPath());
+        QVERIFY(copy.open(QIODevice::ReadOnly) && workingCopy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), workingCopy.readAll());
+        copy.close();
+        QFile user(users);
+        QVERIFY(user.open(QIODevice::ReadOnly));
+        QCOMPARE(user.readAll(), toWindows1250(QStringLiteral("<p>uživatelův soubor</p>")));
+        // The next preview writes the program's own copy again.
+        button->trigger();
+        QCOMPARE(m_launched, (QStringList{shown, shown}));
+
+        const QString chromium = QStringLiteral("/usr/bin/chromium");
+        const bool haveBrowser = QFileInfo(chromium).isExecutable();
+        if (haveBrowser) {
+            QTemporaryDir profile;
+            QProcess browser;
+            browser.start(chromium,
+                          {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                           QStringLiteral("--disable-gpu"),
+                           QStringLiteral("--disable-background-networking"),
+                           QStringLiteral("--disable-component-update"),
+                           QStringLiteral("--no-first-run"), QStringLiteral("--disable-sync"),
+                           QStringLiteral("--user-data-dir=") + profile.path(),
+                           QStringLiteral("--dump-dom"), QUrl::fromLocalFile(shown).toString()});
+            QVERIFY(browser.waitForFinished(90000));
+            const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
+            // Shown as a page (not as text), with its relative script run.
+            QVERIFY2(dom.contains(QStringLiteral("<p id=\"t\">nova stranka</p>")), qPrintable(dom));
+            QVERIFY2(dom.contains(QStringLiteral("<body data-relative=\"ok\">")), qPrintable(dom));
+        }
+
+        auto* window = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
+        QVERIFY(window);
+        window->close();
+        QTRY_VERIFY(!QFile::exists(shown));
+        QVERIFY(QFile::exists(users));
+        if (!haveBrowser)
+            QSKIP("no /usr/bin/chromium to show the page");
     }
 
     // The example of a document in a folder whose name holds a dot, under a server
