@@ -402,9 +402,16 @@ function liftList(list, holder)
     }
 }
 
+// Lifts the lists the command made: those at the selection. Lists elsewhere in
+// the page stay as the source has them.
 function liftLists()
 {
-    var lists = document.querySelectorAll('ul, ol');
+    var sel = document.getSelection();
+    if (!sel || sel.rangeCount === 0)
+        return;
+    var range = sel.getRangeAt(0);
+    var lists = Array.prototype.filter.call(document.querySelectorAll('ul, ol'),
+                                            function(list) { return range.intersectsNode(list); });
     for (var i = 0; i < lists.length; i++) {
         var list = lists[i];
         var holder = list.parentElement ? list.parentElement.closest(listHolders) : null;
