@@ -160,6 +160,18 @@ private:
         return xy.size() == 2 ? QPoint(int(xy[0].toDouble()), int(xy[1].toDouble())) : QPoint();
     }
 
+    // Whether the selection or the caret of the page has reached the element with
+    // an id (a click is handled by the page a little after it is sent).
+    static bool selectionTouches(VisualEditor* v, const QString& id)
+    {
+        return v
+            ->evaluate(QStringLiteral("document.getSelection().rangeCount > 0 && "
+                                      "document.getSelection().getRangeAt(0)"
+                                      ".intersectsNode(document.getElementById('%1'))")
+                           .arg(id))
+            .toBool();
+    }
+
     // The number of dark pixels that the page shows within a rectangle.
     static int inkIn(VisualEditor* v, const QRect& rect)
     {
@@ -377,6 +389,7 @@ private slots:
         VisualEditor* v = doc->visualEditor();
         QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
                           centreOf(v, QStringLiteral("last")));
+        QTRY_VERIFY(selectionTouches(v, QStringLiteral("last")));
         doc->views()->panel()->runButton(button);
         QTRY_VERIFY(v->documentHtml().contains(list));
         const QString html = v->documentHtml();
@@ -501,11 +514,7 @@ private slots:
         QVERIFY(showVisual(doc));
         VisualEditor* v = doc->visualEditor();
         QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {}, centreOf(v, id));
-        QTRY_VERIFY(v->evaluate(QStringLiteral("document.getSelection().rangeCount > 0 && "
-                                               "document.getSelection().getRangeAt(0)"
-                                               ".intersectsNode(document.getElementById('%1'))")
-                                    .arg(id))
-                        .toBool());
+        QTRY_VERIFY(selectionTouches(v, id));
         // The dialog is answered as a user would: its fields are read, then filled.
         QStringList seen;
         QTimer answer;
@@ -635,6 +644,7 @@ private slots:
         QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
                           centreOf(v, QStringLiteral("last")));
         QTest::keyClick(v->inputWidget(), Qt::Key_End);
+        QTRY_VERIFY(selectionTouches(v, QStringLiteral("last")));
         QTRY_VERIFY(v->commandStatus(VisualCommand::FontName) > 2);
         if (control == QLatin1String("size") || control == QLatin1String("font")) {
             // The user clicks the box and chooses an item.
