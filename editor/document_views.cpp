@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLayout>
@@ -32,6 +33,7 @@ namespace {
 const QString PreviewCopyTaken = QStringLiteral(
     "Soubor %1 již existuje a program jej nevytvořil; aktivní náhled jej nepřepíše.");
 const QString PreviewCopyFailed = QStringLiteral("Kopii pro aktivní náhled nelze zapsat");
+const QString BrowserCopyFailed = QStringLiteral("Kopii pro náhled v prohlížeči nelze zapsat");
 
 } // namespace
 
@@ -204,11 +206,51 @@ void DocumentViews::VelikZalo()
 
 DocumentViews::~DocumentViews()
 {
-    // The copies the active preview made go with the document, unless someone
+    // The copies the previews made go with the document, unless someone
     // wrote over them since.
     for (auto it = m_previewCopies.cbegin(); it != m_previewCopies.cend(); ++it)
         if (readDiskStamp(it.key()) == it.value())
             QFile::remove(it.key());
+}
+
+QString DocumentViews::browserPreviewCopy() const
+{
+    // Named after the document (page.htm gives page~tmp.htm) in its folder, so that
+    // its relative links and pictures work; a new document's beside its working copy.
+    const Document* document = m_window->document();
+    const QString wanted =
+        activePreviewCopy(document->isUnnamed() ? m_window->workingCopyPath()
+                                                : document->path() + QStringLiteral("_tmp"));
+    const QFileInfo info(wanted);
+    const QString suffix = info.suffix().isEmpty() ? QStringLiteral("htm") : info.suffix();
+    const QString head = info.dir().filePath(info.completeBaseName());
+    // A file of that name that the program did not make is left alone: the next
+    // free name is taken.
+    for (int n = 0;; ++n) {
+        const QString path =
+            head + (n > 0 ? QString::number(n) : QString()) + QLatin1Char('.') + suffix;
+        if (!QFileInfo::exists(path) ||
+            (m_previewCopies.contains(path) && readDiskStamp(path) == m_previewCopies.value(path)))
+            return path;
+    }
+}
+
+void DocumentViews::showBrowserPreview()
+{
+    const QString workingCopy = m_window->workingCopyPath();
+    const QString copy = browserPreviewCopy();
+    QFile source(workingCopy);
+    if (!source.open(QIODevice::ReadOnly)) {
+        Messages::error(m_window, BrowserCopyFailed + QStringLiteral(": ") + workingCopy, false);
+        return;
+    }
+    const WriteOutcome written = writeFileSafely(copy, source.readAll(), QString());
+    if (!written.ok()) {
+        Messages::error(m_window, writeFailureMessage(BrowserCopyFailed, written, copy), false);
+        return;
+    }
+    m_previewCopies.insert(copy, readDiskStamp(copy));
+    BrowserLauncher::openInDefaultBrowser(m_window, copy);
 }
 
 void DocumentViews::showActivePreview()

@@ -40,6 +40,10 @@ public:
     // Active preview: a copy of the working copy beside the document, shown by the
     // local web server in the default browser.
     void showActivePreview();
+    // Browser preview: a copy of the working copy beside the document, with the
+    // document's own extension, shown in the default browser. It is removed when
+    // the document closes.
+    void showBrowserPreview();
 
 private:
     void onTabChanged(int index);
@@ -49,11 +53,12 @@ private:
     bool takeVisualBack();
     bool writeWorkingCopy();
     void maximize();
+    QString browserPreviewCopy() const;
 
     DocumentWindow* m_window;
     QWidget* m_visualPage;
     VisualPanel* m_panel;
-    // The copies the active preview wrote, each with what it wrote: a copy that no
+    // The copies the active and browser previews wrote, each with what it wrote: a copy that no
     // longer matches was written over by someone else and is theirs.
     QHash<QString, DiskStamp> m_previewCopies;
 };

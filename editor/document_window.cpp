@@ -256,6 +256,11 @@ void DocumentWindow::showActivePreview()
     m_views->showActivePreview();
 }
 
+void DocumentWindow::showBrowserPreview()
+{
+    m_views->showBrowserPreview();
+}
+
 bool DocumentWindow::isMaximizedInHost() const
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))

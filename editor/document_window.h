@@ -101,6 +101,8 @@ public:
 
     // Active preview of a PHP or ASP page through the local web server.
     void showActivePreview();
+    // The page in the default browser, as a copy beside the document.
+    void showBrowserPreview();
 
     // Visual editor options read at start (unset: the control's own default).
     std::optional<bool> visualOption(int index) const { return m_visualOptions[index]; }

@@ -226,22 +226,36 @@ void VisualPanel::runButton(const QString& key)
 void VisualPanel::chooseColour(int command)
 {
     const QColor colour = QColorDialog::getColor(Qt::black, m_window);
-    if (!colour.isValid())
-        return;
-    m_editor->execCommand(command, C::DontPrompt,
-                          PrehodRGB(colourNumber(colour.red(), colour.green(), colour.blue())));
+    if (colour.isValid())
+        m_editor->execCommand(command, C::DontPrompt,
+                              PrehodRGB(colourNumber(colour.red(), colour.green(), colour.blue())));
+    returnFocus();
 }
 
 void VisualPanel::onFontChosen(int index)
 {
     if (m_window->visualActive() && m_editor->commandStatus(C::FontName) > 2)
         m_editor->execCommand(C::FontName, C::DontPrompt, m_font->itemText(index));
+    returnFocus();
 }
 
 void VisualPanel::onSizeChosen(int index)
 {
     if (m_window->visualActive())
         m_editor->execCommand(C::FontSize, C::DontPrompt, index + 1);
+    returnFocus();
+}
+
+void VisualPanel::returnFocus()
+{
+    // The user goes on typing where the caret of the page was; after a dialog the
+    // main window takes the keys again.
+    if (!m_window->visualActive())
+        return;
+    if (QWidget* page = m_editor->inputWidget()) {
+        page->window()->activateWindow();
+        page->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void VisualPanel::updateInTable()

@@ -46,6 +46,8 @@ private:
     void chooseColour(int command);
     void onFontChosen(int index);
     void onSizeChosen(int index);
+    // Gives the keys back to the page after a dialog or a box of the panel.
+    void returnFocus();
     void onContextMenuRequested();
     void onContextMenuAction(int index);
     void updateInTable();

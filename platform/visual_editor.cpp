@@ -10,15 +10,19 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QHash>
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMimeDatabase>
@@ -27,6 +31,7 @@
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineContextMenuRequest>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -316,9 +321,14 @@ struct VisualEditor::Private
     void report(const QVariantMap& map, bool click);
     bool onContextMenu(QContextMenuEvent* event);
     void showContextMenu(const QPoint& globalPos);
+    void showPreviewMenu(const QPoint& globalPos);
     QVariant run(const QString& script, bool* ok = nullptr);
     bool waitForLoad();
     QString askUser(const QString& title, const QString& label, const QString& text);
+    QVariantMap askImage(const QVariantMap& current);
+    // The element of a command at the selection (the link round it, the selected
+    // picture) as its attributes; empty when there is none.
+    QVariantMap current(int command);
 };
 
 VisualEditor::VisualEditor(QWidget* parent) : QWidget(parent), d(new Private)
@@ -417,6 +427,8 @@ void VisualEditor::Private::startLoad()
     // A new address for every load: the engine never shows an earlier text.
     url.setQuery(QStringLiteral("v=%1").arg(++loadCount));
     page->expectLoad = true;
+    // "Zpět" of the preview's menu goes back to pages reached from this one only.
+    page->history()->clear();
     page->load(url);
 }
 
@@ -459,9 +471,11 @@ void VisualEditor::Private::report(const QVariantMap& map, bool click)
 
 bool VisualEditor::Private::onContextMenu(QContextMenuEvent* event)
 {
-    if (browseMode)
-        return false;
     const QPoint globalPos = event->globalPos();
+    if (browseMode) {
+        showPreviewMenu(globalPos);
+        return true;
+    }
     const auto flags = view->lastContextMenuRequest() ? view->lastContextMenuRequest()->editFlags()
                                                       : QWebEngineContextMenuRequest::EditFlags();
     // The status is read anew before the menu is built: the right click may have
@@ -501,6 +515,40 @@ void VisualEditor::Private::showContextMenu(const QPoint& globalPos)
         a->setEnabled(menuStates.value(i) == MenuItemEnabled);
         QObject::connect(a, &QAction::triggered, q, [this, i] { Q_EMIT q->contextMenuAction(i); });
     }
+    menu->popup(globalPos);
+}
+
+// The right-click menu of a page shown in browse mode: the moves through the pages
+// shown, a new reading of the page, and the copy of its text. An item that cannot
+// act now is greyed.
+void VisualEditor::Private::showPreviewMenu(const QPoint& globalPos)
+{
+    auto* menu = new QMenu(q);
+    menu->setObjectName(QStringLiteral("previewContextMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [this, menu](const QString& text, bool enabled,
+                                  std::function<void(QWebEnginePage*)> act) {
+        QAction* a = menu->addAction(text);
+        a->setEnabled(enabled);
+        QObject::connect(a, &QAction::triggered, q, [this, act] {
+            if (page)
+                act(page);
+        });
+    };
+    QWebEngineHistory* history = page->history();
+    // The moves go through the history, which holds the pages reached from the
+    // loaded one (the page's own Back action was seen to do nothing here).
+    add(QStringLiteral("Zpět"), history->canGoBack(),
+        [](QWebEnginePage* p) { p->history()->back(); });
+    add(QStringLiteral("Vpřed"), history->canGoForward(),
+        [](QWebEnginePage* p) { p->history()->forward(); });
+    add(QStringLiteral("Obnovit"), !path.isEmpty(),
+        [](QWebEnginePage* p) { p->triggerAction(QWebEnginePage::Reload); });
+    menu->addSeparator();
+    add(QStringLiteral("Kopírovat"), page->hasSelection(),
+        [](QWebEnginePage* p) { p->triggerAction(QWebEnginePage::Copy); });
+    add(QStringLiteral("Vybrat vše"), true,
+        [](QWebEnginePage* p) { p->triggerAction(QWebEnginePage::SelectAll); });
     menu->popup(globalPos);
 }
 
@@ -548,6 +596,42 @@ QString VisualEditor::Private::askUser(const QString& title, const QString& labe
     bool ok = false;
     const QString answer = QInputDialog::getText(q, title, label, QLineEdit::Normal, text, &ok);
     return ok ? answer : QString();
+}
+
+// The control's own picture dialog: address, size and alternative text, filled
+// with those of the selected picture. Empty when cancelled or without an address.
+QVariantMap VisualEditor::Private::askImage(const QVariantMap& current)
+{
+    QDialog dialog(q);
+    dialog.setWindowTitle(QStringLiteral("Obrázek"));
+    auto* form = new QFormLayout(&dialog);
+    const QList<std::pair<QString, QString>> fields = {
+        {QStringLiteral("src"), QStringLiteral("Adresa obrázku:")},
+        {QStringLiteral("width"), QStringLiteral("Šířka:")},
+        {QStringLiteral("height"), QStringLiteral("Výška:")},
+        {QStringLiteral("alt"), QStringLiteral("Alternativní text:")}};
+    QList<QLineEdit*> edits;
+    for (const auto& [key, label] : fields) {
+        auto* edit = new QLineEdit(current.value(key).toString(), &dialog);
+        edit->setObjectName(key);
+        form->addRow(label, edit);
+        edits << edit;
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted || edits[0]->text().trimmed().isEmpty())
+        return {};
+    QVariantMap answer;
+    for (int i = 0; i < fields.size(); ++i)
+        answer.insert(fields[i].first, edits[i]->text().trimmed());
+    return answer;
+}
+
+QVariantMap VisualEditor::Private::current(int command)
+{
+    return run(QStringLiteral("window.tagomat ? tagomat.current(%1) : null").arg(command)).toMap();
 }
 
 void VisualEditor::setOption(Option option, bool on)
@@ -712,19 +796,29 @@ void VisualEditor::execCommand(int command, int option, const QVariant& argument
         return;
     }
     case C::Link:
-        if (option == C::DefaultBehaviour)
+        if (option == C::DefaultBehaviour) {
+            // An existing link shows its own address.
+            const QString href = d->current(C::Link).value(QStringLiteral("href")).toString();
             value = d->askUser(QStringLiteral("Odkaz"), QStringLiteral("Adresa odkazu:"),
-                               value.toString().isEmpty() ? QStringLiteral("http://")
-                                                          : value.toString());
+                               !href.isEmpty()              ? href
+                               : value.toString().isEmpty() ? QStringLiteral("http://")
+                                                            : value.toString());
+        }
         if (value.toString().isEmpty())
             return;
         break;
     case C::Image:
-        if (option == C::DefaultBehaviour)
-            value = d->askUser(QStringLiteral("Obrázek"), QStringLiteral("Adresa obrázku:"),
-                               value.toString());
-        if (value.toString().isEmpty())
+        if (option == C::DefaultBehaviour) {
+            QVariantMap current = d->current(C::Image);
+            if (current.isEmpty() && !value.toString().isEmpty())
+                current.insert(QStringLiteral("src"), value.toString());
+            const QVariantMap answer = d->askImage(current);
+            if (answer.isEmpty())
+                return;
+            value = answer;
+        } else if (value.toString().isEmpty() && value.toMap().isEmpty()) {
             return;
+        }
         break;
     case C::InsertTable:
         if (!value.canConvert<QVariantMap>())

@@ -91,6 +91,8 @@ public:
         ActivateApplets,
         ShowBorders,
         ShowDetails,
+        // On: a dropped element is placed where it is released, positioned
+        // absolutely; off: drag and drop moves it within the text flow.
         AbsoluteDropMode,
         OptionCount
     };
@@ -127,7 +129,9 @@ public:
     QString parsedHtml(const QString& html);
 
     // Runs an editing command on the current selection; the option says whether the
-    // control may ask the user (links, images, find). A command the page refuses
+    // control may ask the user (links, images, find). Asked, the link and picture
+    // commands show the link round the selection or the selected picture and change
+    // it (a picture's size and alternative text too). A command the page refuses
     // does nothing.
     void execCommand(int command, int option = VisualCommand::DontPrompt,
                      const QVariant& argument = {});

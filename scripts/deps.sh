@@ -10,7 +10,7 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
     packages+=(clang-format xvfb xauth x11-apps imagemagick python3 python3-pyftpdlib xdotool
-               dbus-x11 gnome-keyring clang libclang-rt-14-dev desktop-file-utils appstream)
+               dbus-x11 gnome-keyring clang libclang-rt-14-dev desktop-file-utils appstream chromium)
 fi
 
 missing=()

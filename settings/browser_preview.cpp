@@ -3,7 +3,6 @@
 #include "editor/document_window.h"
 #include "host/commands.h"
 #include "host/program_host.h"
-#include "platform/browser_launcher.h"
 
 namespace Tagomat {
 
@@ -11,7 +10,7 @@ void registerViewCommands()
 {
     Commands::setHandler(Commands::BrowserPreview, [](ProgramHost* host, int) {
         if (DocumentWindow* doc = host->activeDocument())
-            BrowserLauncher::openInDefaultBrowser(host->hostWindow(), doc->workingCopyPath());
+            doc->showBrowserPreview();
     });
     Commands::setHandler(Commands::ActivePreview, [](ProgramHost* host, int) {
         if (DocumentWindow* doc = host->activeDocument())

@@ -19,14 +19,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -153,6 +158,30 @@ private:
                             .arg(id))
                 .toList();
         return xy.size() == 2 ? QPoint(int(xy[0].toDouble()), int(xy[1].toDouble())) : QPoint();
+    }
+
+    // Whether the selection or the caret of the page has reached the element with
+    // an id (a click is handled by the page a little after it is sent).
+    static bool selectionTouches(VisualEditor* v, const QString& id)
+    {
+        return v
+            ->evaluate(QStringLiteral("document.getSelection().rangeCount > 0 && "
+                                      "document.getSelection().getRangeAt(0)"
+                                      ".intersectsNode(document.getElementById('%1'))")
+                           .arg(id))
+            .toBool();
+    }
+
+    // The number of dark pixels that the page shows within a rectangle.
+    static int inkIn(VisualEditor* v, const QRect& rect)
+    {
+        const QImage image = v->inputWidget()->grab().toImage();
+        int ink = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (image.valid(x, y) && qGray(image.pixel(x, y)) < 200)
+                    ++ink;
+        return ink;
     }
 
     QString workingCopyText(DocumentWindow* doc)
@@ -340,6 +369,219 @@ private Q_SLOTS:
         QTRY_VERIFY(v->documentHtml().contains(QStringLiteral("<font size=\"5\">")));
     }
 
+    // A list made from a paragraph takes the paragraph's place: no list inside a
+    // paragraph, which a browser would take apart again.
+    void listReplacesItsParagraph_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("bulleted") << "odrazky"
+                                  << "<ul><li>Konec</li></ul>";
+        QTest::newRow("numbered") << "cisla"
+                                  << "<ol><li>Konec</li></ol>";
+    }
+    void listReplacesItsParagraph()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, list);
+        DocumentWindow* doc = open(QStringLiteral("list.htm"));
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
+                          centreOf(v, QStringLiteral("last")));
+        QTRY_VERIFY(selectionTouches(v, QStringLiteral("last")));
+        doc->views()->panel()->runButton(button);
+        QTRY_VERIFY(v->documentHtml().contains(list));
+        const QString html = v->documentHtml();
+        QVERIFY2(!html.contains(QStringLiteral("<p id=\"last\">")), qPrintable(html));
+        // The page is valid: read again it is the same page.
+        QCOMPARE(v->parsedHtml(html), html);
+        doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
+        QString expected = Page;
+        expected.replace(QStringLiteral("<P id=last>Konec</P>"), list);
+        QCOMPARE(doc->editor()->text(), expected);
+    }
+
+    // The absolute drop mode: off, a drag and drop moves the element within the text
+    // flow as a browser does; on, the dropped element stands where it was released.
+    void absoluteDropMode_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<bool>("dropTaken");
+        QTest::newRow("n: in the text flow") << "n"
+                                             << ""
+                                             << ""
+                                             << "" << false;
+        QTest::newRow("a: where released") << "a"
+                                           << "absolute"
+                                           << "200px"
+                                           << "150px" << true;
+    }
+    void absoluteDropMode()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, position);
+        QFETCH(QString, left);
+        QFETCH(QString, top);
+        QFETCH(bool, dropTaken);
+        SettingsStore::write(Settings::Section::Nastaveni, Settings::Key::Nve5, setting);
+        DocumentWindow* doc =
+            open(QStringLiteral("drop.htm"),
+                 QStringLiteral("<html><body><p id=first>Obrázek <img id=pic src=pic.png width=20 "
+                                "height=20> tady</p><p id=last>Konec</p></body></html>"));
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        // The picture is dragged onto the last paragraph and released at 200, 150.
+        const QVariantList result =
+            v
+                ->evaluate(QStringLiteral(
+                    "(function () { var pic = document.getElementById('pic');"
+                    " var dt = new DataTransfer();"
+                    " var start = new DragEvent('dragstart', {bubbles: true, cancelable: true,"
+                    " dataTransfer: dt});"
+                    " var started = pic.dispatchEvent(start);"
+                    " var drop = new DragEvent('drop', {bubbles: true, cancelable: true,"
+                    " clientX: 200, clientY: 150, dataTransfer: dt});"
+                    " var dropped = document.getElementById('last').dispatchEvent(drop);"
+                    " return [started, !dropped, pic.style.position, pic.style.left,"
+                    " pic.style.top]; })()"))
+                .toList();
+        QCOMPARE(result.size(), 5);
+        QVERIFY2(result[0].toBool(), "the drag is not refused");
+        QCOMPARE(result[1].toBool(), dropTaken);
+        QCOMPARE(result[2].toString(), position);
+        QCOMPARE(result[3].toString(), left);
+        QCOMPARE(result[4].toString(), top);
+    }
+
+    // "Zrušení odkazu" removes the link round the caret as well as a selected one.
+    void removeLinkAtTheCaret_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("caret inside the link") << "start";
+        QTest::newRow("caret at the link's end") << "end";
+        QTest::newRow("link text selected") << "all";
+    }
+    void removeLinkAtTheCaret()
+    {
+        QFETCH(QString, where);
+        DocumentWindow* doc = open(
+            QStringLiteral("unlink.htm"),
+            QStringLiteral("<html><body><p id=first>Jdi <a href=\"a.htm\"><b id=link>sem</b></a> "
+                           "hned</p></body></html>"));
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        select(v, QStringLiteral("link"), where);
+        QTRY_VERIFY(v->commandStatus(VisualCommand::RemoveLink) > 2);
+        doc->views()->panel()->runButton(QStringLiteral("zruurl"));
+        QTRY_VERIFY(!v->documentHtml().contains(QStringLiteral("<a ")));
+        QVERIFY(v->documentHtml().contains(
+            QStringLiteral("<p id=\"first\">Jdi <b id=\"link\">sem</b> hned</p>")));
+    }
+
+    // Link and image editing start from the element at the selection: its address
+    // (and the picture's size and alternative text) are shown and changed.
+    void linkAndImageEditingShowTheCurrentValues_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("entered");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("link") << "link"
+                              << "url" << QStringList{"a.htm"} << QStringList{"b.htm"}
+                              << "<a id=\"link\" href=\"b.htm\">sem</a>";
+        QTest::newRow("image") << "pic"
+                               << "obrazek" << QStringList{"pic.png", "20", "30", "Obrázek"}
+                               << QStringList{"jiny.png", "40", "", "Jiný"}
+                               << "<img id=\"pic\" src=\"jiny.png\" width=\"40\" alt=\"Jiný\">";
+    }
+    void linkAndImageEditingShowTheCurrentValues()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, button);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, entered);
+        QFETCH(QString, result);
+        DocumentWindow* doc =
+            open(QStringLiteral("edit.htm"),
+                 QStringLiteral("<html><body><p id=first>Jdi <a id=link href=\"a.htm\">sem</a> "
+                                "hned</p><p><img id=pic src=\"pic.png\" width=20 height=30 "
+                                "alt=\"Obrázek\"></p></body></html>"));
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {}, centreOf(v, id));
+        QTRY_VERIFY(selectionTouches(v, id));
+        // The dialog is answered as a user would: its fields are read, then filled.
+        QStringList seen;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answer.stop();
+            const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
+            for (int i = 0; i < fields.size(); ++i) {
+                seen << fields[i]->text();
+                fields[i]->setText(entered.value(i));
+            }
+            dialog->accept();
+        });
+        answer.start(20);
+        doc->views()->panel()->runButton(button);
+        QCOMPARE(seen, shown);
+        QTRY_VERIFY2(v->documentHtml().contains(result), qPrintable(v->documentHtml()));
+    }
+
+    // With details shown, line breaks and scripts get marks as block ends do: some
+    // ink where the page itself draws nothing. The marks never reach the saved page.
+    void detailsMarkLineBreaksAndScripts_data()
+    {
+        QTest::addColumn<QString>("area");
+        // The place of the mark: just after the line break, and the gap between
+        // the paragraphs where the script stands.
+        QTest::newRow("line break")
+            << "var r = document.getElementById('b').getBoundingClientRect();"
+               " return [r.right, r.top, 16, r.height];";
+        QTest::newRow("script")
+            << "var a = document.getElementById('first').getBoundingClientRect();"
+               " var b = document.getElementById('last').getBoundingClientRect();"
+               " return [0, a.bottom, 300, b.top - a.bottom];";
+    }
+    void detailsMarkLineBreaksAndScripts()
+    {
+        QFETCH(QString, area);
+        SettingsStore::write(Settings::Section::Nastaveni, Settings::Key::Nve4,
+                             QStringLiteral("a"));
+        const QString page = QStringLiteral(
+            "<HTML><HEAD><TITLE>Znaky</TITLE></HEAD>\r\n<BODY>\r\n"
+            "<P id=first>Ahoj<BR id=b>svete</P>\r\n<SCRIPT id=s>var x = 1;</SCRIPT>\r\n"
+            "<P id=last>Konec</P>\r\n</BODY></HTML>\r\n");
+        DocumentWindow* doc = open(QStringLiteral("details.htm"), page);
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        const QVariantList r =
+            v->evaluate(QStringLiteral("(function () { %1 })()").arg(area)).toList();
+        QCOMPARE(r.size(), 4);
+        const QRect rect(int(r[0].toDouble()), int(r[1].toDouble()), int(r[2].toDouble()),
+                         int(r[3].toDouble()));
+        QVERIFY(rect.width() > 0 && rect.height() > 0);
+        QTRY_VERIFY2(inkIn(v, rect) > 5, "no mark is drawn");
+
+        // Saved, the page is the page the text makes, without a mark.
+        const QString saved = m_dir.filePath(QStringLiteral("details-saved.htm"));
+        QVERIFY(v->saveFile(saved, TextEncoding::Windows1250, true));
+        QFile f(saved);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(decodeDocument(f.readAll()).text, v->parsedHtml(page));
+        doc->setVisualChanged(true);
+        doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
+        QCOMPARE(doc->editor()->text(), page);
+    }
+
     void insertTableFromParameters()
     {
         DocumentWindow* doc = open(QStringLiteral("newtable.htm"));
@@ -380,6 +622,54 @@ private Q_SLOTS:
         answer.start(20);
         doc->views()->panel()->runButton(QStringLiteral("barva"));
         QTRY_VERIFY(v->documentHtml().contains(QStringLiteral("color=\"#123456\"")));
+    }
+
+    // After the colour dialog or a choice in the font boxes the keys go to the page
+    // again, without a click in it.
+    void typingGoesOnAfterTheToolBar_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("text colour") << "barva";
+        QTest::newRow("background colour") << "barvapoz";
+        QTest::newRow("font size") << "size";
+        QTest::newRow("font name") << "font";
+    }
+    void typingGoesOnAfterTheToolBar()
+    {
+        QFETCH(QString, control);
+        DocumentWindow* doc = open(QStringLiteral("focus.htm"));
+        QVERIFY(showVisual(doc));
+        VisualEditor* v = doc->visualEditor();
+        VisualPanel* panel = doc->views()->panel();
+        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
+                          centreOf(v, QStringLiteral("last")));
+        QTest::keyClick(v->inputWidget(), Qt::Key_End);
+        QTRY_VERIFY(selectionTouches(v, QStringLiteral("last")));
+        QTRY_VERIFY(v->commandStatus(VisualCommand::FontName) > 2);
+        if (control == QLatin1String("size") || control == QLatin1String("font")) {
+            // The user clicks the box and chooses an item.
+            QComboBox* box = control == QLatin1String("size") ? panel->sizeBox() : panel->fontBox();
+            box->setFocus(Qt::MouseFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), box);
+            Q_EMIT box->activated(2);
+        } else {
+            QTimer answer;
+            connect(&answer, &QTimer::timeout, this, [&answer] {
+                if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+                    answer.stop();
+                    dialog->setCurrentColor(QColor(18, 52, 86));
+                    dialog->accept();
+                }
+            });
+            answer.start(20);
+            panel->runButton(control);
+        }
+        QTRY_VERIFY(QApplication::focusWidget() == v->inputWidget());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xy"));
+        QTRY_VERIFY2(v->evaluate(QStringLiteral("document.getElementById('last').textContent"))
+                         .toString()
+                         .contains(QStringLiteral("Konecxy")),
+                     qPrintable(v->documentHtml()));
     }
 
     void contextMenu_data()
@@ -485,13 +775,152 @@ private Q_SLOTS:
         QVERIFY(!mainWindowLocked());
     }
 
-    void browserPreviewOpensTheWorkingCopy()
+    // The preview's right-click menu is Czech and holds what works in a preview.
+    void previewContextMenu()
     {
-        DocumentWindow* doc = open(QStringLiteral("browse.htm"));
-        doc->editor()->setText(QStringLiteral("<p>nový</p>"));
-        m_main->findChild<QAction*>(QStringLiteral("tb_browser"))->trigger();
-        QCOMPARE(m_launched, QStringList{doc->workingCopyPath()});
-        QCOMPARE(workingCopyText(doc), QStringLiteral("<p>nový</p>"));
+        writeFile(QStringLiteral("menu/b.htm"),
+                  QStringLiteral("<html><body><p id=t>Druhá</p></body></html>"));
+        DocumentWindow* doc = open(
+            QStringLiteral("menu/a.htm"),
+            QStringLiteral("<html><body><p id=t>Původní</p><p><a id=link href=\"b.htm\">dál</a></p>"
+                           "</body></html>"));
+        VisualEditor* preview = doc->preview();
+        QSignalSpy loaded(preview, &VisualEditor::loadFinished);
+        doc->tabs()->setCurrentIndex(DocumentViews::PreviewTab);
+        QVERIFY(loaded.wait(LoadTimeout));
+        const auto text = [preview] {
+            return preview->evaluate(QStringLiteral("document.getElementById('t').textContent"))
+                .toString();
+        };
+        // Opens the menu and gives its items, "" for a separator, "-" before a greyed one.
+        const auto openMenu = [preview]() -> QMenu* {
+            QTest::mouseClick(preview->inputWidget(), Qt::RightButton, {}, QPoint(300, 300));
+            QMenu* menu = nullptr;
+            QTest::qWaitFor(
+                [&menu] {
+                    return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+                },
+                5000);
+            return menu;
+        };
+        const auto items = [](QMenu* menu) {
+            QStringList list;
+            for (QAction* a : menu->actions())
+                list << (a->isSeparator()
+                             ? QString()
+                             : (a->isEnabled() ? QString() : QStringLiteral("-")) + a->text());
+            return list;
+        };
+        const auto choose = [](QMenu* menu, const QString& item) {
+            for (QAction* a : menu->actions())
+                if (a->text() == item)
+                    a->trigger();
+            menu->close();
+        };
+
+        QMenu* menu = openMenu();
+        QVERIFY(menu);
+        QCOMPARE(items(menu),
+                 (QStringList{"-Zpět", "-Vpřed", "Obnovit", "", "-Kopírovat", "Vybrat vše"}));
+        choose(menu, QStringLiteral("Vybrat vše"));
+        QTRY_VERIFY(preview->evaluate(QStringLiteral("document.getSelection().toString()"))
+                        .toString()
+                        .contains(QStringLiteral("Původní")));
+        menu = openMenu();
+        QVERIFY(menu);
+        QCOMPARE(items(menu).at(4), QStringLiteral("Kopírovat"));
+        QApplication::clipboard()->clear();
+        choose(menu, QStringLiteral("Kopírovat"));
+        QTRY_VERIFY(QApplication::clipboard()->text().contains(QStringLiteral("Původní")));
+
+        // "Obnovit" shows the working copy as it is now.
+        QFile copy(doc->workingCopyPath());
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(toWindows1250(QStringLiteral("<html><body><p id=t>Nový</p></body></html>")));
+        copy.close();
+        menu = openMenu();
+        QVERIFY(menu);
+        choose(menu, QStringLiteral("Obnovit"));
+        QTRY_COMPARE(text(), QStringLiteral("Nový"));
+
+        // After a link, "Zpět" returns and "Vpřed" goes there again.
+        preview->evaluate(QStringLiteral("location.href = 'b.htm'"));
+        QTRY_COMPARE(text(), QStringLiteral("Druhá"));
+        menu = openMenu();
+        QVERIFY(menu);
+        QCOMPARE(items(menu).mid(0, 2), (QStringList{"Zpět", "-Vpřed"}));
+        choose(menu, QStringLiteral("Zpět"));
+        QTRY_COMPARE(text(), QStringLiteral("Nový"));
+        menu = openMenu();
+        QVERIFY(menu);
+        QCOMPARE(items(menu).mid(0, 2), (QStringList{"-Zpět", "Vpřed"}));
+        choose(menu, QStringLiteral("Vpřed"));
+        QTRY_COMPARE(text(), QStringLiteral("Druhá"));
+        doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
+    }
+
+    // The browser gets a copy of the working copy beside the document, with the
+    // document's own extension, so that it shows a page whose relative links work.
+    // A file of the user's with the copy's name is kept; the copy goes when the
+    // document closes. A real browser shows it.
+    void browserPreviewShowsACopyBesideTheDocument()
+    {
+        const QString users = writeFile(QStringLiteral("browse/page~tmp.htm"),
+                                        QStringLiteral("<p>uživatelův soubor</p>"));
+        writeFile(QStringLiteral("browse/relative.js"),
+                  QStringLiteral("document.body.setAttribute('data-relative', 'ok');"));
+        DocumentWindow* doc = open(QStringLiteral("browse/page.htm"),
+                                   QStringLiteral("<html><head></head><body>\r\n"
+                                                  "<p id=t>nova stranka</p>\r\n"
+                                                  "<script src=\"relative.js\"></script>\r\n"
+                                                  "</body></html>\r\n"));
+        QAction* button = m_main->findChild<QAction*>(QStringLiteral("tb_browser"));
+        button->trigger();
+        QCOMPARE(m_launched.size(), 1);
+        const QString shown = m_launched[0];
+        const QFileInfo info(shown);
+        QCOMPARE(info.absolutePath(), QFileInfo(doc->document()->path()).absolutePath());
+        QCOMPARE(info.suffix(), QStringLiteral("htm"));
+        QVERIFY(shown != users);
+        QFile copy(shown);
+        QFile workingCopy(doc->workingCopyPath());
+        QVERIFY(copy.open(QIODevice::ReadOnly) && workingCopy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), workingCopy.readAll());
+        copy.close();
+        QFile user(users);
+        QVERIFY(user.open(QIODevice::ReadOnly));
+        QCOMPARE(user.readAll(), toWindows1250(QStringLiteral("<p>uživatelův soubor</p>")));
+        // The next preview writes the program's own copy again.
+        button->trigger();
+        QCOMPARE(m_launched, (QStringList{shown, shown}));
+
+        const QString chromium = QStringLiteral("/usr/bin/chromium");
+        const bool haveBrowser = QFileInfo(chromium).isExecutable();
+        if (haveBrowser) {
+            QTemporaryDir profile;
+            QProcess browser;
+            browser.start(chromium,
+                          {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                           QStringLiteral("--disable-gpu"),
+                           QStringLiteral("--disable-background-networking"),
+                           QStringLiteral("--disable-component-update"),
+                           QStringLiteral("--no-first-run"), QStringLiteral("--disable-sync"),
+                           QStringLiteral("--user-data-dir=") + profile.path(),
+                           QStringLiteral("--dump-dom"), QUrl::fromLocalFile(shown).toString()});
+            QVERIFY(browser.waitForFinished(90000));
+            const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
+            // Shown as a page (not as text), with its relative script run.
+            QVERIFY2(dom.contains(QStringLiteral("<p id=\"t\">nova stranka</p>")), qPrintable(dom));
+            QVERIFY2(dom.contains(QStringLiteral("<body data-relative=\"ok\">")), qPrintable(dom));
+        }
+
+        auto* window = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
+        QVERIFY(window);
+        window->close();
+        QTRY_VERIFY(!QFile::exists(shown));
+        QVERIFY(QFile::exists(users));
+        if (!haveBrowser)
+            QSKIP("no /usr/bin/chromium to show the page");
     }
 
     // The example of a document in a folder whose name holds a dot, under a server
