@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     const qsizetype megabytes = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
 
     LanguageSetup setup;
-    setup.ZruSyntaxe();
+    setup.defineLanguages();
 
     const QString page = generatedPage(megabytes);
     const QByteArray utf8 = page.toUtf8();

@@ -201,10 +201,10 @@ void BodyDialog::onPictureToggled(bool on)
 void BodyDialog::browse()
 {
     browseForPath(m_path, text(BodyTexts::BrowseTitle), text(BodyTexts::BrowseFilter),
-                  [this](const QString&) { OtevriObrazek(); });
+                  [this](const QString&) { chooseBackgroundPicture(); });
 }
 
-void BodyDialog::OtevriObrazek()
+void BodyDialog::chooseBackgroundPicture()
 {
     const QString path = m_path->text();
     QPixmap picture;

@@ -34,8 +34,8 @@ private:
     QWidget* makePictureArea();
     void onPictureToggled(bool on);
     void browse();
-    // Loads the picture of the path field into the preview (OtevriObrazek).
-    void OtevriObrazek();
+    // Loads the picture of the path field into the preview (chooseBackgroundPicture).
+    void chooseBackgroundPicture();
     void updatePreview();
     void applyTag();
 

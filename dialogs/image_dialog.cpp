@@ -122,10 +122,10 @@ ImageTagFields ImageDialog::fields() const
     return f;
 }
 
-void ImageDialog::Prijem(const QString& Koho)
+void ImageDialog::receivePicture(const QString& Koho)
 {
     m_path->setText(Koho);
-    NactiObr();
+    loadPicture();
 }
 
 void ImageDialog::browse()
@@ -135,10 +135,10 @@ void ImageDialog::browse()
     if (fileName.isEmpty())
         return;
     m_path->setText(fileName);
-    NactiObr();
+    loadPicture();
 }
 
-void ImageDialog::NactiObr()
+void ImageDialog::loadPicture()
 {
     const QString path = m_path->text();
     const auto fail = [this, &path] {
@@ -157,7 +157,7 @@ void ImageDialog::NactiObr()
     m_height->setText(QString::number(size->height()));
     m_width->setText(QString::number(size->width()));
     // 3. The path as it is written into the page.
-    m_path->setText(UpravCestu(path));
+    m_path->setText(writtenPath(path));
 }
 
 void ImageDialog::applyTag()

@@ -25,14 +25,14 @@ public:
 
     // Takes a picture passed on by the image information window: puts the file name Koho
     // into the path field and runs the loading steps.
-    void Prijem(const QString& Koho);
+    void receivePicture(const QString& Koho);
 
 private:
     void browse();
-    // The loading steps (NactiObr) for the file name in the path field: show the picture,
+    // The loading steps (loadPicture) for the file name in the path field: show the picture,
     // write its height and width, then rewrite the path by the path-writing rule. A picture
     // that cannot be shown or measured is reported, and the remaining steps are skipped.
-    void NactiObr();
+    void loadPicture();
     void applyTag();
 
     QLineEdit* m_path;

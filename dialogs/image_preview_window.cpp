@@ -171,7 +171,7 @@ bool ImagePreviewWindow::loadPicture(const QString& fileName)
     return true;
 }
 
-void ImagePreviewWindow::Rozmery(const QString& Jaky)
+void ImagePreviewWindow::showSizes(const QString& Jaky)
 {
     ImagePreviewInfo info;
     info.path = Jaky;
@@ -208,7 +208,7 @@ void ImagePreviewWindow::passOn()
     }
     auto* dialog = new ImageDialog(m_host->hostWindow());
     dialog->setHost(m_host);
-    dialog->Prijem(m_info.path);
+    dialog->receivePicture(m_info.path);
     close();
     showTagDialog(dialog, WindowOpening::ModelessOwned);
 }
@@ -241,7 +241,7 @@ ImagePreviewWindow* showImageInfo(ProgramHost* host, const QString& fileName)
     window->setHost(host);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->loadPicture(fileName);
-    window->Rozmery(fileName);
+    window->showSizes(fileName);
     window->show();
     return window;
 }

@@ -36,9 +36,9 @@ public:
     // Reads the picture's size and the file's length, keeps them with the path and writes
     // the summary into the information panel. What cannot be read counts as 0: an
     // unreadable file shows 0 x 0 px and 0 bytes.
-    void Rozmery(const QString& Jaky);
+    void showSizes(const QString& Jaky);
 
-    // The values kept by Rozmery: path, length, width and height.
+    // The values kept by showSizes: path, length, width and height.
     const ImagePreviewInfo& info() const { return m_info; }
 
     // "Informace o obrázku": shows the information panel if hidden, hides it if shown, and
@@ -69,7 +69,7 @@ private:
 };
 
 // Opens a new image information window for a picture file, as the explorer panel does for
-// a picture clicked in its list: the picture is loaded into the window, Rozmery runs with
+// a picture clicked in its list: the picture is loaded into the window, showSizes runs with
 // the file name and the window is shown modeless, owned by the main window. The window
 // deletes itself when closed.
 ImagePreviewWindow* showImageInfo(ProgramHost* host, const QString& fileName);

@@ -128,7 +128,7 @@ bool TagDialog::browseForPath(QLineEdit* field, const QString& title, const QStr
     field->setText(fileName);
     if (followUp)
         followUp(fileName);
-    field->setText(UpravCestu(field->text()));
+    field->setText(writtenPath(field->text()));
     return true;
 }
 
@@ -139,7 +139,8 @@ std::optional<QString> TagDialog::chooseColour(ColourLabel* label)
         return std::nullopt;
     label->setColour(*colour);
     // The chooser's colour number, as digits BBGGRR, turned into #RRGGBB.
-    return PrehodRGB(colourDigits(colourNumber(colour->red(), colour->green(), colour->blue())));
+    return htmlColourCode(
+        colourDigits(colourNumber(colour->red(), colour->green(), colour->blue())));
 }
 
 void TagDialog::showEvent(QShowEvent* event)

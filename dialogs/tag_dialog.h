@@ -83,12 +83,12 @@ protected:
     QString chooseFile(const QString& title, const QString& filter);
     // Browse into a path field: puts the chosen file name into the field, runs
     // followUp (such as loading a preview) with it, then rewrites the field with the
-    // path-writing rule (UpravCestu). Cancelling changes nothing and skips both steps;
+    // path-writing rule (writtenPath). Cancelling changes nothing and skips both steps;
     // returns whether a file was chosen. Text typed into the field is never rewritten.
     bool browseForPath(QLineEdit* field, const QString& title, const QString& filter,
                        const std::function<void(const QString& fileName)>& followUp = {});
     // The colour chooser for a colour label: on confirmation the label takes the colour
-    // as its background and the HTML colour code ("#RRGGBB", by PrehodRGB) is returned;
+    // as its background and the HTML colour code ("#RRGGBB", by htmlColourCode) is returned;
     // cancelling changes nothing and returns nothing.
     std::optional<QString> chooseColour(ColourLabel* label);
 

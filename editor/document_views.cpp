@@ -91,7 +91,7 @@ void DocumentViews::toSource()
     m_window->setLastView(SourceTab);
     m_window->setVisualActive(false);
     m_window->setNonSourceView(false);
-    VelikZalo();
+    layoutViews();
     m_window->editor()->setEditorFocus();
 }
 
@@ -117,7 +117,7 @@ void DocumentViews::toPreview()
 
     m_window->setLastView(PreviewTab);
     m_window->setNonSourceView(true);
-    VelikZalo();
+    layoutViews();
     VisualEditor* preview = m_window->preview();
     preview->reset();
     // A working copy that could not be written would show an earlier text.
@@ -143,7 +143,7 @@ void DocumentViews::toVisual()
     }
     m_window->setLastView(VisualTab);
     m_window->setNonSourceView(true);
-    VelikZalo();
+    layoutViews();
     const bool loaded =
         m_window->visualEditor()->loadFile(m_window->workingCopyPath(), m_window->encoding());
     m_window->setVisualActive(true);
@@ -196,7 +196,7 @@ void DocumentViews::maximize()
             sub->showMaximized();
 }
 
-void DocumentViews::VelikZalo()
+void DocumentViews::layoutViews()
 {
     // The tab strip fills the window and the current view fills its tab; the
     // window's layout places them.

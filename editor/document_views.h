@@ -36,7 +36,7 @@ public:
     QWidget* visualPage() const { return m_visualPage; }
 
     // Lays the views out (the current tab's view fills the window).
-    void VelikZalo();
+    void layoutViews();
     // Active preview: a copy of the working copy beside the document, shown by the
     // local web server in the default browser.
     void showActivePreview();

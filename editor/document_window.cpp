@@ -103,7 +103,7 @@ DocumentWindow::~DocumentWindow()
 void DocumentWindow::start()
 {
     m_visualActive = false;
-    NactiParEdi(*m_editor);
+    applyStoredEditorSettings(*m_editor);
 
     // Visual editor options: stored "a" on, "n" off, anything else the control's default.
     const ProgramSettings settings = readProgramSettings();
@@ -248,7 +248,7 @@ void DocumentWindow::requestCssClasses()
 
 void DocumentWindow::saveEditorSettings()
 {
-    Tagomat::UlozNast(*m_editor);
+    Tagomat::storeEditorSettings(*m_editor);
 }
 
 void DocumentWindow::showActivePreview()

@@ -106,7 +106,7 @@ private:
 
 // Attaches the properties dialog to the main window's command "Nastavení editoru": it
 // opens for the active document's source editor and, once closed, that window stores
-// the editor settings (UlozNast).
+// the editor settings (storeEditorSettings).
 void registerEditorSettings();
 
 } // namespace Tagomat

@@ -7,17 +7,18 @@
 
 namespace Tagomat {
 
-void NactiParEdi(SourceEditor& editor)
+void applyStoredEditorSettings(SourceEditor& editor)
 {
     editor.applySettings(readEditorSettings());
     LanguageSetup setup([&editor](const QString& name) { editor.setLanguage(name); });
-    NactiKZ(setup);
+    loadHotKeyFile(hotKeyFilePath());
+    setup.defineLanguages();
 }
 
-void UlozNast(const SourceEditor& editor)
+void storeEditorSettings(const SourceEditor& editor)
 {
     SettingsService::instance().setEditor(editor.settings());
-    UlozKZ();
+    saveHotKeyFile(hotKeyFilePath());
 }
 
 } // namespace Tagomat

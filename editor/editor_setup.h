@@ -8,11 +8,11 @@ class SourceEditor;
 // window: the colours, the options and the font (all from the settings store), then the
 // hot keys from the hot-key file and the language set-up, which ends by giving the
 // editor the stored language. The language set-up carries the flags of this window.
-void NactiParEdi(SourceEditor& editor);
+void applyStoredEditorSettings(SourceEditor& editor);
 
 // Stores the colours, options, font and language of the source editor in one save (open
 // windows are told through SettingsService::editorChanged), then writes the process's hot
 // keys to the hot-key file.
-void UlozNast(const SourceEditor& editor);
+void storeEditorSettings(const SourceEditor& editor);
 
 } // namespace Tagomat

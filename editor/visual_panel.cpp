@@ -227,8 +227,9 @@ void VisualPanel::chooseColour(int command)
 {
     const QColor colour = QColorDialog::getColor(Qt::black, m_window);
     if (colour.isValid())
-        m_editor->execCommand(command, C::DontPrompt,
-                              PrehodRGB(colourNumber(colour.red(), colour.green(), colour.blue())));
+        m_editor->execCommand(
+            command, C::DontPrompt,
+            htmlColourCode(colourNumber(colour.red(), colour.green(), colour.blue())));
     returnFocus();
 }
 

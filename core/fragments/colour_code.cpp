@@ -25,7 +25,7 @@ QString colourDigits(quint32 colourNumber)
     return QStringLiteral("%1").arg(colourNumber & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
 }
 
-QString PrehodRGB(const QString& digits)
+QString htmlColourCode(const QString& digits)
 {
     if (digits.size() != 6 || !std::all_of(digits.cbegin(), digits.cend(), isHexDigit))
         return digits;
@@ -36,9 +36,9 @@ QString PrehodRGB(const QString& digits)
     return (QLatin1Char('#') + red + green + blue).toUpper();
 }
 
-QString PrehodRGB(quint32 colourNumber)
+QString htmlColourCode(quint32 colourNumber)
 {
-    return PrehodRGB(colourDigits(colourNumber));
+    return htmlColourCode(colourDigits(colourNumber));
 }
 
 QString paletteName(const PaletteColour& colour, PaletteNames form)

@@ -18,12 +18,12 @@ quint32 colourNumber(int red, int green, int blue);
 QString colourDigits(quint32 colourNumber);
 
 // Turns the six digits BBGGRR of a hidden colour field into the HTML colour code
-// "#RRGGBB" (PrehodRGB). A text that is not six hexadecimal digits is returned
+// "#RRGGBB" (htmlColourCode). A text that is not six hexadecimal digits is returned
 // unchanged: the field keeps what it had.
-QString PrehodRGB(const QString& digits);
+QString htmlColourCode(const QString& digits);
 
-// The HTML colour code of a colour number: PrehodRGB(colourDigits(colourNumber)).
-QString PrehodRGB(quint32 colourNumber);
+// The HTML colour code of a colour number: htmlColourCode(colourDigits(colourNumber)).
+QString htmlColourCode(quint32 colourNumber);
 
 // One swatch of the basic palette: the colour's name in both forms the dialogs write,
 // and the colour shown, as 0xRRGGBB.

@@ -31,7 +31,7 @@ QString withoutDrive(QString path)
 
 } // namespace
 
-QString UpravCestu(const QString& path, const QString& mode, const QString& prefix)
+QString writtenPath(const QString& path, const QString& mode, const QString& prefix)
 {
     const bool ownPrefix = mode == QLatin1String(PathMode::OwnPrefix);
     const bool relative = mode == QLatin1String(PathMode::Relative);
@@ -46,10 +46,10 @@ QString UpravCestu(const QString& path, const QString& mode, const QString& pref
     return ownPrefix ? prefix + written : written;
 }
 
-QString UpravCestu(const QString& path)
+QString writtenPath(const QString& path)
 {
     const ProgramSettings settings = readProgramSettings();
-    return UpravCestu(path, settings.pathMode, settings.ownPrefix);
+    return writtenPath(path, settings.pathMode, settings.ownPrefix);
 }
 
 } // namespace Tagomat

@@ -11,7 +11,7 @@ inline constexpr char Local[] = "Ano22";     // "file:///" + the path as chosen
 inline constexpr char Relative[] = "Ano33";  // path without its drive
 } // namespace PathMode
 
-// The path written into a page for a file picked in a file chooser (UpravCestu).
+// The path written into a page for a file picked in a file chooser (writtenPath).
 //
 // mode is the value of RelCestAn ("" when the key is absent), prefix the value of RelCest.
 // Windows file names ("C:\web\a.gif", "\\server\share\a.gif"):
@@ -23,10 +23,10 @@ inline constexpr char Relative[] = "Ano33";  // path without its drive
 // converted: "Ano11" gives prefix + path, "Ano33" the path, anything else "file://" + path
 // ("file:///home/u/a.gif").
 // The rule always gives a result; it never fails.
-QString UpravCestu(const QString& path, const QString& mode, const QString& prefix);
+QString writtenPath(const QString& path, const QString& mode, const QString& prefix);
 
 // The same with the mode and the prefix read from the settings store at this moment
 // (never cached, so a change in the program settings applies to the next chosen file).
-QString UpravCestu(const QString& path);
+QString writtenPath(const QString& path);
 
 } // namespace Tagomat

@@ -2,7 +2,6 @@
 
 #include "core/files/bounded_read.h"
 #include "core/settings/program_folder.h"
-#include "core/syntax/language_setup.h"
 
 #include <algorithm>
 #include <set>
@@ -216,7 +215,7 @@ QString hotKeyFilePath()
     return ProgramFolder::path() + QStringLiteral("/src/klavky.dat");
 }
 
-bool KlavkyNac(const QString& path)
+bool loadHotKeyFile(const QString& path)
 {
     // A link to a device or a huge file is refused before it is read.
     const OwnFileRead read = readOwnFile(path, std::min(MaxHotKeyFileBytes, MaxBlockSize));
@@ -225,7 +224,7 @@ bool KlavkyNac(const QString& path)
     return HotKeys::instance().setBlock(read.bytes);
 }
 
-bool KlavkyUlo(const QString& path)
+bool saveHotKeyFile(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     // Written aside and moved into place, so a failed write leaves the old file whole.
@@ -240,17 +239,6 @@ bool KlavkyUlo(const QString& path)
         return false;
     }
     return file.commit();
-}
-
-void NactiKZ(LanguageSetup& setup)
-{
-    KlavkyNac(hotKeyFilePath());
-    setup.ZruSyntaxe();
-}
-
-void UlozKZ()
-{
-    KlavkyUlo(hotKeyFilePath());
 }
 
 } // namespace Tagomat

@@ -10,8 +10,6 @@
 
 namespace Tagomat {
 
-class LanguageSetup;
-
 // Commands of the source editor that a hot key can run. The numbers are stored in the
 // hot-key file and never change meaning.
 enum class EditorCommand : quint16
@@ -111,14 +109,9 @@ QString hotKeyFilePath();
 
 // Loads the process's hot keys from the file. A file that is missing, empty, unreadable
 // or not a valid block leaves the hot keys as they were; returns whether they changed.
-bool KlavkyNac(const QString& path);
+bool loadHotKeyFile(const QString& path);
 // Replaces the file's content by the process's hot-key block. A failure leaves the file
 // as it was; returns whether the file was written.
-bool KlavkyUlo(const QString& path);
-
-// The hot keys from the hot-key file, then the window's language set-up.
-void NactiKZ(LanguageSetup& setup);
-// The hot keys to the hot-key file.
-void UlozKZ();
+bool saveHotKeyFile(const QString& path);
 
 } // namespace Tagomat

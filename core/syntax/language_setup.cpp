@@ -12,45 +12,45 @@ LanguageSetup::LanguageSetup(LanguageSetter setLanguage, LanguageTable* table)
     : m_table(table ? *table : LanguageTable::instance()), m_setLanguage(std::move(setLanguage))
 {}
 
-void LanguageSetup::ZruSyntaxe()
+void LanguageSetup::defineLanguages()
 {
     for (const char* name : {LanguageName::Cpp, LanguageName::Pascal, LanguageName::Java}) {
         // A name already gone (an earlier window removed it) ends the removals.
         if (!m_table.remove(QString::fromLatin1(name)))
             break;
     }
-    RegJScript_Lang();
+    defineJavaScript();
 }
 
-void LanguageSetup::RegJScript_Lang()
+void LanguageSetup::defineJavaScript()
 {
     if (!m_javaScriptDefined) {
         m_javaScriptDefined = true;
         m_table.define(QString::fromLatin1(LanguageName::JavaScript), javaScriptDefinition());
     }
-    RegPHP_Lang();
+    definePhp();
 }
 
-void LanguageSetup::RegPHP_Lang()
+void LanguageSetup::definePhp()
 {
     if (!m_phpDefined) {
         m_phpDefined = true;
         m_table.define(QString::fromLatin1(LanguageName::Php), phpDefinition());
     }
-    RegASP_Lang();
+    defineAsp();
 }
 
-void LanguageSetup::RegASP_Lang()
+void LanguageSetup::defineAsp()
 {
     const auto basic = m_table.copy(QString::fromLatin1(LanguageName::Basic));
     const auto html = m_table.copy(QString::fromLatin1(LanguageName::Html));
     // Without its two bases "ASP" cannot be built; the set-up goes on without it.
     if (basic && html)
         m_table.define(QString::fromLatin1(LanguageName::Asp), aspDefinition(*basic, *html));
-    NactiJazykSynt();
+    applyStoredLanguage();
 }
 
-QString LanguageSetup::NactiJazykSynt()
+QString LanguageSetup::applyStoredLanguage()
 {
     m_language = storedLanguageName(m_table);
     if (m_setLanguage)

@@ -22,21 +22,21 @@ public:
     explicit LanguageSetup(LanguageSetter setLanguage = {}, LanguageTable* table = nullptr);
 
     // Removes "C/C++", "Pascal" and "Java" (stopping at the first name that is already
-    // gone), then runs RegJScript_Lang.
-    void ZruSyntaxe();
-    // Defines "JavaScript" unless this window did already, then runs RegPHP_Lang.
-    void RegJScript_Lang();
-    // Defines "PHP" unless this window did already, then runs RegASP_Lang.
-    void RegPHP_Lang();
-    // Defines "ASP" from the "Basic" and "HTML" definitions, then runs NactiJazykSynt.
-    void RegASP_Lang();
+    // gone), then runs defineJavaScript.
+    void defineLanguages();
+    // Defines "JavaScript" unless this window did already, then runs definePhp.
+    void defineJavaScript();
+    // Defines "PHP" unless this window did already, then runs defineAsp.
+    void definePhp();
+    // Defines "ASP" from the "Basic" and "HTML" definitions, then runs applyStoredLanguage.
+    void defineAsp();
     // Sets the window's language to the stored "jaksynt" (see storedLanguageName) and
     // returns that name.
-    QString NactiJazykSynt();
+    QString applyStoredLanguage();
 
     bool javaScriptDefined() const { return m_javaScriptDefined; }
     bool phpDefined() const { return m_phpDefined; }
-    // The name NactiJazykSynt set last, empty before.
+    // The name applyStoredLanguage set last, empty before.
     QString language() const { return m_language; }
 
 private:

@@ -42,7 +42,7 @@ private:
         return service.open(path(name)).document;
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()

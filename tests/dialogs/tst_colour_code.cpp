@@ -42,8 +42,8 @@ private Q_SLOTS:
         QFETCH(QString, code);
         const quint32 number = colourNumber(red, green, blue);
         QCOMPARE(colourDigits(number), digits);
-        QCOMPARE(PrehodRGB(digits), code);
-        QCOMPARE(PrehodRGB(number), code);
+        QCOMPARE(htmlColourCode(digits), code);
+        QCOMPARE(htmlColourCode(number), code);
     }
 
     // Only the 24 colour bits are written, so the field always holds six digits.
@@ -71,7 +71,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, field);
         QFETCH(QString, expected);
-        QCOMPARE(PrehodRGB(field), expected);
+        QCOMPARE(htmlColourCode(field), expected);
     }
 
     // Both forms name the same colour, only the first letter differs, and no two
@@ -110,7 +110,7 @@ private Q_SLOTS:
         const PaletteColour& colour = BasicPalette.at(index);
         QCOMPARE(paletteName(colour, PaletteNames::LowerCase), name);
         const quint32 rgb = colour.rgb;
-        QCOMPARE(PrehodRGB(colourNumber(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF)), code);
+        QCOMPARE(htmlColourCode(colourNumber(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF)), code);
     }
 };
 

@@ -69,7 +69,7 @@ private Q_SLOTS:
             << with([](MarqueeFields& f) {
                    f.loop = false;
                    f.loopCount = "3";
-                   f.background = PrehodRGB(colourNumber(255, 0, 0));
+                   f.background = htmlColourCode(colourNumber(255, 0, 0));
                })
             << "<MARQUEE direction=\"Left\" behavior=\"\" align=\"middle\"" + Speed +
                    " loop=\"3\" bgcolor=\"#FF0000\">";

@@ -6,7 +6,7 @@
 #include <QTest>
 
 using Tagomat::SettingsStore;
-using Tagomat::UpravCestu;
+using Tagomat::writtenPath;
 
 namespace {
 
@@ -136,38 +136,38 @@ private Q_SLOTS:
         QFETCH(QString, mode);
         QFETCH(QString, prefix);
         QFETCH(QString, expected);
-        QCOMPARE(UpravCestu(path, mode, prefix), expected);
+        QCOMPARE(writtenPath(path, mode, prefix), expected);
     }
 
     // The overload reads both keys from the settings store; absent, nothing is rewritten
     // but the file: prefix.
     void storeAbsentKey()
     {
-        QCOMPARE(UpravCestu(WindowsName), QStringLiteral("file:///C:\\web\\img\\a.gif"));
-        QCOMPARE(UpravCestu(QStringLiteral("/home/u/a.gif")),
+        QCOMPARE(writtenPath(WindowsName), QStringLiteral("file:///C:\\web\\img\\a.gif"));
+        QCOMPARE(writtenPath(QStringLiteral("/home/u/a.gif")),
                  QStringLiteral("file:///home/u/a.gif"));
     }
 
     void storeOwnPrefix()
     {
         writeMode(QStringLiteral("Ano11"), QStringLiteral(".."));
-        QCOMPARE(UpravCestu(WindowsName), QStringLiteral("../web/img/a.gif"));
+        QCOMPARE(writtenPath(WindowsName), QStringLiteral("../web/img/a.gif"));
     }
 
     // A prefix left in the store from an earlier choice is not used by other modes.
     void storePrefixOnlyInOwnMode()
     {
         writeMode(QStringLiteral("Ano33"), QStringLiteral(".."));
-        QCOMPARE(UpravCestu(WindowsName), QStringLiteral("/web/img/a.gif"));
+        QCOMPARE(writtenPath(WindowsName), QStringLiteral("/web/img/a.gif"));
     }
 
     // A change in the program settings applies to the very next chosen file.
     void storeReadEveryTime()
     {
         writeMode(QStringLiteral("Ano33"), QString());
-        QCOMPARE(UpravCestu(WindowsName), QStringLiteral("/web/img/a.gif"));
+        QCOMPARE(writtenPath(WindowsName), QStringLiteral("/web/img/a.gif"));
         writeMode(QStringLiteral("Ano22"), QString());
-        QCOMPARE(UpravCestu(WindowsName), QStringLiteral("file:///C:\\web\\img\\a.gif"));
+        QCOMPARE(writtenPath(WindowsName), QStringLiteral("file:///C:\\web\\img\\a.gif"));
     }
 };
 

@@ -58,7 +58,7 @@ private:
         action->trigger();
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);

@@ -796,7 +796,7 @@ private Q_SLOTS:
         const auto openMenu = [preview]() -> QMenu* {
             QTest::mouseClick(preview->inputWidget(), Qt::RightButton, {}, QPoint(300, 300));
             QMenu* menu = nullptr;
-            QTest::qWaitFor(
+            [[maybe_unused]] const bool shown = QTest::qWaitFor(
                 [&menu] {
                     return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()));
                 },

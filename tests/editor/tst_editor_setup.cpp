@@ -350,7 +350,7 @@ private Q_SLOTS:
         QVERIFY(m_log.requests.isEmpty());
     }
 
-    // UlozNast stores what the editor has and tells the open windows; a window opened
+    // storeEditorSettings stores what the editor has and tells the open windows; a window opened
     // afterwards shows it.
     void ulozNastStoresTheEditor()
     {

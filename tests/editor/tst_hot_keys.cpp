@@ -79,16 +79,16 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath("src/klavky.dat");
         HotKeys::instance().setTable(changedTable());
-        QVERIFY(KlavkyUlo(path));
+        QVERIFY(saveHotKeyFile(path));
         const QByteArray written = TestFiles::read(path);
         QCOMPARE(written, changedTable().toBlock()); // the block and nothing else
 
         HotKeys::instance().setTable(HotKeyTable::defaults());
         QSignalSpy changed(&HotKeys::instance(), &HotKeys::changed);
-        QVERIFY(KlavkyNac(path));
+        QVERIFY(loadHotKeyFile(path));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(HotKeys::instance().table(), changedTable());
-        QVERIFY(KlavkyUlo(path));
+        QVERIFY(saveHotKeyFile(path));
         QCOMPARE(TestFiles::read(path), written);
     }
 
@@ -132,7 +132,7 @@ private Q_SLOTS:
             TestFiles::write(path, content);
         HotKeys::instance().setTable(changedTable());
         QSignalSpy changed(&HotKeys::instance(), &HotKeys::changed);
-        QVERIFY(!KlavkyNac(path));
+        QVERIFY(!loadHotKeyFile(path));
         QCOMPARE(HotKeys::instance().table(), changedTable());
         QCOMPARE(changed.count(), 0);
     }
@@ -153,7 +153,7 @@ private Q_SLOTS:
         if (!SpecialFiles::make(SpecialFiles::Kind(kind), path))
             QSKIP("the system cannot make this kind of file here");
         HotKeys::instance().setTable(changedTable());
-        QVERIFY(!KlavkyNac(path));
+        QVERIFY(!loadHotKeyFile(path));
         QCOMPARE(HotKeys::instance().table(), changedTable());
     }
 
@@ -171,7 +171,7 @@ private Q_SLOTS:
             // Nothing is checked (and so logged) while the limit holds.
             FileSizeLimit limit(3);
             limited = limit.isSet();
-            written = KlavkyUlo(path);
+            written = saveHotKeyFile(path);
         }
         QVERIFY(limited);
         QVERIFY(!written);
@@ -185,7 +185,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         TestFiles::write(dir.filePath("src"), "a file where the folder should be");
-        QVERIFY(!KlavkyUlo(dir.filePath("src/klavky.dat")));
+        QVERIFY(!saveHotKeyFile(dir.filePath("src/klavky.dat")));
         QCOMPARE(TestFiles::read(dir.filePath("src")),
                  QByteArray("a file where the folder should be"));
     }
@@ -200,16 +200,18 @@ private Q_SLOTS:
         LanguageTable table;
         QString language;
         LanguageSetup setup([&](const QString& name) { language = name; }, &table);
-        NactiKZ(setup);
+        loadHotKeyFile(hotKeyFilePath());
+        setup.defineLanguages();
         QCOMPARE(language, QStringLiteral("HTML"));
         QVERIFY(table.contains(QStringLiteral("PHP")));
         QCOMPARE(HotKeys::instance().table(), HotKeyTable::defaults());
 
         HotKeys::instance().setTable(changedTable());
-        UlozKZ();
+        saveHotKeyFile(hotKeyFilePath());
         HotKeys::instance().setTable(HotKeyTable::defaults());
         LanguageSetup second({}, &table);
-        NactiKZ(second);
+        loadHotKeyFile(hotKeyFilePath());
+        second.defineLanguages();
         QCOMPARE(HotKeys::instance().table(), changedTable());
         QFile::remove(hotKeyFilePath());
     }

@@ -22,7 +22,7 @@ LanguageDefinition definedLanguage(const QString& name)
 {
     LanguageTable table;
     LanguageSetup setup({}, &table);
-    setup.ZruSyntaxe();
+    setup.defineLanguages();
     return table.copy(name).value_or(LanguageDefinition{});
 }
 
@@ -91,7 +91,7 @@ private Q_SLOTS:
         LanguageTable table;
         QStringList setNames;
         LanguageSetup setup([&](const QString& name) { setNames << name; }, &table);
-        setup.ZruSyntaxe();
+        setup.defineLanguages();
         const QStringList names = table.names();
         for (const char* gone : {"C/C++", "Pascal", "Java"})
             QVERIFY2(!names.contains(QLatin1String(gone)), gone);
@@ -108,11 +108,11 @@ private Q_SLOTS:
     {
         LanguageTable table;
         LanguageSetup first({}, &table);
-        first.ZruSyntaxe();
+        first.defineLanguages();
         const QStringList afterFirst = table.names();
         QString secondLanguage;
         LanguageSetup second([&](const QString& name) { secondLanguage = name; }, &table);
-        second.ZruSyntaxe();
+        second.defineLanguages();
         QCOMPARE(table.names(), afterFirst);
         QCOMPARE(secondLanguage, kHtml);
     }
@@ -123,7 +123,7 @@ private Q_SLOTS:
         LanguageTable table;
         QVERIFY(table.remove(QStringLiteral("Pascal")));
         LanguageSetup setup({}, &table);
-        setup.ZruSyntaxe();
+        setup.defineLanguages();
         QVERIFY(!table.contains(QStringLiteral("C/C++")));
         QVERIFY(table.contains(QStringLiteral("Java")));
         QVERIFY(table.contains(kAsp));
@@ -135,16 +135,16 @@ private Q_SLOTS:
     {
         LanguageTable table;
         LanguageSetup setup({}, &table);
-        setup.ZruSyntaxe();
+        setup.defineLanguages();
         table.remove(kJavaScript);
         table.remove(kPhp);
         table.remove(kAsp);
-        setup.ZruSyntaxe();
+        setup.defineLanguages();
         QVERIFY(!table.contains(kJavaScript));
         QVERIFY(!table.contains(kPhp));
         QVERIFY(table.contains(kAsp));
         LanguageSetup other({}, &table);
-        other.RegPHP_Lang();
+        other.definePhp();
         QVERIFY(!table.contains(kJavaScript));
         QVERIFY(table.contains(kPhp));
     }
@@ -169,7 +169,7 @@ private Q_SLOTS:
         LanguageTable table;
         QString set;
         LanguageSetup setup([&](const QString& name) { set = name; }, &table);
-        setup.ZruSyntaxe();
+        setup.defineLanguages();
         QCOMPARE(set, expected);
         QCOMPARE(setup.language(), expected);
     }
@@ -263,7 +263,7 @@ private Q_SLOTS:
     {
         LanguageTable table;
         LanguageSetup setup({}, &table);
-        setup.ZruSyntaxe();
+        setup.defineLanguages();
         const LanguageDefinition basic = *table.copy(QStringLiteral("Basic"));
         const LanguageDefinition html = *table.copy(kHtml);
         const LanguageDefinition d = *table.copy(kAsp);

@@ -138,7 +138,7 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         SettingsStore::deleteAll();
         LanguageSetup setup;
-        setup.ZruSyntaxe();
+        setup.defineLanguages();
     }
 
     void incrementalEqualsFromScratch_data()

@@ -21,7 +21,7 @@ std::shared_ptr<const CompiledLanguage> languageNamed(const QString& name)
     static LanguageTable table;
     static const bool ready = [] {
         LanguageSetup setup({}, &table);
-        setup.ZruSyntaxe();
+        setup.defineLanguages();
         return true;
     }();
     Q_UNUSED(ready);

@@ -423,24 +423,26 @@ private Q_SLOTS:
         QVERIFY(firstEntry);
         firstEntry->trigger();
         QCOMPARE(m_main->activeDocument(), one);
-        // The last filter of the open dialog lists every file, names without a dot too.
-        void allFilesFilterListsNamesWithoutADot_data()
-        {
-            QTest::addColumn<QString>("name");
-            QTest::newRow("no dot") << "README";
-            QTest::newRow("no dot, capital") << "Makefile";
-            QTest::newRow("dot") << "page.htm";
-        }
-        void allFilesFilterListsNamesWithoutADot()
-        {
-            QFETCH(QString, name);
-            m_main->openWithDialog();
-            QCOMPARE(m_log.fileRequests.size(), 1);
-            const FileDialogs::Filter all = m_log.fileRequests.first().filters.last();
-            QVERIFY(all.text.startsWith(QStringLiteral("Všechny soubory")));
-            QVERIFY(QDir::match(all.patterns, name));
-        }
-    };
+    }
 
-    QTEST_MAIN(TestDocuments)
+    // The last filter of the open dialog lists every file, names without a dot too.
+    void allFilesFilterListsNamesWithoutADot_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no dot") << "README";
+        QTest::newRow("no dot, capital") << "Makefile";
+        QTest::newRow("dot") << "page.htm";
+    }
+    void allFilesFilterListsNamesWithoutADot()
+    {
+        QFETCH(QString, name);
+        m_main->openWithDialog();
+        QCOMPARE(m_log.fileRequests.size(), 1);
+        const FileDialogs::Filter all = m_log.fileRequests.first().filters.last();
+        QVERIFY(all.text.startsWith(QStringLiteral("Všechny soubory")));
+        QVERIFY(QDir::match(all.patterns, name));
+    }
+};
+
+QTEST_MAIN(TestDocuments)
 #include "tst_documents.moc"
