@@ -59,7 +59,8 @@ private:
     }
 
     // Read from the file itself: QSettings would keep an earlier reading of a file
-    // changed twice within its time stamp's resolution.
+    // changed twice within its time stamp's resolution. A reading may catch the file
+    // half-written, so callers wait for what they expect.
     QStringList recentFiles() const
     {
         QFile ini(m_home.filePath(QStringLiteral(".config/Tagomat/Tagomat.ini")));
@@ -120,9 +121,9 @@ private Q_SLOTS:
                    QStringLiteral("chybí.htm")});
         QVERIFY(first->waitForStarted());
         QVERIFY(waitForRecent(path(QStringLiteral("chybí.htm"))));
-        QVERIFY2(recentFiles().contains(path(QStringLiteral("a b.htm"))),
+        QVERIFY2(waitForRecent(path(QStringLiteral("a b.htm"))),
                  qPrintable(recentFiles().join(";")));
-        QVERIFY(recentFiles().contains(path(QStringLiteral("žluťoučký kůň.htm"))));
+        QVERIFY(waitForRecent(path(QStringLiteral("žluťoučký kůň.htm"))));
         QCOMPARE(first->state(), QProcess::Running);
     }
 

@@ -14,9 +14,9 @@ private Q_SLOTS:
     void statusText()
     {
         QCOMPARE(caretStatusText(0, 0, 1),
-                 QStringLiteral(" aktuální řádek: 0  aktuální znak: 0  celkem řádků: 1"));
+                 QStringLiteral(" aktuální řádek: 1  aktuální znak: 0  celkem řádků: 1"));
         QCOMPARE(caretStatusText(7, 14, 8),
-                 QStringLiteral(" aktuální řádek: 7  aktuální znak: 14  celkem řádků: 8"));
+                 QStringLiteral(" aktuální řádek: 8  aktuální znak: 14  celkem řádků: 8"));
     }
 
     void changeMarkColour_data()

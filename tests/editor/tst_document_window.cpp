@@ -224,10 +224,10 @@ private Q_SLOTS:
         setMarked(doc->editor(), QStringLiteral("‸abc\r\ndef"));
         doc->showCaretPosition();
         QCOMPARE(m_main->statusPanel(2)->text(),
-                 QStringLiteral(" aktuální řádek: 0  aktuální znak: 0  celkem řádků: 2"));
+                 QStringLiteral(" aktuální řádek: 1  aktuální znak: 0  celkem řádků: 2"));
         doc->editor()->setCaret(1, 2);
         QCOMPARE(m_main->statusPanel(2)->text(),
-                 QStringLiteral(" aktuální řádek: 1  aktuální znak: 2  celkem řádků: 2"));
+                 QStringLiteral(" aktuální řádek: 2  aktuální znak: 2  celkem řádků: 2"));
     }
 
     void ctrlXCutsThroughTheClipboard_data()
