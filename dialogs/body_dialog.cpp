@@ -172,7 +172,7 @@ QWidget* BodyDialog::makePictureArea()
 
     auto* row = new QHBoxLayout(m_pictureArea);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(text(BodyTexts::PictureLabel), m_pictureArea));
+    row->addWidget(fieldLabel(text(BodyTexts::PictureLabel), m_path));
     row->addWidget(m_path, 1);
     row->addWidget(browseButton);
     row->addWidget(m_fixed);

@@ -5,6 +5,7 @@
 
 #include "../support/main_window_fixture.h"
 #include "core/tags/tag_action.h"
+#include "dialogs/colour_dialogs.h"
 #include "dialogs/colour_label.h"
 #include "dialogs/palette_row.h"
 #include "dialogs/tag_dialog.h"
@@ -44,6 +45,7 @@ enum class Convention
     Escape,
     Enter,
     Swatches,
+    ColourLabels,
 };
 
 struct Exception
@@ -53,10 +55,9 @@ struct Exception
     const char* reason;
 };
 
-// The windows that must differ from a convention, and why.
-const std::vector<Exception> Exceptions = {
-    // Example shape: {TagWindow::FrmX, Convention::Enter, "why it cannot"},
-};
+// The windows that must differ from a convention, and why: {window, convention,
+// reason}. Every registered window keeps every convention today, so it is empty.
+const std::vector<Exception> Exceptions = {};
 
 const char* exceptionReason(TagWindow window, Convention convention)
 {
@@ -285,7 +286,7 @@ private Q_SLOTS:
         QVERIFY(openDialog());
         const QList<PaletteRow*> rows = m_dialog->findChildren<PaletteRow*>();
         if (rows.isEmpty())
-            return;
+            QSKIP("no swatch row");
         for (PaletteRow* row : rows) {
             if (!row->isVisibleTo(m_dialog))
                 continue;
@@ -308,6 +309,30 @@ private Q_SLOTS:
             m_dialog->setFocus();
             QVERIFY(!row->hasFocus());
             QVERIFY2(row->grab().toImage() != focused, "no visible focus mark");
+        }
+    }
+
+    // A colour label shows when it has the focus, and Space opens its chooser.
+    void colourLabels_data() { windows(Convention::ColourLabels); }
+    void colourLabels()
+    {
+        QVERIFY(openDialog());
+        const QList<ColourLabel*> labels = m_dialog->findChildren<ColourLabel*>();
+        if (labels.isEmpty())
+            QSKIP("no colour label");
+        for (ColourLabel* label : labels) {
+            const QImage plain = label->grab().toImage();
+            label->setFocus();
+            QVERIFY(label->hasFocus());
+            QVERIFY2(label->grab().toImage() != plain, "no visible focus mark");
+            int asked = 0;
+            ColourDialogs::setResponder([&asked](const QColor&) -> std::optional<QColor> {
+                ++asked;
+                return std::nullopt;
+            });
+            QTest::keyClick(label, Qt::Key_Space);
+            ColourDialogs::setResponder({});
+            QCOMPARE(asked, 1);
         }
     }
 
