@@ -52,13 +52,15 @@ BodyDialog::BodyDialog(QWidget* parent)
     m_link = initial.link;
     m_visited = initial.visited;
 
+    // Tab follows the order the controls are created in, which is the order they are
+    // read in: the palette above the check boxes, the picture's row below them.
+    auto* top = new QHBoxLayout;
+    top->addWidget(makePalette());
+
     m_noLeftMargin = checkBox(BodyTexts::NoLeftMargin, "noLeftMargin", this);
     m_noTopMargin = checkBox(BodyTexts::NoTopMargin, "noTopMargin", this);
     m_pictureBox = checkBox(BodyTexts::Picture, "picture", this);
     connect(m_pictureBox, &QCheckBox::toggled, this, &BodyDialog::onPictureToggled);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(makePalette());
     top->addWidget(makePreview(), 1);
 
     QPushButton* applyButton = makeApplyButton(text(BodyTexts::Apply));
@@ -109,7 +111,7 @@ QWidget* BodyDialog::makePalette()
                     QLabel* labels[] = {m_previewText, m_previewLink, m_previewVisited};
                     setForeColour(labels[i - 1], colour);
                 });
-        grid->addWidget(new QLabel(text(rows[i].caption), palette), i, 0);
+        grid->addWidget(fieldLabel(text(rows[i].caption), swatches), i, 0);
         grid->addWidget(swatches, i, 1);
     }
     return palette;
@@ -170,7 +172,7 @@ QWidget* BodyDialog::makePictureArea()
 
     auto* row = new QHBoxLayout(m_pictureArea);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(text(BodyTexts::PictureLabel), m_pictureArea));
+    row->addWidget(fieldLabel(text(BodyTexts::PictureLabel), m_path));
     row->addWidget(m_path, 1);
     row->addWidget(browseButton);
     row->addWidget(m_fixed);

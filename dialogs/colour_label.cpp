@@ -1,5 +1,6 @@
 #include "dialogs/colour_label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace Tagomat {
@@ -10,6 +11,7 @@ ColourLabel::ColourLabel(const QString& text, QWidget* parent) : QLabel(text, pa
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
     setColour(Qt::white);
 }
 
@@ -28,6 +30,27 @@ void ColourLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
+}
+
+void ColourLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ColourLabel::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    setLineWidth(3);
+}
+
+void ColourLabel::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    setLineWidth(1);
 }
 
 } // namespace Tagomat

@@ -38,6 +38,8 @@ FontDialog::FontDialog(QWidget* parent)
     m_colour->setText(initial.colour);
     auto* swatches = new PaletteRow(FontTexts::SwatchNames, this);
     swatches->setObjectName(QStringLiteral("swatches"));
+    // The palette fills the colour field, so it is named after it.
+    swatches->setAccessibleName(text(FontTexts::ColourLabel));
     connect(swatches, &PaletteRow::chosen, m_colour, &QLineEdit::setText);
 
     auto* form = new QFormLayout;

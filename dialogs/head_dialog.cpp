@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -53,6 +54,8 @@ HeadDialog::HeadDialog(QWidget* parent)
 
     QToolButton* browseButton = makeBrowseButton(BrowseFace::Dots);
     connect(browseButton, &QToolButton::clicked, this, &HeadDialog::browse);
+    // The browse button is read right after the path it fills.
+    setTabChain({m_css, browseButton, m_newWindow});
     auto* cssRow = new QHBoxLayout;
     cssRow->addWidget(m_css, 1);
     cssRow->addWidget(browseButton);
@@ -62,7 +65,7 @@ HeadDialog::HeadDialog(QWidget* parent)
     form->addRow(text(HeadTexts::TitleLabel), m_title);
     form->addRow(text(HeadTexts::KeywordsLabel), m_keywords);
     form->addRow(text(HeadTexts::AuthorLabel), m_author);
-    form->addRow(text(HeadTexts::CssLabel), cssRow);
+    form->addRow(fieldLabel(text(HeadTexts::CssLabel), m_css), cssRow);
     form->addRow(QString(), m_newWindow);
 
     QPushButton* applyButton = makeApplyButton(text(HeadTexts::Apply));

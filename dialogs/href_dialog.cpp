@@ -63,10 +63,14 @@ QWidget* HrefDialog::makeFileFrame()
     QPushButton* applyButton = makeApplyButton(text(HrefTexts::Apply), false);
     applyButton->setObjectName(QStringLiteral("applyFileLink"));
     connect(applyButton, &QPushButton::clicked, this, &HrefDialog::applyFileLink);
+    // Tab reads the frame to its end, browse button and apply button included, before
+    // the next frame's field.
+    setTabChain({m_path, browseButton, m_withAnchor, m_fileAnchor, applyButton, m_anchorLink});
     // Enter in a field of the frame applies the frame.
     for (QLineEdit* field : {m_path, m_fileAnchor})
         connect(field, &QLineEdit::returnPressed, applyButton, &QPushButton::click);
 
+    // The browse button is read right after the path it fills.
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(m_path, 1);
     pathRow->addWidget(browseButton);
@@ -88,6 +92,7 @@ QWidget* HrefDialog::makeNameFrame(const char* caption, QLineEdit* field, const 
     applyButton->setObjectName(QLatin1String(applyName));
     connect(applyButton, &QPushButton::clicked, this, applySlot);
     connect(field, &QLineEdit::returnPressed, applyButton, &QPushButton::click);
+    setTabChain({field, applyButton});
     auto* row = new QHBoxLayout(frame);
     row->addWidget(field, 1);
     row->addWidget(applyButton);

@@ -75,6 +75,8 @@ ImageDialog::ImageDialog(QWidget* parent) : TagDialog(text(ImageTexts::ImageCapt
 
     QToolButton* browseButton = makeBrowseButton();
     connect(browseButton, &QToolButton::clicked, this, &ImageDialog::browse);
+    // The browse button is read right after the path it fills.
+    setTabChain({m_path, browseButton, m_alignment});
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(m_path, 1);
     pathRow->addWidget(browseButton);
@@ -82,7 +84,7 @@ ImageDialog::ImageDialog(QWidget* parent) : TagDialog(text(ImageTexts::ImageCapt
     auto* grid = new QGridLayout;
     int row = 0;
     const auto addRow = [&](const char* label, QWidget* field) {
-        grid->addWidget(new QLabel(text(label), this), row, 0);
+        grid->addWidget(fieldLabel(text(label), field), row, 0);
         grid->addWidget(field, row, 1);
         ++row;
     };
@@ -102,7 +104,7 @@ ImageDialog::ImageDialog(QWidget* parent) : TagDialog(text(ImageTexts::ImageCapt
     connect(applyButton, &QPushButton::clicked, this, &ImageDialog::applyTag);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(text(ImageTexts::PathLabel), this));
+    layout->addWidget(fieldLabel(text(ImageTexts::PathLabel), m_path));
     layout->addLayout(pathRow);
     layout->addLayout(middle);
     layout->addLayout(buttonRow(

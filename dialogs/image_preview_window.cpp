@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -109,20 +108,29 @@ ImagePreviewWindow::ImagePreviewWindow(QWidget* parent)
 
 QFrame* ImagePreviewWindow::makeInformationPanel()
 {
-    // A child of the picture area, not of its scrolled picture: it stays in the top left
-    // corner whatever part of the picture is shown.
-    auto* panel = new QFrame(m_pictureArea);
+    // A child of the picture area's viewport, not of its scrolled picture: it stays in the
+    // top left corner whatever part of the picture is shown, and a screen reader finds it
+    // there (the area's other children are hidden from it).
+    auto* panel = new QFrame(m_pictureArea->viewport());
     panel->setObjectName(QStringLiteral("informationPanel"));
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Raised);
     panel->setAutoFillBackground(true);
 
-    m_summary = new QPlainTextEdit(panel);
+    // A label, which a screen reader reads as it reads the times; its text can be
+    // selected and copied.
+    m_summary = new QLabel(panel);
     m_summary->setObjectName(QStringLiteral("summary"));
-    m_summary->setReadOnly(true);
-    m_summary->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_summary->setFixedHeight(m_summary->fontMetrics().lineSpacing() * 4 + 12);
-    m_summary->setPlainText(imageSummary(m_info));
+    m_summary->setTextFormat(Qt::PlainText);
+    m_summary->setFrameShape(QFrame::StyledPanel);
+    m_summary->setFrameShadow(QFrame::Sunken);
+    m_summary->setAutoFillBackground(true);
+    m_summary->setBackgroundRole(QPalette::Base);
+    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_summary->setMargin(4);
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_summary->setMinimumHeight(m_summary->fontMetrics().lineSpacing() * 4 + 12);
+    setSummary(imageSummary(m_info));
 
     auto* heading = new QLabel(text(ImageTexts::DownloadHeading), panel);
     heading->setObjectName(QStringLiteral("downloadHeading"));
@@ -141,6 +149,8 @@ QFrame* ImagePreviewWindow::makeInformationPanel()
         m_times[i] = new QLabel(text(ImageTexts::NoDownloadTime), panel);
         m_times[i]->setObjectName(QStringLiteral("time%1").arg(i));
         m_times[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // A time is read with the line speed it is for.
+        m_times[i]->setAccessibleDescription(label->text());
         table->addWidget(label, int(i), 0);
         table->addWidget(m_times[i], int(i), 1);
     }
@@ -154,10 +164,9 @@ QFrame* ImagePreviewWindow::makeInformationPanel()
 
 void ImagePreviewWindow::placeInformationPanel()
 {
-    const int frame = m_pictureArea->frameWidth();
-    const QSize inside = m_pictureArea->size() - QSize(2 * frame, 2 * frame);
+    const QSize inside = m_pictureArea->viewport()->size();
     const QSize wanted = m_panel->sizeHint().expandedTo(QSize(360, 0));
-    m_panel->setGeometry(QRect(QPoint(frame, frame), wanted.boundedTo(inside)));
+    m_panel->setGeometry(QRect(QPoint(0, 0), wanted.boundedTo(inside)));
     m_panel->raise();
 }
 
@@ -182,8 +191,15 @@ void ImagePreviewWindow::showSizes(const QString& Jaky)
     const QFileInfo file(Jaky);
     if (file.isFile())
         info.bytes = file.size();
-    m_summary->setPlainText(imageSummary(info));
+    setSummary(imageSummary(info));
     m_info = info;
+}
+
+void ImagePreviewWindow::setSummary(const QString& summary)
+{
+    m_summary->setText(summary);
+    // The name a screen reader reads is the whole text, its trailing blanks included.
+    m_summary->setAccessibleName(summary);
 }
 
 void ImagePreviewWindow::toggleInformation()

@@ -8,7 +8,6 @@
 
 class QFrame;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 
@@ -57,12 +56,13 @@ protected:
 private:
     QFrame* makeInformationPanel();
     void placeInformationPanel();
+    void setSummary(const QString& summary);
 
     ImagePreviewInfo m_info;
     QScrollArea* m_pictureArea;
     QLabel* m_picture;
     QFrame* m_panel;
-    QPlainTextEdit* m_summary;
+    QLabel* m_summary;
     std::array<QLabel*, 4> m_times{};
     bool m_placed = false;
     ProgramHost* m_host = nullptr;

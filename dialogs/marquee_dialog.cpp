@@ -40,24 +40,29 @@ MarqueeDialog::MarqueeDialog(QWidget* parent)
     auto* textLayout = new QHBoxLayout(textFrame);
     textLayout->addWidget(m_text);
 
+    // The frames are made in the order they are read, row by row, which is the order Tab
+    // visits their controls in.
     QWidget* direction =
         makeOptionFrame(MarqueeTexts::DirectionFrame, "direction", MarqueeTexts::DirectionOptions,
                         int(initial.direction), &m_direction);
+    QWidget* speed = makeSpeedFrame();
     QWidget* behaviour =
         makeOptionFrame(MarqueeTexts::BehaviourFrame, "behaviour", MarqueeTexts::BehaviourOptions,
                         int(initial.behaviour), &m_behaviour);
+    QWidget* repeat = makeRepeatFrame();
     QWidget* alignment =
         makeOptionFrame(MarqueeTexts::AlignmentFrame, "alignment", MarqueeTexts::AlignmentOptions,
                         int(initial.alignment), &m_alignment);
+    QWidget* background = makeBackgroundFrame();
 
     auto* grid = new QGridLayout;
     grid->addWidget(textFrame, 0, 0, 1, 3);
     grid->addWidget(direction, 1, 0);
-    grid->addWidget(makeSpeedFrame(), 1, 1);
+    grid->addWidget(speed, 1, 1);
     grid->addWidget(behaviour, 1, 2);
-    grid->addWidget(makeRepeatFrame(), 2, 0);
+    grid->addWidget(repeat, 2, 0);
     grid->addWidget(alignment, 2, 1);
-    grid->addWidget(makeBackgroundFrame(), 2, 2);
+    grid->addWidget(background, 2, 2);
 
     QPushButton* applyButton = makeApplyButton(text(MarqueeTexts::Apply));
     connect(applyButton, &QPushButton::clicked, this, &MarqueeDialog::applyTag);

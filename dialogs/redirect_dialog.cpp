@@ -24,7 +24,7 @@ RedirectDialog::RedirectDialog(QWidget* parent)
     m_delay->setFixedWidth(m_delay->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
 
     auto* delayRow = new QHBoxLayout;
-    delayRow->addWidget(new QLabel(text(RedirectTexts::DelayBefore), this));
+    delayRow->addWidget(fieldLabel(text(RedirectTexts::DelayBefore), m_delay));
     delayRow->addWidget(m_delay);
     delayRow->addWidget(new QLabel(text(RedirectTexts::DelayAfter), this));
     delayRow->addStretch();
@@ -32,7 +32,7 @@ RedirectDialog::RedirectDialog(QWidget* parent)
     QPushButton* applyButton = makeApplyButton(text(RedirectTexts::Apply));
     connect(applyButton, &QPushButton::clicked, this, &RedirectDialog::applyTag);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(text(RedirectTexts::TargetLabel), this));
+    layout->addWidget(fieldLabel(text(RedirectTexts::TargetLabel), m_target));
     layout->addWidget(m_target);
     layout->addLayout(delayRow);
     layout->addLayout(buttonRow({applyButton, makeCloseButton(text(RedirectTexts::Close))}));

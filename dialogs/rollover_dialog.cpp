@@ -30,7 +30,7 @@ RolloverDialog::RolloverDialog(QWidget* parent)
         connect(browseButton, &QToolButton::clicked, this, [this, field] {
             browseForPath(field, text(ImageTexts::BrowseTitle), text(ImageTexts::RolloverFilter));
         });
-        grid->addWidget(new QLabel(text(label), this), row, 0);
+        grid->addWidget(fieldLabel(text(label), field), row, 0);
         grid->addWidget(field, row, 1);
         grid->addWidget(browseButton, row, 2);
         return field;
@@ -41,7 +41,7 @@ RolloverDialog::RolloverDialog(QWidget* parent)
     m_name = new QLineEdit(initial.name, this);
     m_name->setObjectName(QStringLiteral("name"));
     m_name->setToolTip(text(ImageTexts::NameToolTip));
-    grid->addWidget(new QLabel(text(ImageTexts::NameLabel), this), 2, 0);
+    grid->addWidget(fieldLabel(text(ImageTexts::NameLabel), m_name), 2, 0);
     grid->addWidget(m_name, 2, 1);
 
     QPushButton* applyButton = makeApplyButton(text(ImageTexts::RolloverApply));

@@ -22,8 +22,8 @@ constexpr int SampleHeight = 80;
 } // namespace
 
 RuleDialog::RuleDialog(QWidget* parent)
-    : TagDialog(text(RuleTexts::Caption), parent), m_thickness(new QComboBox(this)),
-      m_position(new QComboBox(this)), m_sampleLine(nullptr)
+    : TagDialog(text(RuleTexts::Caption), parent), m_thickness(nullptr), m_position(nullptr),
+      m_sampleLine(nullptr)
 {
     const RuleFields initial;
     m_colour = initial.colour;
@@ -36,6 +36,9 @@ RuleDialog::RuleDialog(QWidget* parent)
         setSampleColour(c);
     });
 
+    // Created after the palette, so that Tab reaches them in the order they are read.
+    m_thickness = new QComboBox(this);
+    m_position = new QComboBox(this);
     m_thickness->setObjectName(QStringLiteral("thickness"));
     m_thickness->setEditable(true);
     m_thickness->setInsertPolicy(QComboBox::NoInsert);
@@ -60,11 +63,11 @@ RuleDialog::RuleDialog(QWidget* parent)
     thicknessRow->addStretch();
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(text(RuleTexts::ColourLabel), this), 0, 0);
+    grid->addWidget(fieldLabel(text(RuleTexts::ColourLabel), swatches), 0, 0);
     grid->addWidget(swatches, 0, 1);
-    grid->addWidget(new QLabel(text(RuleTexts::ThicknessLabel), this), 1, 0);
+    grid->addWidget(fieldLabel(text(RuleTexts::ThicknessLabel), m_thickness), 1, 0);
     grid->addLayout(thicknessRow, 1, 1);
-    grid->addWidget(new QLabel(text(RuleTexts::PositionLabel), this), 2, 0);
+    grid->addWidget(fieldLabel(text(RuleTexts::PositionLabel), m_position), 2, 0);
     grid->addWidget(m_position, 2, 1, Qt::AlignLeft);
 
     auto* top = new QHBoxLayout;

@@ -12,6 +12,7 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,11 +75,30 @@ QToolButton* TagDialog::makeBrowseButton(BrowseFace face)
     auto* button = new QToolButton(this);
     button->setObjectName(QStringLiteral("browse"));
     button->setToolTip(QString::fromUtf8(DialogTexts::BrowseToolTip));
+    // An icon says nothing to a screen reader: the button is named by its tool tip.
+    button->setAccessibleName(button->toolTip());
     if (face == BrowseFace::Icon)
         button->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     else
         button->setText(QString::fromUtf8(DialogTexts::BrowseCaption));
     return button;
+}
+
+QLabel* TagDialog::fieldLabel(const QString& caption, QWidget* field)
+{
+    auto* label = new QLabel(caption, this);
+    label->setBuddy(field);
+    return label;
+}
+
+void TagDialog::setTabChain(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* w : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 QHBoxLayout* TagDialog::buttonRow(std::initializer_list<QPushButton*> buttons)

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -70,6 +71,12 @@ protected:
     QPushButton* makeHelpButton(const QString& suffix, const QString& text);
     // A browse button (object name "browse").
     QToolButton* makeBrowseButton(BrowseFace face = BrowseFace::Icon);
+    // A caption naming a field: the field takes it as its accessible name, and the
+    // caption's mnemonic, if any, moves the focus to the field.
+    QLabel* fieldLabel(const QString& caption, QWidget* field);
+    // Makes Tab visit the widgets in the given order (the order they are read in),
+    // whatever the order they were created in.
+    static void setTabChain(std::initializer_list<QWidget*> widgets);
     // The row of buttons at the bottom of a dialog, right-aligned, in the given order.
     static QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
 

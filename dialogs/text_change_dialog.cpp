@@ -23,9 +23,9 @@ TextChangeDialog::TextChangeDialog(QWidget* parent)
     QPushButton* applyButton = makeApplyButton(text(TextChangeTexts::Apply));
     connect(applyButton, &QPushButton::clicked, this, &TextChangeDialog::applyTag);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(text(TextChangeTexts::VisibleLabel), this));
+    layout->addWidget(fieldLabel(text(TextChangeTexts::VisibleLabel), m_visible));
     layout->addWidget(m_visible);
-    layout->addWidget(new QLabel(text(TextChangeTexts::OverLabel), this));
+    layout->addWidget(fieldLabel(text(TextChangeTexts::OverLabel), m_over));
     layout->addWidget(m_over);
     layout->addLayout(buttonRow({applyButton, makeCloseButton(text(TextChangeTexts::Close))}));
 }

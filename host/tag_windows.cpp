@@ -1,5 +1,7 @@
 #include "host/tag_windows.h"
 
+#include <algorithm>
+
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -36,6 +38,16 @@ void registerOpener(TagWindow window, Opener opener)
 bool isRegistered(TagWindow window)
 {
     return openers().contains(int(window));
+}
+
+QList<TagWindow> registeredWindows()
+{
+    QList<int> keys = openers().keys();
+    std::sort(keys.begin(), keys.end());
+    QList<TagWindow> windows;
+    for (int key : std::as_const(keys))
+        windows.append(TagWindow(key));
+    return windows;
 }
 
 bool open(ProgramHost* host, const TagAction& action)

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <QList>
+
 namespace Tagomat {
 class ProgramHost;
 }
@@ -16,6 +18,8 @@ using Opener = std::function<void(ProgramHost* host, const TagAction& action)>;
 
 void registerOpener(TagWindow window, Opener opener);
 bool isRegistered(TagWindow window);
+// The windows that have an opener, in the order of TagWindow.
+QList<TagWindow> registeredWindows();
 // Opens the action's dialog; false when no dialog is registered for it.
 bool open(ProgramHost* host, const TagAction& action);
 

@@ -3,7 +3,10 @@
 #include "core/tags/tag_palettes.h"
 #include "shell/tag_action_runner.h"
 
+#include <functional>
+
 #include <QGlyphRun>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTextLayout>
@@ -63,6 +66,38 @@ QListWidget* TagPalettePanel::list(const QString& name) const
     return name.isEmpty() ? nullptr : m_tabs->findChild<QListWidget*>(name);
 }
 
+namespace {
+
+// Runs a step when Enter is pressed in the watched widget, and keeps the key from it.
+class EnterKey : public QObject
+{
+public:
+    EnterKey(QWidget* watched, std::function<void()> step)
+        : QObject(watched), m_step(std::move(step))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                m_step();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
+} // namespace
+
 QListWidget* TagPalettePanel::makeList(const TagPalette& palette)
 {
     auto* list = new QListWidget(this);
@@ -92,6 +127,11 @@ QListWidget* TagPalettePanel::makeList(const TagPalette& palette)
     const TagPalette* table = &palette;
     connect(list, &QListWidget::itemDoubleClicked, this,
             [this, table, list](QListWidgetItem* item) { runEntry(*table, list, item); });
+    // Enter inserts the current entry as a double click does.
+    new EnterKey(list, [this, table, list] {
+        if (QListWidgetItem* item = list->currentItem())
+            runEntry(*table, list, item);
+    });
     return list;
 }
 

@@ -13,8 +13,8 @@ struct TagPalette;
 
 // The "Tagy" tab of the explorer panel: the tab strip `SSTab2` with the insertion
 // palettes "<HTML>" (`List1`), "<%>" (`List2`) and "Spec" (`List3` above `List4`).
-// A double click on an entry inserts it into the active document; with no document
-// open nothing happens.
+// A double click on an entry, or Enter on the current one, inserts it into the active
+// document; with no document open nothing happens.
 class TagPalettePanel : public QWidget
 {
     Q_OBJECT

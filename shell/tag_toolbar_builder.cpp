@@ -80,6 +80,10 @@ QAction* addButton(QToolBar* bar, MainWindow* window, const ToolbarItem& item)
     action->setToolTip(item.toolTip);
     connectCommand(action, window, item.commandId);
     bar->addAction(action);
+    // A screen reader reads the tool tip as it stands: the name Qt takes from the
+    // button's text drops its "...".
+    if (QWidget* button = bar->widgetForAction(action))
+        button->setAccessibleName(item.toolTip);
     return action;
 }
 

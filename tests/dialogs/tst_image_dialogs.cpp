@@ -18,6 +18,7 @@
 #include "shell/main_window.h"
 #include "shell/window_registrations.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -29,7 +30,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -419,7 +419,7 @@ private Q_SLOTS:
 
         auto* panel = child<QFrame>(window, "informationPanel");
         QVERIFY(!panel->isVisible());
-        QCOMPARE(child<QPlainTextEdit>(window, "summary")->toPlainText(),
+        QCOMPARE(child<QLabel>(window, "summary")->text(),
                  "Obrázek: " + picture +
                      "  \nRozměry: 50 x 100 px \nVelikost: 1024 kB (1048576 bajtů)");
         QCOMPARE(child<QLabel>(window, "downloadHeading")->text(),
@@ -441,6 +441,13 @@ private Q_SLOTS:
         QCOMPARE(time(window, 1), QStringLiteral("04 min. 51,27 sec."));
         QCOMPARE(time(window, 2), QStringLiteral("02 min. 29,80 sec."));
         QCOMPARE(time(window, 3), QStringLiteral("01 min. 5,54 sec."));
+        // A screen reader, walking the window's accessible tree, reads the summary and
+        // the times.
+        const QStringList heard = accessibleNames(QAccessible::queryAccessibleInterface(window));
+        QVERIFY2(heard.contains(child<QLabel>(window, "summary")->text()),
+                 qPrintable(heard.join(QLatin1String(" | "))));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(heard.contains(time(window, i)), qPrintable(time(window, i)));
         click(window, "information");
         QVERIFY(!panel->isVisible());
         QCOMPARE(time(window, 0), QStringLiteral("09 min. 42,54 sec."));
@@ -472,7 +479,7 @@ private Q_SLOTS:
         ImagePreviewWindow* window = showImageInfo(m_window, name);
         QVERIFY(window->isVisible());
         QVERIFY(child<QLabel>(window, "picture")->pixmap().isNull());
-        QCOMPARE(child<QPlainTextEdit>(window, "summary")->toPlainText(),
+        QCOMPARE(child<QLabel>(window, "summary")->text(),
                  "Obrázek: " + name + "  \nRozměry: 0 x 0 px \n" + sizeLine);
         click(window, "information");
         QCOMPARE(time(window, 0), firstTime);
@@ -510,7 +517,7 @@ private Q_SLOTS:
         const QString broken = path("header.gif");
         ImagePreviewWindow* window = showImageInfo(m_window, broken);
         // The header gives the size even though no picture can be drawn.
-        QCOMPARE(child<QPlainTextEdit>(window, "summary")->toPlainText().section('\n', 1, 1),
+        QCOMPARE(child<QLabel>(window, "summary")->text().section('\n', 1, 1),
                  QStringLiteral("Rozměry: 200 x 320 px "));
         click(window, "passOn");
         QCOMPARE(m_shown.size(), 1);
@@ -604,6 +611,18 @@ private:
     {
         SettingsStore::write(QStringLiteral("nastaveni"), QStringLiteral("RelCestAn"), mode);
         SettingsStore::write(QStringLiteral("nastaveni"), QStringLiteral("RelCest"), prefix);
+    }
+
+    // The names of an accessible object and of everything under it.
+    static QStringList accessibleNames(QAccessibleInterface* face)
+    {
+        QStringList names;
+        if (!face)
+            return names;
+        names << face->text(QAccessible::Name);
+        for (int i = 0; i < face->childCount(); ++i)
+            names << accessibleNames(face->child(i));
+        return names;
     }
 
     static QString time(QWidget* window, int row)

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
 #include <QMdiArea>
@@ -51,6 +52,7 @@ enum class Place
     DropDownEntry, // an entry of a drop-down button's menu
     MenuItem,      // an item of a tag menu of the menu bar
     PaletteEntry,  // an entry of a palette on the "Tagy" tab
+    PaletteEnter,  // the same entry made current, with Enter pressed in its palette
 };
 
 struct Address
@@ -80,6 +82,11 @@ Address menuItem(const QString& menu, int row)
 Address paletteEntry(const QString& list, int row)
 {
     return {Place::PaletteEntry, 0, row, 0, list};
+}
+
+Address paletteEnter(const QString& list, int row)
+{
+    return {Place::PaletteEnter, 0, row, 0, list};
 }
 
 // The result of the command with the given identifier, from the written-out cases.
@@ -168,7 +175,8 @@ class TestTagCommandWidgets : public QObject
             menu->actions().at(a.position)->trigger();
             break;
         }
-        case Place::PaletteEntry: {
+        case Place::PaletteEntry:
+        case Place::PaletteEnter: {
             m_window->explorer()->tabs()->setCurrentIndex(1);
             QListWidget* list = palettes()->list(a.name);
             QVERIFY(list);
@@ -179,6 +187,12 @@ class TestTagCommandWidgets : public QObject
             }
             QListWidgetItem* item = list->item(a.position);
             list->scrollToItem(item);
+            if (a.place == Place::PaletteEnter) {
+                list->setCurrentItem(item);
+                list->setFocus();
+                QTest::keyClick(list, Qt::Key_Return);
+                break;
+            }
             // A double click arrives as the system sends it: press, release, double
             // click, release.
             QWidget* viewport = list->viewport();
@@ -280,6 +294,12 @@ private Q_SLOTS:
                 QToolButton* b = toolButton(tab, i + 1);
                 QVERIFY2(b, qPrintable(where));
                 QCOMPARE(b->toolTip(), item.toolTip);
+                // Every button says what it does, to the eye and to a screen reader, in
+                // the tool tip's own words.
+                QVERIFY2(!item.toolTip.isEmpty(), qPrintable(where));
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b);
+                QVERIFY2(face, qPrintable(where));
+                QCOMPARE(face->text(QAccessible::Name), item.toolTip);
                 QCOMPARE(action->objectName(), item.commandId);
                 const QImage shown = action->icon().pixmap(24, 24).toImage();
                 QVERIFY2(!shown.isNull(), qPrintable(where));
@@ -360,6 +380,8 @@ private Q_SLOTS:
                         << paletteEntry(list, i) << QString() << "ab" + text + "‸cd";
                     QTest::addRow("%s, XY selected", qPrintable(where))
                         << paletteEntry(list, i) << QStringLiteral("XY") << "ab" + text + "‸cd";
+                    QTest::addRow("%s, Enter", qPrintable(where))
+                        << paletteEnter(list, i) << QStringLiteral("XY") << "ab" + text + "‸cd";
                 }
             }
         }
@@ -373,6 +395,8 @@ private Q_SLOTS:
                 << paletteEntry(QStringLiteral("List4"), i) << QString() << expected;
             QTest::addRow("List4/%d, XY selected", i)
                 << paletteEntry(QStringLiteral("List4"), i) << QStringLiteral("XY") << expected;
+            QTest::addRow("List4/%d, Enter", i)
+                << paletteEnter(QStringLiteral("List4"), i) << QStringLiteral("XY") << expected;
         }
     }
     void fixedFragment()

@@ -286,15 +286,15 @@ private Q_SLOTS:
         row("tbfv7", 7, "", "Frameset", Id::FramesVerticalDialog);
         row("tbfv7", 8, "", "Frameset", Id::FramesHorizontalDialog);
         row("tbfv7", 10, "", "Iframe", Id::FramesInline);
-        row("tbfv8", 1, "", "", Id::ScriptHoverStyle);
-        row("tbfv8", 2, "", "", Id::ScriptUnderlineStyle);
-        row("tbfv8", 3, "", "", Id::ScriptLinkStyleDialog);
-        row("tbfv8", 5, "", "", Id::ScriptScrollbarDialog);
-        row("tbfv8", 6, "", "", Id::ScriptDate);
-        row("tbfv8", 7, "", "", Id::ScriptVbDate);
-        row("tbfv8", 9, "", "", Id::ScriptTextChange);
-        row("tbfv8", 10, "", "", Id::ScriptImageChange);
-        row("tbfv8", 12, "", "", Id::ScriptCssLink);
+        row("tbfv8", 1, "", "Styl odkazů zvýrazněných pod myší", Id::ScriptHoverStyle);
+        row("tbfv8", 2, "", "Odkazy podtržené jen pod myší", Id::ScriptUnderlineStyle);
+        row("tbfv8", 3, "", "Styl odkazů...", Id::ScriptLinkStyleDialog);
+        row("tbfv8", 5, "", "Barvy posuvníku...", Id::ScriptScrollbarDialog);
+        row("tbfv8", 6, "", "Dnešní datum (JavaScript)", Id::ScriptDate);
+        row("tbfv8", 7, "", "Dnešní datum (VBScript)", Id::ScriptVbDate);
+        row("tbfv8", 9, "", "Text měněný pod myší...", Id::ScriptTextChange);
+        row("tbfv8", 10, "", "Obrázek měněný pod myší...", Id::ScriptImageChange);
+        row("tbfv8", 12, "", "Odkaz na soubor CSS...", Id::ScriptCssLink);
         row("tbfv8", 13, "", "Najde identifikátory class v dokumentu", Id::ScriptCssClasses);
     }
     void toolbarButtons()
