@@ -386,7 +386,22 @@ void SourceEditor::setTextUtf8(const QByteArray& utf8)
 
 QString SourceEditor::selectedText() const
 {
-    return view()->selectedText();
+    // The control is asked for the length first: QsciScintilla::selectedText() sizes
+    // its buffer by the main selection alone and overruns it for several selections.
+    QsciScintilla* sci = view();
+    const long length = sci->SendScintilla(Sci::SCI_GETSELTEXT, 0UL, static_cast<char*>(nullptr));
+    if (length <= 0)
+        return {};
+    // One byte more than asked: older controls count the closing NUL, newer ones not.
+    QByteArray bytes(length + 1, '\0');
+    sci->SendScintilla(Sci::SCI_GETSELTEXT, 0UL, bytes.data());
+    bytes.truncate(qstrnlen(bytes.constData(), bytes.size()));
+    return textFromUtf8(bytes);
+}
+
+bool SourceEditor::hasSelectedText() const
+{
+    return view()->hasSelectedText();
 }
 
 void SourceEditor::replaceSelectedText(const QString& text)

@@ -81,6 +81,7 @@ public:
     // The same from UTF-8 bytes, without a conversion on the way (large files).
     void setTextUtf8(const QByteArray& utf8);
     QString selectedText() const;
+    bool hasSelectedText() const;
     // Replaces the selection (inserts at the caret when it is empty); the caret
     // ends after the new text.
     void replaceSelectedText(const QString& text);

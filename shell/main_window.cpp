@@ -331,7 +331,7 @@ void MainWindow::updateActionState()
     ActionRegistry::State state;
     state.document = doc != nullptr;
     state.unlocked = !doc || !doc->nonSourceView();
-    state.selection = doc && !doc->editor()->selectedText().isEmpty();
+    state.selection = doc && doc->editor()->hasSelectedText();
     m_actions->setState(state);
     // The tag strip is shown only while a document is open.
     m_tagStrip->setVisible(state.document);
