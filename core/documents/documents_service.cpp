@@ -30,7 +30,16 @@ QByteArray encodeText(const Document* document, const QString& text, QString* un
 
 } // namespace
 
-DocumentsService::DocumentsService(QObject* parent) : QObject(parent) {}
+DocumentsService::DocumentsService(QObject* parent, const WorkingCopyLedger& ledger)
+    : QObject(parent), m_ledger(ledger)
+{
+    m_ledger.cleanStale();
+}
+
+void DocumentsService::recordWorkingCopies() const
+{
+    m_ledger.record(m_workingCopies.entries());
+}
 
 DocumentsService::~DocumentsService()
 {
@@ -84,6 +93,7 @@ void DocumentsService::add(Document* document)
     document->setParent(this);
     m_documents.append(document);
     m_workingCopies.append(document->m_workingCopy);
+    recordWorkingCopies();
     if (!document->isUnnamed())
         m_openDocuments.append(document->path());
     Q_EMIT documentAdded(document);
@@ -178,6 +188,7 @@ DocumentsService::Saved DocumentsService::save(Document* document, const QString
             const QString moved = freeWorkingCopyPath(path + QStringLiteral("_tmp"), other);
             m_workingCopies.replace(path, moved);
             other->m_workingCopy = moved;
+            recordWorkingCopies();
         }
     }
     saved.outcome = writeFileSafely(path, bytes, backupFolder());
@@ -199,6 +210,7 @@ DocumentsService::Saved DocumentsService::save(Document* document, const QString
             const QString moved = freeWorkingCopyPath(path + QStringLiteral("_tmp"), document);
             m_workingCopies.replace(document->m_workingCopy, moved);
             document->m_workingCopy = moved;
+            recordWorkingCopies();
             writeWorkingCopy(document, text);
         }
         Q_EMIT document->pathChanged(path);
@@ -247,6 +259,7 @@ void DocumentsService::close(Document* document)
         QFile::remove(copy);
     m_openDocuments.removeOne(document->path());
     m_workingCopies.removeOne(copy);
+    recordWorkingCopies();
     Q_EMIT documentRemoved(document);
     document->deleteLater();
 }

@@ -4,6 +4,7 @@
 #include "core/documents/document_file.h"
 #include "core/documents/document_registry.h"
 #include "core/documents/file_writer.h"
+#include "core/documents/working_copy_ledger.h"
 
 #include <QList>
 #include <QObject>
@@ -20,7 +21,10 @@ class DocumentsService : public QObject
     Q_OBJECT
 
 public:
-    explicit DocumentsService(QObject* parent = nullptr);
+    // Removes the working copies left by programs that ended without closing their
+    // documents, and from then on keeps the ledger of this program's own.
+    explicit DocumentsService(QObject* parent = nullptr,
+                              const WorkingCopyLedger& ledger = WorkingCopyLedger());
     ~DocumentsService() override;
 
     QList<Document*> documents() const { return m_documents; }
@@ -101,6 +105,9 @@ private:
     void add(Document* document);
     QString freeWorkingCopyPath(const QString& wanted, const Document* owner) const;
 
+    void recordWorkingCopies() const;
+
+    WorkingCopyLedger m_ledger;
     QList<Document*> m_documents;
     DocumentRegistry m_openDocuments;
     DocumentRegistry m_workingCopies;

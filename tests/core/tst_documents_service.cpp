@@ -6,6 +6,7 @@
 #include "core/settings/settings_store.h"
 
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -297,6 +298,46 @@ private Q_SLOTS:
         // The list lives in the settings: the next program start reads it.
         QCOMPARE(SettingsStore::read(Sections::RecentS, QStringLiteral("PoslOtSoub2")),
                  path("6.htm"));
+    }
+
+    // Working copies left by a program that ended without closing its documents go at
+    // the next start; those of a program still running, and the user's files, stay.
+    void staleWorkingCopiesOfEndedProgramsGo()
+    {
+        const WorkingCopyLedger ledger(path(QStringLiteral("ledger")));
+        QProcess ended;
+        ended.start(QStringLiteral("sleep"), {QStringLiteral("0")});
+        QVERIFY(ended.waitForStarted());
+        const qint64 deadPid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        QProcess running;
+        running.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(running.waitForStarted());
+        TestFiles::write(path(QStringLiteral("dead_tmp.htm")), "crashed");
+        TestFiles::write(path(QStringLiteral("alive_tmp.htm")), "running");
+        QVERIFY(QDir().mkpath(ledger.folder()));
+        auto list = [&](qint64 pid, const QString& copy) {
+            TestFiles::write(ledger.folder() + QStringLiteral("/%1.list").arg(pid),
+                             copy.toUtf8() + "\n");
+        };
+        // The id of a program that has ended is not given to another within this test.
+        list(deadPid, path(QStringLiteral("dead_tmp.htm")));
+        list(running.processId(), path(QStringLiteral("alive_tmp.htm")));
+
+        DocumentsService service(nullptr, ledger);
+        QVERIFY(!QFile::exists(path(QStringLiteral("dead_tmp.htm"))));
+        QVERIFY(QFile::exists(path(QStringLiteral("alive_tmp.htm"))));
+        QVERIFY(!QFile::exists(ledger.folder() + QStringLiteral("/%1.list").arg(deadPid)));
+
+        // This program's own list follows its documents and goes with the last one.
+        Document* doc = openFile(service, QStringLiteral("own.htm"), "<P>x</P>");
+        const QString own =
+            ledger.folder() + QStringLiteral("/%1.list").arg(QCoreApplication::applicationPid());
+        QCOMPARE(TestFiles::read(own), doc->workingCopyPath().toUtf8() + "\n");
+        service.close(doc);
+        QVERIFY(!QFile::exists(own));
+        running.kill();
+        running.waitForFinished();
     }
 };
 
