@@ -1,5 +1,6 @@
 #include "core/documents/working_copy_ledger.h"
 
+#include "core/documents/document_file.h"
 #include "core/files/bounded_read.h"
 
 #include <cerrno>
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace Tagomat {
@@ -46,11 +46,7 @@ void WorkingCopyLedger::record(const QStringList& copies) const
         return;
     }
     QDir().mkpath(m_folder);
-    QSaveFile file(list);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(copies.join(QLatin1Char('\n')).toUtf8() + '\n');
-    file.commit();
+    writeFileAtomically(list, copies.join(QLatin1Char('\n')).toUtf8() + '\n');
 }
 
 QStringList WorkingCopyLedger::cleanStale() const

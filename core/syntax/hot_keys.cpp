@@ -1,5 +1,6 @@
 #include "core/syntax/hot_keys.h"
 
+#include "core/documents/document_file.h"
 #include "core/files/bounded_read.h"
 #include "core/settings/program_folder.h"
 
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace Tagomat {
@@ -228,17 +228,7 @@ bool saveHotKeyFile(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     // Written aside and moved into place, so a failed write leaves the old file whole.
-    // Unbuffered: a buffered write that stops short (disk full) is not reported by the flush
-    // of the commit, which would then move a cut file into place.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray block = HotKeys::instance().block();
-    if (file.write(block) != block.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileAtomically(path, HotKeys::instance().block());
 }
 
 } // namespace Tagomat
