@@ -209,19 +209,47 @@ DocumentViews::~DocumentViews()
     // The copies the previews made go with the document, unless someone
     // wrote over them since.
     for (auto it = m_previewCopies.cbegin(); it != m_previewCopies.cend(); ++it)
-        if (readDiskStamp(it.key()) == it.value())
+        if (madeByPreview(it.key()))
             QFile::remove(it.key());
 }
 
-QString DocumentViews::browserPreviewCopy() const
+QString DocumentViews::previewCopyName() const
 {
     // Named after the document (page.htm gives page~tmp.htm) in its folder, so that
     // its relative links and pictures work; a new document's beside its working copy.
     const Document* document = m_window->document();
-    const QString wanted =
-        activePreviewCopy(document->isUnnamed() ? m_window->workingCopyPath()
-                                                : document->path() + QStringLiteral("_tmp"));
-    const QFileInfo info(wanted);
+    return activePreviewCopy(document->isUnnamed() ? m_window->workingCopyPath()
+                                                   : document->path() + QStringLiteral("_tmp"));
+}
+
+bool DocumentViews::madeByPreview(const QString& path) const
+{
+    // A file the previews did not write, or that was written over since (saved under
+    // that name, changed by another program), is the user's.
+    const auto made = m_previewCopies.constFind(path);
+    return made != m_previewCopies.cend() && readDiskStamp(path) == made.value();
+}
+
+bool DocumentViews::writePreviewCopy(const QString& copy, const QString& failure)
+{
+    const QString workingCopy = m_window->workingCopyPath();
+    QFile source(workingCopy);
+    if (!source.open(QIODevice::ReadOnly)) {
+        Messages::error(m_window, failure + QStringLiteral(": ") + workingCopy, false);
+        return false;
+    }
+    const WriteOutcome written = writeFileSafely(copy, source.readAll(), QString());
+    if (!written.ok()) {
+        Messages::error(m_window, writeFailureMessage(failure, written, copy), false);
+        return false;
+    }
+    m_previewCopies.insert(copy, readDiskStamp(copy));
+    return true;
+}
+
+QString DocumentViews::browserPreviewCopy() const
+{
+    const QFileInfo info(previewCopyName());
     const QString suffix = info.suffix().isEmpty() ? QStringLiteral("htm") : info.suffix();
     const QString head = info.dir().filePath(info.completeBaseName());
     // A file of that name that the program did not make is left alone: the next
@@ -229,57 +257,27 @@ QString DocumentViews::browserPreviewCopy() const
     for (int n = 0;; ++n) {
         const QString path =
             head + (n > 0 ? QString::number(n) : QString()) + QLatin1Char('.') + suffix;
-        if (!QFileInfo::exists(path) ||
-            (m_previewCopies.contains(path) && readDiskStamp(path) == m_previewCopies.value(path)))
+        if (!QFileInfo::exists(path) || madeByPreview(path))
             return path;
     }
 }
 
 void DocumentViews::showBrowserPreview()
 {
-    const QString workingCopy = m_window->workingCopyPath();
     const QString copy = browserPreviewCopy();
-    QFile source(workingCopy);
-    if (!source.open(QIODevice::ReadOnly)) {
-        Messages::error(m_window, BrowserCopyFailed + QStringLiteral(": ") + workingCopy, false);
-        return;
-    }
-    const WriteOutcome written = writeFileSafely(copy, source.readAll(), QString());
-    if (!written.ok()) {
-        Messages::error(m_window, writeFailureMessage(BrowserCopyFailed, written, copy), false);
-        return;
-    }
-    m_previewCopies.insert(copy, readDiskStamp(copy));
-    BrowserLauncher::openInDefaultBrowser(m_window, copy);
+    if (writePreviewCopy(copy, BrowserCopyFailed))
+        BrowserLauncher::openInDefaultBrowser(m_window, copy);
 }
 
 void DocumentViews::showActivePreview()
 {
-    // The copy goes beside the document (named after it) so that its links work;
-    // a new document's beside its working copy.
-    const Document* document = m_window->document();
-    const QString workingCopy = m_window->workingCopyPath();
-    const QString copy = activePreviewCopy(
-        document->isUnnamed() ? workingCopy : document->path() + QStringLiteral("_tmp"));
-    // A file there that the preview did not write, or that was written over since
-    // (saved under that name, changed by another program), is the user's.
-    const auto made = m_previewCopies.constFind(copy);
-    if (QFileInfo::exists(copy) &&
-        (made == m_previewCopies.cend() || readDiskStamp(copy) != made.value())) {
+    const QString copy = previewCopyName();
+    if (QFileInfo::exists(copy) && !madeByPreview(copy)) {
         Messages::error(m_window, PreviewCopyTaken.arg(copy), false);
         return;
     }
-    QFile source(workingCopy);
-    if (!source.open(QIODevice::ReadOnly)) {
-        Messages::error(m_window, PreviewCopyFailed + QStringLiteral(": ") + workingCopy, false);
+    if (!writePreviewCopy(copy, PreviewCopyFailed))
         return;
-    }
-    const WriteOutcome written = writeFileSafely(copy, source.readAll(), QString());
-    if (!written.ok()) {
-        Messages::error(m_window, writeFailureMessage(PreviewCopyFailed, written, copy), false);
-        return;
-    }
-    m_previewCopies.insert(copy, readDiskStamp(copy));
     const ProgramSettings settings = readProgramSettings();
     const std::optional<QString> address =
         activePreviewAddress(copy, settings.serverFolder, settings.serverAddress);

@@ -53,7 +53,14 @@ private:
     bool takeVisualBack();
     bool writeWorkingCopy();
     void maximize();
+    // The name of a preview copy beside the document (page~tmp.htm).
+    QString previewCopyName() const;
     QString browserPreviewCopy() const;
+    // True for a copy the previews wrote and nobody has written over since.
+    bool madeByPreview(const QString& path) const;
+    // Writes the working copy's bytes to a preview copy and records it; a failure is
+    // shown with the given text.
+    bool writePreviewCopy(const QString& copy, const QString& failure);
 
     DocumentWindow* m_window;
     QWidget* m_visualPage;
