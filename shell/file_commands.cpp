@@ -127,10 +127,8 @@ DocumentWindow* MainWindow::openFile(const QString& path)
         Messages::notice(this, AlreadyOpenMessage);
         return nullptr;
     }
-    const QString absolute = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
     if (!opened.document) {
-        m_documents->recordRecentFile(absolute);
-        Messages::error(this, readFailure(opened.read, absolute));
+        Messages::error(this, readFailure(opened.read, opened.path));
         return nullptr;
     }
     DocumentWindow* doc = showDocument(opened.document);

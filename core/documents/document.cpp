@@ -25,7 +25,7 @@ void Document::setModified(bool modified)
     Q_EMIT modifiedChanged(modified);
 }
 
-DiskStamp readDiskStamp(const QString& path)
+DiskStamp readDiskStamp(const QString& path, const QByteArray* content)
 {
     DiskStamp stamp;
     const QFileInfo info(path);
@@ -34,11 +34,15 @@ DiskStamp readDiskStamp(const QString& path)
     stamp.exists = true;
     stamp.size = info.size();
     stamp.modified = info.lastModified();
-    if (stamp.size <= HashedBytes) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            stamp.hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5);
+    if (stamp.size > HashedBytes)
+        return stamp;
+    if (content && content->size() == stamp.size) {
+        stamp.hash = QCryptographicHash::hash(*content, QCryptographicHash::Md5);
+        return stamp;
     }
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        stamp.hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5);
     return stamp;
 }
 

@@ -76,7 +76,8 @@ private:
     DiskStamp m_stamp;
 };
 
-// Reads what a file on disk is now.
-DiskStamp readDiskStamp(const QString& path);
+// Reads what a file on disk is now. A caller that has just read or written the
+// file passes its content, which is then not read again.
+DiskStamp readDiskStamp(const QString& path, const QByteArray* content = nullptr);
 
 } // namespace Tagomat

@@ -21,13 +21,6 @@ QString absolutePath(const QString& path)
     return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
 }
 
-// The bytes of a text in the document's encoding; characters the encoding lacks
-// are listed in unrepresentable.
-QByteArray encodeText(const Document* document, const QString& text, QString* unrepresentable)
-{
-    return encodeDocument(text, document->encoding(), unrepresentable);
-}
-
 } // namespace
 
 DocumentsService::DocumentsService(QObject* parent, const WorkingCopyLedger& ledger)
@@ -119,19 +112,23 @@ Document* DocumentsService::createNew(Document::Kind kind)
 DocumentsService::Opened DocumentsService::open(const QString& givenPath)
 {
     Opened opened;
-    const QString path = absolutePath(givenPath);
+    opened.path = absolutePath(givenPath);
+    const QString& path = opened.path;
     if (m_openDocuments.contains(path)) {
         opened.alreadyOpen = true;
         return opened;
     }
     opened.read = readDocumentFile(path);
+    // A file that could not be read stays in the recent files too: the list holds what
+    // the user asked for.
+    recordRecentFile(path);
     if (opened.read.status != DocumentRead::Ok)
         return opened;
 
     auto* document = new Document(path, Document::Kind::Page);
     document->setEncoding(opened.read.decoded.encoding);
     document->setUsesLfOnly(opened.read.decoded.lfOnly);
-    document->m_stamp = readDiskStamp(path);
+    document->m_stamp = readDiskStamp(path, &opened.read.bytes);
     document->m_workingCopy = freeWorkingCopyPath(workingCopyForFile(path), document);
     // The working copy of a file just read is the file's bytes; they can go before
     // the editor takes its own copy of the text (a large file is held once less).
@@ -141,14 +138,13 @@ DocumentsService::Opened DocumentsService::open(const QString& givenPath)
     opened.workingCopyWritten = written.ok();
     opened.document = document;
     add(document);
-    recordRecentFile(path);
     return opened;
 }
 
 WriteOutcome DocumentsService::writeWorkingCopy(Document* document, const QString& text)
 {
     QString unrepresentable;
-    QByteArray bytes = encodeText(document, text, &unrepresentable);
+    QByteArray bytes = encodeDocument(text, document->encoding(), &unrepresentable);
     if (!unrepresentable.isEmpty())
         bytes = encodeDocument(text, TextEncoding::Utf8Bom);
     // The working copy is never the document's own file.
@@ -166,7 +162,7 @@ DocumentsService::Saved DocumentsService::save(Document* document, const QString
 {
     Saved saved;
     const QString path = absolutePath(givenPath);
-    QByteArray bytes = encodeText(document, text, &saved.unrepresentable);
+    QByteArray bytes = encodeDocument(text, document->encoding(), &saved.unrepresentable);
     TextEncoding encoding = document->encoding();
     if (!saved.unrepresentable.isEmpty()) {
         if (!options.allowUtf8) {
@@ -197,7 +193,7 @@ DocumentsService::Saved DocumentsService::save(Document* document, const QString
         return saved;
     }
     document->setEncoding(encoding);
-    document->m_stamp = readDiskStamp(path);
+    document->m_stamp = readDiskStamp(path, &bytes);
     if (!samePath) {
         // The registry follows the new name: the old file can be opened again.
         if (document->isUnnamed() || !m_openDocuments.replace(document->path(), path))
@@ -241,7 +237,7 @@ DocumentRead DocumentsService::reload(Document* document)
         return read;
     document->setEncoding(read.decoded.encoding);
     document->setUsesLfOnly(read.decoded.lfOnly);
-    document->m_stamp = readDiskStamp(document->path());
+    document->m_stamp = readDiskStamp(document->path(), &read.bytes);
     read.bytes = QByteArray();
     return read;
 }

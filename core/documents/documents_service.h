@@ -40,6 +40,7 @@ public:
 
     struct Opened
     {
+        QString path;                 // the file's absolute path
         DocumentRead read;            // status, and on success the decoded text
         Document* document = nullptr; // null when the file could not be read
         bool alreadyOpen = false;     // the file is open already: nothing was read
