@@ -98,6 +98,9 @@ void ActionRegistry::apply(const Entry& entry) const
 
 void ActionRegistry::setState(const State& state)
 {
+    // Asked at every move of a selection: nothing to do while the state stays.
+    if (state == m_state)
+        return;
     m_state = state;
     for (const Entry& entry : std::as_const(m_entries))
         apply(entry);

@@ -36,6 +36,8 @@ public:
         bool document = false;
         bool unlocked = true;
         bool selection = false;
+
+        bool operator==(const State&) const = default;
     };
 
     explicit ActionRegistry(QObject* parent = nullptr);

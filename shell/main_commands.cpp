@@ -334,25 +334,24 @@ void MainWindow::buildMenus()
     fillWindowList();
 }
 
-void MainWindow::fillDocumentList(QMenu* menu)
+QList<QAction*> MainWindow::addDocumentEntries(QMenu* menu, bool numbered)
 {
-    for (QAction* a : menu->actions())
-        if (a->property("documentEntry").toBool())
-            delete a;
+    // One entry for each open document after a separator, the active one checked;
+    // choosing an entry activates its document.
+    QList<QAction*> added;
     const QList<QMdiSubWindow*> subs = m_workspace->subWindowList();
     if (subs.isEmpty())
-        return;
-    QAction* separator = menu->addSeparator();
-    separator->setProperty("documentEntry", true);
+        return added;
+    added << menu->addSeparator();
     int n = 0;
     for (QMdiSubWindow* sub : subs) {
         ++n;
-        // The first nine are reached by their digit.
-        const QString number =
-            n <= 9 ? QStringLiteral("&%1 ").arg(n) : QStringLiteral("%1 ").arg(n);
-        QAction* a = menu->addAction(
-            number + sub->windowTitle().replace(QLatin1Char('&'), QStringLiteral("&&")));
-        a->setProperty("documentEntry", true);
+        QString text = sub->windowTitle();
+        // Numbered: the first nine are reached by their digit.
+        if (numbered)
+            text = (n <= 9 ? QStringLiteral("&%1 ").arg(n) : QStringLiteral("%1 ").arg(n)) +
+                   text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* a = menu->addAction(text);
         a->setCheckable(true);
         a->setChecked(sub == m_workspace->activeSubWindow());
         QPointer<QMdiSubWindow> target(sub);
@@ -360,7 +359,18 @@ void MainWindow::fillDocumentList(QMenu* menu)
             if (target)
                 m_workspace->setActiveSubWindow(target);
         });
+        added << a;
     }
+    return added;
+}
+
+void MainWindow::fillDocumentList(QMenu* menu)
+{
+    for (QAction* a : menu->actions())
+        if (a->property("documentEntry").toBool())
+            delete a;
+    for (QAction* a : addDocumentEntries(menu, true))
+        a->setProperty("documentEntry", true);
 }
 
 void MainWindow::fillWindowList()
@@ -379,19 +389,7 @@ void MainWindow::fillWindowList()
     add("edit.menu.undo");
     add("edit.menu.redo");
     add("edit.quickTags");
-    const QList<QMdiSubWindow*> subs = m_workspace->subWindowList();
-    if (!subs.isEmpty())
-        m_editMenu->addSeparator();
-    for (QMdiSubWindow* sub : subs) {
-        QAction* a = m_editMenu->addAction(sub->windowTitle());
-        a->setCheckable(true);
-        a->setChecked(sub == m_workspace->activeSubWindow());
-        QPointer<QMdiSubWindow> target(sub);
-        connect(a, &QAction::triggered, this, [this, target] {
-            if (target)
-                m_workspace->setActiveSubWindow(target);
-        });
-    }
+    addDocumentEntries(m_editMenu, false);
 }
 
 void MainWindow::showEditMenu(const QPoint& globalPos)

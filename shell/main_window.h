@@ -120,6 +120,7 @@ private:
     void showGotoLine();
     void fillWindowList();
     void fillDocumentList(QMenu* menu);
+    QList<QAction*> addDocumentEntries(QMenu* menu, bool numbered);
     void fillRecentMenu();
     void openRecent(const QString& path);
     void layoutTagStrip();
