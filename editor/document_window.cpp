@@ -1,6 +1,7 @@
 #include "editor/document_window.h"
 
 #include "core/settings/program_settings.h"
+#include "core/settings/settings_service.h"
 #include "core/views/caret_status.h"
 #include "editor/document_views.h"
 #include "editor/editor_setup.h"
@@ -56,7 +57,11 @@ DocumentWindow::DocumentWindow(ProgramHost* host, Document* document, QWidget* p
         if (m_host)
             m_host->documentStateChanged(this);
     });
+    // The mark is drawn when the document becomes changed or saved, and again when the
+    // program settings give it another colour: typing reads no settings.
     connect(m_document, &Document::modifiedChanged, this, &DocumentWindow::showModified);
+    connect(&SettingsService::instance(), &SettingsService::programChanged, this,
+            [this] { showModified(m_document->isModified()); });
     connect(m_editor, &SourceEditor::filesDropped, this, [this](const QStringList& files) {
         if (m_host)
             for (const QString& file : files)
@@ -152,10 +157,7 @@ void DocumentWindow::onTextChanged()
 {
     // A reloaded file may come with other line breaks than before.
     m_editor->setLfLineEnds(m_document->usesLfOnly());
-    if (m_document->isModified())
-        showModified(true);
-    else
-        m_document->setModified(true);
+    m_document->setModified(true);
     m_sourceChanged = true;
 }
 
