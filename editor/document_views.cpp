@@ -39,7 +39,7 @@ const QString BrowserCopyFailed = QStringLiteral("Kopii pro náhled v prohlíže
 
 DocumentViews::DocumentViews(DocumentWindow* window)
     : QObject(window), m_window(window), m_visualPage(new QWidget(window)),
-      m_panel(new VisualPanel(window, window->visualEditor(), m_visualPage))
+      m_panel(new VisualPanel(window, this, m_visualPage))
 {
     // The "Vizuálně" tab holds the tool bar panel above the visual editor.
     QTabWidget* tabs = window->tabs();
@@ -83,14 +83,13 @@ void DocumentViews::onTabChanged(int index)
 
 void DocumentViews::toSource()
 {
-    if (m_window->visualChanged()) {
-        m_window->setVisualChanged(false);
+    if (m_visualChanged) {
+        m_visualChanged = false;
         if (!takeVisualBack())
             Messages::notice(m_window, TakeBackFailedMessage);
     }
-    m_window->setLastView(SourceTab);
-    m_window->setVisualActive(false);
-    m_window->setNonSourceView(false);
+    m_visualActive = false;
+    setCurrentView(SourceTab);
     layoutViews();
     m_window->editor()->setEditorFocus();
 }
@@ -98,7 +97,7 @@ void DocumentViews::toSource()
 void DocumentViews::toPreview()
 {
     maximize();
-    const int last = m_window->lastView();
+    const Tab last = m_current;
     bool written = true;
     if (last == PreviewTab)
         return;
@@ -115,25 +114,24 @@ void DocumentViews::toPreview()
     for (const QString& warning : warnings)
         Messages::notice(m_window, warning);
 
-    m_window->setLastView(PreviewTab);
-    m_window->setNonSourceView(true);
+    setCurrentView(PreviewTab);
     layoutViews();
     VisualEditor* preview = m_window->preview();
     preview->reset();
     // A working copy that could not be written would show an earlier text.
     if (written)
         preview->loadFile(m_window->workingCopyPath(), m_window->encoding());
-    m_window->setVisualActive(false);
+    m_visualActive = false;
 }
 
 void DocumentViews::toVisual()
 {
     maximize();
     bool written = true;
-    if (m_window->sourceChanged()) {
+    if (m_sourceChanged) {
         written = writeWorkingCopy();
         if (written)
-            m_window->setSourceChanged(false);
+            m_sourceChanged = false;
     }
     if (!written) {
         // Editing an earlier text would bring it back into the source: stay in the source.
@@ -141,12 +139,11 @@ void DocumentViews::toVisual()
         m_window->tabs()->setCurrentIndex(SourceTab);
         return;
     }
-    m_window->setLastView(VisualTab);
-    m_window->setNonSourceView(true);
+    setCurrentView(VisualTab);
     layoutViews();
     const bool loaded =
         m_window->visualEditor()->loadFile(m_window->workingCopyPath(), m_window->encoding());
-    m_window->setVisualActive(true);
+    m_visualActive = true;
     if (!loaded) {
         Messages::warning(m_window, EditErrorTitle, EditErrorText);
         m_window->tabs()->setCurrentIndex(SourceTab);
@@ -187,6 +184,15 @@ bool DocumentViews::writeWorkingCopy()
     return host && host->documentsService()
                        .writeWorkingCopy(m_window->document(), m_window->editor()->text())
                        .ok();
+}
+
+void DocumentViews::setCurrentView(Tab view)
+{
+    m_current = view;
+    // Nothing may write into a source that is replaced when the user returns to it.
+    m_window->editor()->setReadOnly(view != SourceTab);
+    if (ProgramHost* host = m_window->host())
+        host->documentStateChanged(m_window);
 }
 
 void DocumentViews::maximize()

@@ -32,6 +32,21 @@ public:
     ~DocumentViews() override;
 
     VisualPanel* panel() const { return m_panel; }
+
+    // The view in front (the tab shown last).
+    Tab currentView() const { return m_current; }
+    // True while the preview or the visual view is in front: the source is read-only and
+    // takes no text, because it is replaced when the user returns to it.
+    bool sourceLocked() const { return m_current != SourceTab; }
+    // True while the visual editor is the view in front and loaded its page.
+    bool visualActive() const { return m_visualActive; }
+    // The source changed since the visual editor last loaded it.
+    bool sourceChanged() const { return m_sourceChanged; }
+    void markSourceChanged() { m_sourceChanged = true; }
+    // The visual editor's page may have changed (a key, a click, an inserted picture)
+    // since it loaded: it is taken back into the source on the return to the source.
+    bool visualChanged() const { return m_visualChanged; }
+    void markVisualChanged() { m_visualChanged = true; }
     // The page of the "Vizuálně" tab: the panel above the visual editor.
     QWidget* visualPage() const { return m_visualPage; }
 
@@ -53,6 +68,8 @@ private:
     bool takeVisualBack();
     bool writeWorkingCopy();
     void maximize();
+    // Makes a view the one in front: the source is locked while another one is.
+    void setCurrentView(Tab view);
     // The name of a preview copy beside the document (page~tmp.htm).
     QString previewCopyName() const;
     QString browserPreviewCopy() const;
@@ -63,6 +80,10 @@ private:
     bool writePreviewCopy(const QString& copy, const QString& failure);
 
     DocumentWindow* m_window;
+    Tab m_current = SourceTab;
+    bool m_visualActive = false;
+    bool m_sourceChanged = false;
+    bool m_visualChanged = false;
     QWidget* m_visualPage;
     VisualPanel* m_panel;
     // The copies the active and browser previews wrote, each with what it wrote: a copy that no

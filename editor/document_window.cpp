@@ -107,7 +107,6 @@ DocumentWindow::~DocumentWindow()
 
 void DocumentWindow::start()
 {
-    m_visualActive = false;
     applyStoredEditorSettings(*m_editor);
 
     // Visual editor options: stored "a" on, "n" off, anything else the control's default.
@@ -137,15 +136,6 @@ void DocumentWindow::showModified(bool modified)
                            : QApplication::palette().color(QPalette::Window));
 }
 
-void DocumentWindow::setNonSourceView(bool on)
-{
-    m_nonSourceView = on;
-    // Nothing may write into a source that is replaced when the user returns to it.
-    m_editor->setReadOnly(on);
-    if (m_host)
-        m_host->documentStateChanged(this);
-}
-
 void DocumentWindow::setMarkColour(const QColor& colour)
 {
     QPalette p = palette();
@@ -158,7 +148,8 @@ void DocumentWindow::onTextChanged()
     // A reloaded file may come with other line breaks than before.
     m_editor->setLfLineEnds(m_document->usesLfOnly());
     m_document->setModified(true);
-    m_sourceChanged = true;
+    if (m_views)
+        m_views->markSourceChanged();
 }
 
 void DocumentWindow::cutThroughClipboard()
@@ -207,7 +198,7 @@ void DocumentWindow::showCaretPosition()
 
 bool DocumentWindow::insertText(const QString& text, int caretBack)
 {
-    if (m_nonSourceView)
+    if (m_views->sourceLocked())
         return false;
     m_editor->replaceSelectedText(withLineEnds(text, m_document->usesLfOnly()));
     const SourceEditor::Selection s = m_editor->selection(false);
@@ -273,7 +264,7 @@ bool DocumentWindow::isMaximizedInHost() const
 void DocumentWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_nonSourceView && !isMaximizedInHost())
+    if (m_views && m_views->sourceLocked() && !isMaximizedInHost())
         keepMaximized();
 }
 
@@ -284,7 +275,7 @@ void DocumentWindow::changeEvent(QEvent* event)
 
 void DocumentWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_nonSourceView) {
+    if (m_views->sourceLocked()) {
         Messages::notice(this,
                          QStringLiteral("Pro zavření souboru nejprve přepněte do záložky HTML"));
         event->ignore();

@@ -61,20 +61,6 @@ public:
     bool isUnnamed() const { return m_document->isUnnamed(); }
     QString workingCopyPath() const { return m_document->workingCopyPath(); }
 
-    // View state used by the preview and visual views.
-    bool sourceChanged() const { return m_sourceChanged; }
-    void setSourceChanged(bool changed) { m_sourceChanged = changed; }
-    bool visualChanged() const { return m_visualChanged; }
-    void setVisualChanged(bool changed) { m_visualChanged = changed; }
-    // True while the preview or the visual view is in front: the source takes no text.
-    bool nonSourceView() const { return m_nonSourceView; }
-    void setNonSourceView(bool on);
-    // The view shown last (0 source, 1 preview, 2 visual; the tabs' order).
-    int lastView() const { return m_lastView; }
-    void setLastView(int view) { m_lastView = view; }
-    bool visualActive() const { return m_visualActive; }
-    void setVisualActive(bool active) { m_visualActive = active; }
-
     // True when the document uses LF alone as its line break.
     bool usesLfOnly() const { return m_document->usesLfOnly(); }
     // The encoding the document is written in.
@@ -132,11 +118,6 @@ private:
     VisualEditor* m_preview;
     VisualEditor* m_visual;
 
-    bool m_sourceChanged = false;
-    bool m_visualChanged = false;
-    bool m_nonSourceView = false;
-    int m_lastView = 0;
-    bool m_visualActive = false;
     std::array<std::optional<bool>, 5> m_visualOptions;
     bool m_released = false;
     DocumentViews* m_views = nullptr;

@@ -1,7 +1,10 @@
 #include "editor/visual_panel.h"
 
 #include "core/fragments/colour_code.h"
+#include "editor/document_views.h"
 #include "editor/document_window.h"
+#include "host/action_registry.h"
+#include "host/program_host.h"
 #include "platform/icons.h"
 #include "platform/visual_editor.h"
 
@@ -13,6 +16,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -31,12 +35,13 @@ const QStringList VisualPanel::TableMenuItems = {
 
 namespace {
 
-// A tool bar button: its key, tool tip, the letters drawn when no picture is
-// shipped, whether a separator follows, and the command with its option (0: a
-// button with an action of its own).
+// A tool bar button: its command id, its object name, tool tip, the letters drawn
+// when no picture is shipped, whether a separator follows, and the control's command
+// with its option (0: a button with an action of its own).
 struct Button
 {
-    const char* key;
+    const char* id;
+    const char* name;
     const char* toolTip;
     const char* icon;
     const char* letters;
@@ -49,42 +54,57 @@ constexpr int ColourButton = -1;
 constexpr int TableWizardButton = -2;
 
 const Button FormatButtons[] = {
-    {"ven", "Přisadit blok", "visual-outdent", "<<", false, C::Outdent, C::DontPrompt},
-    {"dovnitr", "Odsadit blok", "visual-indent", ">>", true, C::Indent, C::DontPrompt},
-    {"vlevo", "Zarovnání vlevo", "align-left", "L", false, C::AlignLeft, C::DontPrompt},
-    {"stred", "Zarovnání na střed", "align-center", "S", false, C::AlignCentre, C::DontPrompt},
-    {"vpravo", "Zarovnání vpravo", "align-right", "P", true, C::AlignRight, C::DontPrompt},
-    {"tucne", "Tučný text", "font-bold", "B", false, C::Bold, C::DontPrompt},
-    {"kurziva", "Text kurzívou", "font-italic", "I", false, C::Italic, C::DontPrompt},
-    {"podtrz", "Podtržený text", "font-underline", "U", true, C::Underline, C::DontPrompt},
-    {"odrazky", "Odrážky", "lists-bullets", "•", false, C::BulletedList, C::DontPrompt},
-    {"cisla", "Číslovaný seznam", "visual-numbered", "1.", true, C::NumberedList, C::DontPrompt},
-    {"barva", "Barva textu", "visual-colour", "A", false, C::TextColour, ColourButton},
-    {"barvapoz", "Barva pozadí", "visual-background", "Bg", true, C::BackgroundColour,
+    {"visual.outdent", "ven", "Přisadit blok", "visual-outdent", "<<", false, C::Outdent,
+     C::DontPrompt},
+    {"visual.indent", "dovnitr", "Odsadit blok", "visual-indent", ">>", true, C::Indent,
+     C::DontPrompt},
+    {"visual.alignLeft", "vlevo", "Zarovnání vlevo", "align-left", "L", false, C::AlignLeft,
+     C::DontPrompt},
+    {"visual.alignCentre", "stred", "Zarovnání na střed", "align-center", "S", false,
+     C::AlignCentre, C::DontPrompt},
+    {"visual.alignRight", "vpravo", "Zarovnání vpravo", "align-right", "P", true, C::AlignRight,
+     C::DontPrompt},
+    {"visual.bold", "tucne", "Tučný text", "font-bold", "B", false, C::Bold, C::DontPrompt},
+    {"visual.italic", "kurziva", "Text kurzívou", "font-italic", "I", false, C::Italic,
+     C::DontPrompt},
+    {"visual.underline", "podtrz", "Podtržený text", "font-underline", "U", true, C::Underline,
+     C::DontPrompt},
+    {"visual.bulletedList", "odrazky", "Odrážky", "lists-bullets", "•", false, C::BulletedList,
+     C::DontPrompt},
+    {"visual.numberedList", "cisla", "Číslovaný seznam", "visual-numbered", "1.", true,
+     C::NumberedList, C::DontPrompt},
+    {"visual.textColour", "barva", "Barva textu", "visual-colour", "A", false, C::TextColour,
      ColourButton},
-    {"obrazek", "Vložení/úpravy obrázku", "standard-image", "Ob", false, C::Image,
+    {"visual.backgroundColour", "barvapoz", "Barva pozadí", "visual-background", "Bg", true,
+     C::BackgroundColour, ColourButton},
+    {"visual.image", "obrazek", "Vložení/úpravy obrázku", "standard-image", "Ob", false, C::Image,
      C::DefaultBehaviour},
-    {"url", "Vložení odkazu", "standard-link", "@", false, C::Link, C::DefaultBehaviour},
-    {"zruurl", "Zrušení odkazu", "visual-unlink", "x@", true, C::RemoveLink, C::DontPrompt},
-    {"tabulka", "Vytvoření tabulky", "lists-table-dialog", "T", true, 0, TableWizardButton},
-    {"zpet", "Zpět", "visual-undo", "<-", false, C::Undo, C::DefaultBehaviour},
-    {"vpred", "Zrušit vrácení", "visual-redo", "->", true, C::Redo, C::DefaultBehaviour},
-    {"najdi", "Hledání v textu", "visual-find", "?", false, C::FindText, C::DefaultBehaviour},
+    {"visual.link", "url", "Vložení odkazu", "standard-link", "@", false, C::Link,
+     C::DefaultBehaviour},
+    {"visual.removeLink", "zruurl", "Zrušení odkazu", "visual-unlink", "x@", true, C::RemoveLink,
+     C::DontPrompt},
+    {"visual.tableWizard", "tabulka", "Vytvoření tabulky", "lists-table-dialog", "T", true, 0,
+     TableWizardButton},
+    {"visual.undo", "zpet", "Zpět", "visual-undo", "<-", false, C::Undo, C::DefaultBehaviour},
+    {"visual.redo", "vpred", "Zrušit vrácení", "visual-redo", "->", true, C::Redo,
+     C::DefaultBehaviour},
+    {"visual.find", "najdi", "Hledání v textu", "visual-find", "?", false, C::FindText,
+     C::DefaultBehaviour},
 };
 
 const Button TableButtons[] = {
-    {"vlozr", "Vložit řádek do tabulky", "visual-row-add", "+ř", false, C::InsertRow,
+    {"visual.insertRow", "vlozr", "Vložit řádek do tabulky", "visual-row-add", "+ř", false,
+     C::InsertRow, C::DefaultBehaviour},
+    {"visual.insertColumn", "vlozs", "Vložit sloupec do tabulky", "visual-column-add", "+s", true,
+     C::InsertColumn, C::DefaultBehaviour},
+    {"visual.deleteRow", "smazr", "Zrušit řádek tabulky", "visual-row-delete", "-ř", false,
+     C::DeleteRows, C::DefaultBehaviour},
+    {"visual.deleteColumn", "smazs", "Zrušit sloupec tabulky", "visual-column-delete", "-s", true,
+     C::DeleteColumns, C::DefaultBehaviour},
+    {"visual.splitCell", "rozb", "Rozdělit buňky tabulky", "visual-split", "÷", false, C::SplitCell,
      C::DefaultBehaviour},
-    {"vlozs", "Vložit sloupec do tabulky", "visual-column-add", "+s", true, C::InsertColumn,
-     C::DefaultBehaviour},
-    {"smazr", "Zrušit řádek tabulky", "visual-row-delete", "-ř", false, C::DeleteRows,
-     C::DefaultBehaviour},
-    {"smazs", "Zrušit sloupec tabulky", "visual-column-delete", "-s", true, C::DeleteColumns,
-     C::DefaultBehaviour},
-    {"rozb", "Rozdělit buňky tabulky", "visual-split", "÷", false, C::SplitCell,
-     C::DefaultBehaviour},
-    {"spojb", "Spojit buňky tabulky", "visual-merge", "+", false, C::MergeCells,
-     C::DefaultBehaviour},
+    {"visual.mergeCells", "spojb", "Spojit buňky tabulky", "visual-merge", "+", false,
+     C::MergeCells, C::DefaultBehaviour},
 };
 
 // Commands of the right-click menu by item index; -1 for separators.
@@ -115,21 +135,32 @@ constexpr int twips(int t)
     return t / 15;
 }
 
-// Fills a tool bar with its buttons; each runs its key.
+// Fills a tool bar with its buttons; each runs its command id.
 void fillToolbar(QToolBar* bar, std::span<const Button> buttons,
-                 const std::function<void(const QString&)>& run)
+                 const std::function<void(const QString&)>& run, QHash<QString, QAction*>& actions)
 {
     for (const Button& b : buttons) {
-        const QString key = QString::fromLatin1(b.key);
+        const QString id = QString::fromLatin1(b.id);
         QAction* a =
             bar->addAction(Icons::get(QString::fromLatin1(b.icon), QString::fromUtf8(b.letters)),
                            QString::fromUtf8(b.toolTip));
-        a->setObjectName(key);
+        a->setObjectName(QString::fromLatin1(b.name));
         a->setToolTip(QString::fromUtf8(b.toolTip));
-        QObject::connect(a, &QAction::triggered, bar, [run, key] { run(key); });
+        QObject::connect(a, &QAction::triggered, bar, [run, id] { run(id); });
+        actions.insert(id, a);
         if (b.separatorAfter)
             bar->addSeparator();
     }
+}
+
+const Button* findButton(const QString& id)
+{
+    for (const auto& list :
+         {std::span<const Button>(FormatButtons), std::span<const Button>(TableButtons)})
+        for (const Button& b : list)
+            if (id == QLatin1String(b.id))
+                return &b;
+    return nullptr;
 }
 
 } // namespace
@@ -139,18 +170,24 @@ void VisualPanel::setTableWizardOpener(TableWizardOpener opener)
     tableWizardOpener() = std::move(opener);
 }
 
-VisualPanel::VisualPanel(DocumentWindow* window, VisualEditor* editor, QWidget* parent)
-    : QWidget(parent), m_window(window), m_editor(editor), m_format(new QToolBar(this)),
-      m_table(new QToolBar(this)), m_font(new QComboBox(this)), m_size(new QComboBox(this))
+VisualPanel::VisualPanel(DocumentWindow* window, DocumentViews* views, QWidget* parent)
+    : QWidget(parent), m_window(window), m_views(views), m_editor(window->visualEditor()),
+      m_format(new QToolBar(this)), m_table(new QToolBar(this)), m_font(new QComboBox(this)),
+      m_size(new QComboBox(this))
 {
     setObjectName(QStringLiteral("Picture1"));
     m_format->setObjectName(QStringLiteral("Toolbar1"));
     m_table->setObjectName(QStringLiteral("Toolbar2"));
     m_font->setObjectName(QStringLiteral("FontCombo"));
     m_size->setObjectName(QStringLiteral("VelFontCombo"));
-    const auto run = [this](const QString& key) { runButton(key); };
-    fillToolbar(m_format, FormatButtons, run);
-    fillToolbar(m_table, TableButtons, run);
+    const auto run = [this](const QString& id) { runCommand(id); };
+    fillToolbar(m_format, FormatButtons, run, m_actions);
+    fillToolbar(m_table, TableButtons, run, m_actions);
+    // The buttons are found by id through the program's registry too; each window's
+    // buttons follow its own control, so the registry leaves their state alone.
+    if (ProgramHost* host = window->host())
+        for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+            host->actions().add(it.key(), it.value(), ActionRegistry::OwnState);
     m_table->setEnabled(false);
 
     m_font->addItems(DocumentWindow::FontNames);
@@ -182,10 +219,8 @@ VisualPanel::VisualPanel(DocumentWindow* window, VisualEditor* editor, QWidget* 
     layout->addWidget(m_format);
     layout->addLayout(boxes);
 
-    connect(m_editor, &VisualEditor::keyPressed, this,
-            [this] { m_window->setVisualChanged(true); });
-    connect(m_editor, &VisualEditor::mouseReleased, this,
-            [this] { m_window->setVisualChanged(true); });
+    connect(m_editor, &VisualEditor::keyPressed, m_views, &DocumentViews::markVisualChanged);
+    connect(m_editor, &VisualEditor::mouseReleased, m_views, &DocumentViews::markVisualChanged);
     connect(m_editor, &VisualEditor::clicked, this, [this] {
         updateInTable();
         m_table->setEnabled(m_inTable);
@@ -195,17 +230,14 @@ VisualPanel::VisualPanel(DocumentWindow* window, VisualEditor* editor, QWidget* 
     connect(m_editor, &VisualEditor::contextMenuAction, this, &VisualPanel::onContextMenuAction);
 }
 
-void VisualPanel::runButton(const QString& key)
+QAction* VisualPanel::action(const QString& id) const
 {
-    auto find = [&key](const Button* first, const Button* last) -> const Button* {
-        for (const Button* b = first; b != last; ++b)
-            if (key == QLatin1String(b->key))
-                return b;
-        return nullptr;
-    };
-    const Button* b = find(std::begin(FormatButtons), std::end(FormatButtons));
-    if (!b)
-        b = find(std::begin(TableButtons), std::end(TableButtons));
+    return m_actions.value(id);
+}
+
+void VisualPanel::runCommand(const QString& id)
+{
+    const Button* b = findButton(id);
     if (!b)
         return;
     if (b->option == TableWizardButton) {
@@ -220,7 +252,7 @@ void VisualPanel::runButton(const QString& key)
     m_editor->execCommand(b->command, b->option);
     // Inserting an image changes the page without a key or a click in it.
     if (b->command == C::Image)
-        m_window->setVisualChanged(true);
+        m_views->markVisualChanged();
 }
 
 void VisualPanel::chooseColour(int command)
@@ -235,14 +267,14 @@ void VisualPanel::chooseColour(int command)
 
 void VisualPanel::onFontChosen(int index)
 {
-    if (m_window->visualActive() && m_editor->commandStatus(C::FontName) > 2)
+    if (m_views->visualActive() && m_editor->commandStatus(C::FontName) > 2)
         m_editor->execCommand(C::FontName, C::DontPrompt, m_font->itemText(index));
     returnFocus();
 }
 
 void VisualPanel::onSizeChosen(int index)
 {
-    if (m_window->visualActive())
+    if (m_views->visualActive())
         m_editor->execCommand(C::FontSize, C::DontPrompt, index + 1);
     returnFocus();
 }
@@ -251,7 +283,7 @@ void VisualPanel::returnFocus()
 {
     // The user goes on typing where the caret of the page was; after a dialog the
     // main window takes the keys again.
-    if (!m_window->visualActive())
+    if (!m_views->visualActive())
         return;
     if (QWidget* page = m_editor->inputWidget()) {
         page->window()->activateWindow();

@@ -2,13 +2,16 @@
 
 #include <functional>
 
+#include <QHash>
 #include <QWidget>
 
+class QAction;
 class QComboBox;
 class QToolBar;
 
 namespace Tagomat {
 
+class DocumentViews;
 class DocumentWindow;
 class VisualEditor;
 
@@ -29,7 +32,7 @@ public:
     using TableWizardOpener = std::function<void(DocumentWindow* document)>;
     static void setTableWizardOpener(TableWizardOpener opener);
 
-    VisualPanel(DocumentWindow* window, VisualEditor* editor, QWidget* parent = nullptr);
+    VisualPanel(DocumentWindow* window, DocumentViews* views, QWidget* parent = nullptr);
 
     QToolBar* formatToolbar() const { return m_format; }
     QToolBar* tableToolbar() const { return m_table; }
@@ -38,9 +41,11 @@ public:
     // Whether the caret of the visual editor is in a table, as last asked.
     bool inTable() const { return m_inTable; }
 
-    // Runs a formatting tool bar button by its key ("tucne") or a table tool bar
-    // button ("vlozr").
-    void runButton(const QString& key);
+    // Runs a button of the formatting or the table tool bar by its command id
+    // ("visual.bold", "visual.insertRow"); unknown ids do nothing.
+    void runCommand(const QString& id);
+    // This window's button of a command id, or null.
+    QAction* action(const QString& id) const;
 
 private:
     void chooseColour(int command);
@@ -53,7 +58,9 @@ private:
     void updateInTable();
 
     DocumentWindow* m_window;
+    DocumentViews* m_views;
     VisualEditor* m_editor;
+    QHash<QString, QAction*> m_actions;
     QToolBar* m_format;
     QToolBar* m_table;
     QComboBox* m_font;

@@ -22,6 +22,8 @@ void ActionRegistry::addObject(const QString& id, QObject* object, int needs)
     if (!m_entries.contains(id))
         m_order.append(id);
     Entry& entry = m_entries[id];
+    // Closed windows leave their actions behind as null pointers.
+    entry.objects.removeIf([](const QPointer<QObject>& o) { return o.isNull(); });
     entry.objects.append(object);
     entry.needs = needs;
     apply(entry);
@@ -83,6 +85,8 @@ bool ActionRegistry::allows(int needs) const
 
 void ActionRegistry::apply(const Entry& entry) const
 {
+    if (entry.needs & OwnState)
+        return;
     const bool on = allows(entry.needs);
     for (const QPointer<QObject>& object : entry.objects) {
         if (auto* menu = qobject_cast<QMenu*>(object.data())) {

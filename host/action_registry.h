@@ -29,6 +29,10 @@ public:
         Unlocked = 2,                     // no document shows its preview or visual view in front
         Selection = 4,                    // the active document has a selection
         SourceView = Document | Unlocked, // writes into the active document's source
+        // The owner keeps the enabled state (the visual editor's buttons follow their own
+        // window's control): the registry finds the command but never enables or
+        // disables it.
+        OwnState = 8,
     };
 
     struct State
@@ -52,7 +56,8 @@ public:
     void addMenu(const QString& id, QMenu* menu, int needs);
     void addWidget(const QString& id, QWidget* widget, int needs);
 
-    // The (first) action of a command, or null.
+    // The (first) action of a command, or null. Commands every document window shows
+    // once (the visual editor's buttons) have one action per window: ask the window.
     QAction* action(const QString& id) const;
     QList<QAction*> actionsOf(const QString& id) const;
     QMenu* menu(const QString& id) const;

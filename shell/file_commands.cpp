@@ -4,6 +4,7 @@
 #include "core/documents/documents_service.h"
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
+#include "editor/document_views.h"
 #include "editor/document_window.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
@@ -256,7 +257,7 @@ void MainWindow::checkFilesOnDisk()
         if (!m_documents->changedOnDisk(document))
             continue;
         // A document changed here is left alone: saving it asks before overwriting.
-        if (document->isModified() || doc->nonSourceView())
+        if (document->isModified() || doc->views()->sourceLocked())
             continue;
         const Messages::Answer answer =
             Messages::ask(this, ReloadQuestion.arg(document->path()), Messages::Icon::Question,

@@ -6,6 +6,7 @@
 #include "core/settings/settings_store.h"
 #include "core/settings/settings_writable.h"
 #include "core/tags/tag_commands.h"
+#include "editor/document_views.h"
 #include "editor/document_window.h"
 #include "host/action_registry.h"
 #include "host/commands.h"
@@ -330,7 +331,7 @@ void MainWindow::updateActionState()
     const DocumentWindow* doc = activeDocument();
     ActionRegistry::State state;
     state.document = doc != nullptr;
-    state.unlocked = !doc || !doc->nonSourceView();
+    state.unlocked = !doc || !doc->views()->sourceLocked();
     state.selection = doc && doc->editor()->hasSelectedText();
     m_actions->setState(state);
     // The tag strip is shown only while a document is open.
@@ -346,7 +347,7 @@ void MainWindow::documentStateChanged(DocumentWindow* document)
 bool MainWindow::canWriteToDocument() const
 {
     const DocumentWindow* doc = activeDocument();
-    return doc && !doc->nonSourceView();
+    return doc && !doc->views()->sourceLocked();
 }
 
 bool MainWindow::insertText(const QString& text, int caretBack)
@@ -385,7 +386,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // before any other window is brought forward.
     for (QMdiSubWindow* sub : m_workspace->subWindowList()) {
         auto* doc = qobject_cast<DocumentWindow*>(sub->widget());
-        if (doc && doc->nonSourceView()) {
+        if (doc && doc->views()->sourceLocked()) {
             m_workspace->setActiveSubWindow(sub);
             sub->close();
             event->ignore();

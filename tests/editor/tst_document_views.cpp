@@ -245,17 +245,17 @@ private Q_SLOTS:
         const QString before = doc->editor()->text();
         QVERIFY(!doc->visualEditor()->isCreated()); // made only when first shown
         QVERIFY(showVisual(doc));
-        QVERIFY(doc->nonSourceView());
-        QCOMPARE(doc->lastView(), 2);
-        QVERIFY(doc->visualActive());
+        QVERIFY(doc->views()->sourceLocked());
+        QCOMPARE(doc->views()->currentView(), DocumentViews::VisualTab);
+        QVERIFY(doc->views()->visualActive());
         QVERIFY(mainWindowLocked());
 
         doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
         QCOMPARE(doc->editor()->text(), before);
         QVERIFY(!doc->isModified());
-        QVERIFY(!doc->nonSourceView());
-        QCOMPARE(doc->lastView(), 0);
-        QVERIFY(!doc->visualActive());
+        QVERIFY(!doc->views()->sourceLocked());
+        QCOMPARE(doc->views()->currentView(), DocumentViews::SourceTab);
+        QVERIFY(!doc->views()->visualActive());
         QVERIFY(!mainWindowLocked());
         QVERIFY(m_messages.isEmpty());
     }
@@ -267,10 +267,10 @@ private Q_SLOTS:
         DocumentWindow* doc = open(QStringLiteral("typed.htm"));
         QVERIFY(showVisual(doc));
         VisualEditor* v = doc->visualEditor();
-        QVERIFY(!doc->visualChanged());
+        QVERIFY(!doc->views()->visualChanged());
         QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
                           centreOf(v, QStringLiteral("last")));
-        QVERIFY(doc->visualChanged());
+        QVERIFY(doc->views()->visualChanged());
         QTest::keyClick(v->inputWidget(), Qt::Key_End);
         QTest::keyClick(v->inputWidget(), Qt::Key_X);
         QTRY_VERIFY(v->documentHtml().contains(QStringLiteral("Konecx")));
@@ -279,12 +279,12 @@ private Q_SLOTS:
         doc->tabs()->setCurrentIndex(DocumentViews::PreviewTab);
         QVERIFY(previewLoaded.wait(LoadTimeout));
         QVERIFY(!doc->isModified());
-        QVERIFY(doc->visualChanged());
+        QVERIFY(doc->views()->visualChanged());
 
         doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
         QVERIFY(doc->isModified());
-        QVERIFY(doc->sourceChanged());
-        QVERIFY(!doc->visualChanged());
+        QVERIFY(doc->views()->sourceChanged());
+        QVERIFY(!doc->views()->visualChanged());
         QString expected = Page;
         expected.replace(QStringLiteral("Konec</P>"), QStringLiteral("Konecx</P>"));
         QCOMPARE(doc->editor()->text(), expected);
@@ -299,13 +299,13 @@ private Q_SLOTS:
         QVERIFY(showVisual(doc));
         VisualEditor* v = doc->visualEditor();
         select(v, QStringLiteral("first"), QStringLiteral("all"));
-        doc->views()->panel()->runButton(QStringLiteral("tucne"));
+        doc->views()->panel()->runCommand(QStringLiteral("visual.bold"));
         select(v, QStringLiteral("cell"), QStringLiteral("start"));
         QTRY_VERIFY(v->commandStatus(VisualCommand::InsertRow) > 2);
-        doc->views()->panel()->runButton(QStringLiteral("vlozr"));
+        doc->views()->panel()->runCommand(QStringLiteral("visual.insertRow"));
         QTRY_COMPARE(v->evaluate(QStringLiteral("document.querySelectorAll('tr').length")).toInt(),
                      2);
-        doc->setVisualChanged(true);
+        doc->views()->markVisualChanged();
         doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
 
         const QString text = doc->editor()->text();
@@ -335,16 +335,12 @@ private Q_SLOTS:
             " var i = t.data.indexOf('svete'); var r = document.createRange();"
             " r.setStart(t, i); r.setEnd(t, i + 5);"
             " var s = document.getSelection(); s.removeAllRanges(); s.addRange(r); })()"));
-        doc->views()
-            ->panel()
-            ->formatToolbar()
-            ->findChild<QAction*>(QStringLiteral("tucne"))
-            ->trigger();
+        doc->views()->panel()->action(QStringLiteral("visual.bold"))->trigger();
         QTRY_VERIFY(v->documentHtml().contains(QStringLiteral("<b>svete</b>")));
         // A click in the page is what lets the page's text back into the source; it
         // comes after the change here, so that it cannot move the selection first.
         QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {}, QPoint(20, 20));
-        QTRY_VERIFY(doc->visualChanged());
+        QTRY_VERIFY(doc->views()->visualChanged());
         doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
         QString expected = before;
         expected.replace(QStringLiteral("Ahoj svete"), QStringLiteral("Ahoj <b>svete</b>"));
@@ -361,7 +357,7 @@ private Q_SLOTS:
         QVERIFY(showVisual(doc));
         VisualEditor* v = doc->visualEditor();
         select(v, QStringLiteral("first"), QStringLiteral("all"));
-        panel->formatToolbar()->findChild<QAction*>(QStringLiteral("tucne"))->trigger();
+        panel->action(QStringLiteral("visual.bold"))->trigger();
         QTRY_VERIFY(v->documentHtml().contains(QStringLiteral("<b>Příliš &amp; dost</b>")));
         // The status is kept current by the page: asking for it needs no wait.
         QTRY_COMPARE(v->commandStatus(VisualCommand::Bold), VisualCommand::Latched);
@@ -375,9 +371,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("list");
-        QTest::newRow("bulleted") << "odrazky"
+        QTest::newRow("bulleted") << "visual.bulletedList"
                                   << "<ul><li>Konec</li></ul>";
-        QTest::newRow("numbered") << "cisla"
+        QTest::newRow("numbered") << "visual.numberedList"
                                   << "<ol><li>Konec</li></ol>";
     }
     void listReplacesItsParagraph()
@@ -390,7 +386,7 @@ private Q_SLOTS:
         QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
                           centreOf(v, QStringLiteral("last")));
         QTRY_VERIFY(selectionTouches(v, QStringLiteral("last")));
-        doc->views()->panel()->runButton(button);
+        doc->views()->panel()->runCommand(button);
         QTRY_VERIFY(v->documentHtml().contains(list));
         const QString html = v->documentHtml();
         QVERIFY2(!html.contains(QStringLiteral("<p id=\"last\">")), qPrintable(html));
@@ -476,7 +472,7 @@ private Q_SLOTS:
         VisualEditor* v = doc->visualEditor();
         select(v, QStringLiteral("link"), where);
         QTRY_VERIFY(v->commandStatus(VisualCommand::RemoveLink) > 2);
-        doc->views()->panel()->runButton(QStringLiteral("zruurl"));
+        doc->views()->panel()->runCommand(QStringLiteral("visual.removeLink"));
         QTRY_VERIFY(!v->documentHtml().contains(QStringLiteral("<a ")));
         QVERIFY(v->documentHtml().contains(
             QStringLiteral("<p id=\"first\">Jdi <b id=\"link\">sem</b> hned</p>")));
@@ -492,10 +488,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("entered");
         QTest::addColumn<QString>("result");
         QTest::newRow("link") << "link"
-                              << "url" << QStringList{"a.htm"} << QStringList{"b.htm"}
+                              << "visual.link" << QStringList{"a.htm"} << QStringList{"b.htm"}
                               << "<a id=\"link\" href=\"b.htm\">sem</a>";
         QTest::newRow("image") << "pic"
-                               << "obrazek" << QStringList{"pic.png", "20", "30", "Obrázek"}
+                               << "visual.image" << QStringList{"pic.png", "20", "30", "Obrázek"}
                                << QStringList{"jiny.png", "40", "", "Jiný"}
                                << "<img id=\"pic\" src=\"jiny.png\" width=\"40\" alt=\"Jiný\">";
     }
@@ -531,7 +527,7 @@ private Q_SLOTS:
             dialog->accept();
         });
         answer.start(20);
-        doc->views()->panel()->runButton(button);
+        doc->views()->panel()->runCommand(button);
         QCOMPARE(seen, shown);
         QTRY_VERIFY2(v->documentHtml().contains(result), qPrintable(v->documentHtml()));
     }
@@ -577,7 +573,7 @@ private Q_SLOTS:
         QFile f(saved);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(decodeDocument(f.readAll()).text, v->parsedHtml(page));
-        doc->setVisualChanged(true);
+        doc->views()->markVisualChanged();
         doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
         QCOMPARE(doc->editor()->text(), page);
     }
@@ -620,7 +616,7 @@ private Q_SLOTS:
             }
         });
         answer.start(20);
-        doc->views()->panel()->runButton(QStringLiteral("barva"));
+        doc->views()->panel()->runCommand(QStringLiteral("visual.textColour"));
         QTRY_VERIFY(v->documentHtml().contains(QStringLiteral("color=\"#123456\"")));
     }
 
@@ -629,8 +625,8 @@ private Q_SLOTS:
     void typingGoesOnAfterTheToolBar_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::newRow("text colour") << "barva";
-        QTest::newRow("background colour") << "barvapoz";
+        QTest::newRow("text colour") << "visual.textColour";
+        QTest::newRow("background colour") << "visual.backgroundColour";
         QTest::newRow("font size") << "size";
         QTest::newRow("font name") << "font";
     }
@@ -662,7 +658,7 @@ private Q_SLOTS:
                 }
             });
             answer.start(20);
-            panel->runButton(control);
+            panel->runCommand(control);
         }
         QTRY_VERIFY(QApplication::focusWidget() == v->inputWidget());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xy"));
@@ -718,7 +714,7 @@ private Q_SLOTS:
         QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
                           centreOf(v, QStringLiteral("cell")));
         QTRY_VERIFY(tableBar->isEnabled());
-        QVERIFY(doc->visualChanged()); // every mouse button counts as a change
+        QVERIFY(doc->views()->visualChanged()); // every mouse button counts as a change
         QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
                           centreOf(v, QStringLiteral("last")));
         QTRY_VERIFY(!tableBar->isEnabled());
@@ -747,8 +743,8 @@ private Q_SLOTS:
         QCOMPARE(m_messages[0].text, EditErrorText);
         QCOMPARE(m_messages[0].icon, Messages::Icon::Exclamation);
         QCOMPARE(doc->tabs()->currentIndex(), int(DocumentViews::SourceTab));
-        QVERIFY(!doc->nonSourceView());
-        QVERIFY(!doc->visualActive());
+        QVERIFY(!doc->views()->sourceLocked());
+        QVERIFY(!doc->views()->visualActive());
         QVERIFY(!mainWindowLocked());
         QCOMPARE(doc->editor()->text(), before);
     }
@@ -768,8 +764,8 @@ private Q_SLOTS:
                  QStringLiteral("Změněný text"));
         QCOMPARE(m_messages.size(), 1);
         QVERIFY(m_messages[0].text.startsWith(QStringLiteral("Dokumenty typu *.php")));
-        QCOMPARE(doc->lastView(), 1);
-        QVERIFY(doc->nonSourceView());
+        QCOMPARE(doc->views()->currentView(), DocumentViews::PreviewTab);
+        QVERIFY(doc->views()->sourceLocked());
         QVERIFY(mainWindowLocked());
         doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
         QVERIFY(!mainWindowLocked());

@@ -1,6 +1,7 @@
 #include "../support/main_window_fixture.h"
 #include "../support/test_files.h"
 #include "core/settings/settings_store.h"
+#include "editor/document_views.h"
 #include "editor/document_window.h"
 #include "platform/find_dialog.h"
 #include "platform/source_editor.h"
@@ -197,7 +198,7 @@ private Q_SLOTS:
         const QColor unchanged = doc->palette().color(QPalette::Window);
         doc->editor()->replaceSelectedText("x");
         QVERIFY(doc->isModified());
-        QVERIFY(doc->sourceChanged());
+        QVERIFY(doc->views()->sourceChanged());
         QCOMPARE(doc->palette().color(QPalette::Window), QColor(255, 0, 0));
         doc->clearModified();
         QCOMPARE(doc->palette().color(QPalette::Window), unchanged);
@@ -377,11 +378,12 @@ private Q_SLOTS:
     void documentInAnotherViewCannotClose()
     {
         DocumentWindow* doc = newDocument();
-        doc->setNonSourceView(true);
+        doc->tabs()->setCurrentIndex(DocumentViews::PreviewTab);
+        m_log.clear();
         QVERIFY(!m_main->workspace()->activeSubWindow()->close());
         QCOMPARE(m_log.texts(), QStringList{QStringLiteral(
                                     "Pro zavření souboru nejprve přepněte do záložky HTML")});
-        doc->setNonSourceView(false);
+        doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
     }
 
     void gotoLine()

@@ -3,6 +3,8 @@
 // to another document unlocks them.
 #include "../support/main_window_fixture.h"
 #include "core/tags/tag_commands.h"
+#include "editor/document_views.h"
+#include "editor/visual_panel.h"
 #include "host/commands.h"
 #include "platform/source_editor.h"
 #include "shell/tag_action_runner.h"
@@ -148,6 +150,30 @@ private Q_SLOTS:
             QTest::keyClicks(doc->editor()->keyTarget(), QStringLiteral("abc"));
             QVERIFY(doc->editor()->text() != before);
         }
+    }
+
+    // The visual editor's buttons are found by id, one per document window; the registry
+    // leaves their state to their own window, so locking the sources (a preview in
+    // front) does not grey them, and a closed window's buttons leave the registry.
+    void visualButtonsAreFoundByIdPerWindow()
+    {
+        DocumentWindow* first = documentWithText();
+        DocumentWindow* second = documentWithText();
+        const QString bold = QStringLiteral("visual.bold");
+        QAction* firstBold = first->views()->panel()->action(bold);
+        QAction* secondBold = second->views()->panel()->action(bold);
+        QVERIFY(firstBold && secondBold && firstBold != secondBold);
+        QCOMPARE(m_main->actions().actionsOf(bold), (QList<QAction*>{firstBold, secondBold}));
+        QVERIFY(first->views()->panel()->action(QStringLiteral("visual.mergeCells")));
+
+        second->tabs()->setCurrentIndex(PreviewTab);
+        QVERIFY(!enabled("file.save"));
+        QVERIFY(firstBold->isEnabled() && secondBold->isEnabled());
+        second->tabs()->setCurrentIndex(0);
+
+        first->clearModified();
+        QVERIFY(qobject_cast<QMdiSubWindow*>(first->parentWidget())->close());
+        QTRY_COMPARE(m_main->actions().actionsOf(bold), QList<QAction*>{secondBold});
     }
 
     // Closing the program while a document shows its preview says once why it cannot
