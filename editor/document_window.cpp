@@ -2,10 +2,12 @@
 
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_service.h"
+#include "core/syntax/hot_keys.h"
 #include "core/views/caret_status.h"
 #include "editor/document_views.h"
 #include "editor/editor_setup.h"
 #include "editor/goto_line_dialog.h"
+#include "host/action_registry.h"
 #include "host/program_host.h"
 #include "platform/colour_number.h"
 #include "platform/messages.h"
@@ -72,6 +74,16 @@ DocumentWindow::DocumentWindow(ProgramHost* host, Document* document, QWidget* p
     // A new line gets the line break the document came with.
     m_editor->setLfLineEnds(m_document->usesLfOnly());
     m_views = new DocumentViews(this);
+    // A hot key runs its command in this editor when the program's command of the same
+    // id may run in this window's state (a writer not while the source is hidden).
+    if (m_host)
+        m_editor->setCommandRunner([this](EditorCommand command) {
+            const std::optional<int> needs = m_host->actions().needsOf(editorCommandId(command));
+            const ActionRegistry::State own{true, !m_views->sourceLocked(),
+                                            m_editor->hasSelectedText()};
+            if (needs && ActionRegistry::allows(*needs, own))
+                m_editor->runCommand(command);
+        });
     // The go-to-line hot key asks for the line in the go-to-line dialog.
     connect(m_editor, &SourceEditor::goToLineRequested, this, [this] {
         auto* dialog = new GotoLineDialog(

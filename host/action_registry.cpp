@@ -74,13 +74,26 @@ QStringList ActionRegistry::ids() const
 
 bool ActionRegistry::allows(int needs) const
 {
-    if ((needs & Document) && !m_state.document)
+    return allows(needs, m_state);
+}
+
+bool ActionRegistry::allows(int needs, const State& state)
+{
+    if ((needs & Document) && !state.document)
         return false;
-    if ((needs & Unlocked) && !m_state.unlocked)
+    if ((needs & Unlocked) && !state.unlocked)
         return false;
-    if ((needs & Selection) && !m_state.selection)
+    if ((needs & Selection) && !state.selection)
         return false;
     return true;
+}
+
+std::optional<int> ActionRegistry::needsOf(const QString& id) const
+{
+    const auto it = m_entries.constFind(id);
+    if (it == m_entries.constEnd())
+        return std::nullopt;
+    return it->needs;
 }
 
 void ActionRegistry::apply(const Entry& entry) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QHash>
 #include <QList>
@@ -67,6 +68,11 @@ public:
     // Sets the state and enables or disables every action, menu and widget by it.
     void setState(const State& state);
     bool allows(int needs) const;
+    // Whether a command with these needs may run in a given state (a window asks for
+    // its own, as its editor's hot keys do).
+    static bool allows(int needs, const State& state);
+    // What a command needs, when it is registered.
+    std::optional<int> needsOf(const QString& id) const;
 
 private:
     struct Entry

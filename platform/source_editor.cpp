@@ -599,6 +599,11 @@ bool SourceEditor::goToLine(int line)
     return true;
 }
 
+void SourceEditor::setCommandRunner(CommandRunner runner)
+{
+    m_commandRunner = std::move(runner);
+}
+
 void SourceEditor::runCommand(EditorCommand command)
 {
     QsciScintilla* sci = view();
@@ -1092,7 +1097,10 @@ bool SourceEditor::handleKey(View& view, QEvent* event)
     if (consumed)
         return true;
     if (const auto command = hotKeyCommand(key)) {
-        runCommand(*command);
+        if (m_commandRunner)
+            m_commandRunner(*command);
+        else
+            runCommand(*command);
         return true;
     }
     return false;

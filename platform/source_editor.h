@@ -2,6 +2,7 @@
 
 #include "core/syntax/editor_settings.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -115,9 +116,14 @@ public:
     // Replaces the selection when it is a match of the text; false otherwise.
     bool replaceCurrent(const QString& what, const QString& with, bool caseSensitive);
     bool goToLine(int line); // from 1; false when there is no such line
-    // Runs an editor command, as a hot key bound to it does. The go-to-line command
-    // asks for its line through goToLineRequested.
+    // Runs an editor command. The go-to-line command asks for its line through
+    // goToLineRequested.
     void runCommand(EditorCommand command);
+    // What a hot key does: by default it runs its command here; a window that keeps
+    // its commands elsewhere (the program's registry, which knows whether a command
+    // may run now) hands them on instead.
+    using CommandRunner = std::function<void(EditorCommand)>;
+    void setCommandRunner(CommandRunner runner);
 
     void cut();
     void copy();
@@ -239,6 +245,7 @@ private:
     // The first view, then the view above it and the view left of it.
     std::vector<View> m_views;
     QsciScintilla* m_current = nullptr;
+    CommandRunner m_commandRunner;
     std::unique_ptr<AccessibilityWatch> m_accessibility;
 
     EditorSettings m_settings;

@@ -2,6 +2,7 @@
 
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
+#include "core/syntax/hot_keys.h"
 #include "editor/document_window.h"
 #include "editor/goto_line_dialog.h"
 #include "host/action_registry.h"
@@ -155,6 +156,20 @@ void MainWindow::buildMainToolbar()
         QStringLiteral("Jdi na řádek č. ..."), QStringLiteral("#"), Need::SourceView,
         [this] { showGotoLine(); });
     tb->addSeparator();
+    // The editor's other commands, which its hot keys run: under the same ids, with no
+    // button. Copying reads the source; the others change it or move in it.
+    for (quint16 n = 1; n <= LastEditorCommand; ++n) {
+        const auto command = static_cast<EditorCommand>(n);
+        const QString id = editorCommandId(command);
+        if (m_actions->action(id))
+            continue;
+        m_actions->add(id, editorCommandName(command),
+                       command == EditorCommand::SelectAll ? Need::Document : Need::SourceView,
+                       [this, command] {
+                           if (DocumentWindow* doc = activeDocument())
+                               doc->editor()->runCommand(command);
+                       });
+    }
     add(QStringLiteral("view.browser"), QStringLiteral("browser"),
         QStringLiteral("Náhled přes defaultní prohlížeč systému"), QStringLiteral("www"),
         Need::Always, [this] {

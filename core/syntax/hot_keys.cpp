@@ -94,6 +94,34 @@ QString editorCommandName(EditorCommand command)
     return index >= 0 && index < LastEditorCommand ? QString::fromUtf8(names[index]) : QString();
 }
 
+QString editorCommandId(EditorCommand command)
+{
+    static const char* const ids[LastEditorCommand] = {
+        "edit.cut",
+        "edit.copy",
+        "edit.paste",
+        "edit.undo",
+        "edit.redo",
+        "edit.selectAll",
+        "edit.find",
+        "edit.findNext",
+        "edit.findPrevious",
+        "edit.replace",
+        "edit.goToLine",
+        "edit.deleteLine",
+        "edit.duplicateLine",
+        "edit.lowerCase",
+        "edit.upperCase",
+        "edit.toggleOvertype",
+        "edit.toggleBookmark",
+        "edit.nextBookmark",
+        "edit.previousBookmark",
+        "edit.clearBookmarks",
+    };
+    const auto index = static_cast<int>(command) - 1;
+    return index >= 0 && index < LastEditorCommand ? QString::fromLatin1(ids[index]) : QString();
+}
+
 HotKeyTable HotKeyTable::defaults()
 {
     HotKeyTable table;

@@ -39,6 +39,9 @@ inline constexpr quint16 LastEditorCommand = 20;
 
 // What a command does, in Czech, as the properties dialog shows it.
 QString editorCommandName(EditorCommand command);
+// The id of the program's command that a hot key of the editor runs ("edit.cut",
+// "edit.duplicateLine"); empty for a number that is no command.
+QString editorCommandId(EditorCommand command);
 
 struct HotKey
 {

@@ -2,6 +2,7 @@
 // showing its preview or visual view locks every writer of its source, and switching
 // to another document unlocks them.
 #include "../support/main_window_fixture.h"
+#include "core/syntax/hot_keys.h"
 #include "core/tags/tag_commands.h"
 #include "editor/document_views.h"
 #include "editor/visual_panel.h"
@@ -174,6 +175,39 @@ private Q_SLOTS:
         first->clearModified();
         QVERIFY(qobject_cast<QMdiSubWindow*>(first->parentWidget())->close());
         QTRY_COMPARE(m_main->actions().actionsOf(bold), QList<QAction*>{secondBold});
+    }
+
+    // Every command an editor hot key can run is a command of the registry: the id
+    // runs it on the active document, and the hot keys ask its needs.
+    void editorCommandsRunByTheirIds_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("upper case") << "edit.upperCase"
+                                    << "abc"
+                                    << "ABC";
+        QTest::newRow("lower case") << "edit.lowerCase"
+                                    << "ABC"
+                                    << "abc";
+        QTest::newRow("delete line") << "edit.deleteLine"
+                                     << "abc"
+                                     << "";
+    }
+    void editorCommandsRunByTheirIds()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        for (quint16 n = 1; n <= LastEditorCommand; ++n) {
+            const QString each = editorCommandId(static_cast<EditorCommand>(n));
+            QVERIFY2(m_main->actions().action(each), qPrintable(each));
+        }
+        DocumentWindow* doc = m_main->newDocument();
+        doc->editor()->setText(before);
+        doc->editor()->selectAll();
+        m_main->actions().action(id)->trigger();
+        QCOMPARE(doc->editor()->text(), after);
     }
 
     // Closing the program while a document shows its preview says once why it cannot
