@@ -22,14 +22,24 @@ SplashWindow::SplashWindow(bool about, QWidget* parent)
         m_ok->setDefault(true);
         connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     } else {
+        // A coarse timer may end up to a twentieth early or late; the splash is on
+        // screen for its full time, counted from when it is shown.
         m_timer = new QTimer(this);
         m_timer->setSingleShot(true);
+        m_timer->setTimerType(Qt::PreciseTimer);
         m_timer->setInterval(ShowMilliseconds);
         connect(m_timer, &QTimer::timeout, this, [this] {
-            m_timer->stop();
             close();
             Q_EMIT finished();
         });
+    }
+}
+
+void SplashWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_timer && !m_shownOnce) {
+        m_shownOnce = true;
         m_timer->start();
     }
 }

@@ -8,7 +8,7 @@ class QTimer;
 namespace Tagomat {
 
 // The splash window: a picture with the version texts. At start it closes itself
-// after 2000 ms; as "O programu" it waits for its "&Ok" button.
+// 2000 ms after it is shown; as "O programu" it waits for its "&Ok" button.
 class SplashWindow : public QDialog
 {
     Q_OBJECT
@@ -26,10 +26,12 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QTimer* m_timer = nullptr;
     QPushButton* m_ok = nullptr;
+    bool m_shownOnce = false;
 };
 
 } // namespace Tagomat

@@ -12,6 +12,7 @@
 #include "shell/splash_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -106,13 +107,19 @@ private Q_SLOTS:
 
     void splashClosesItself()
     {
+        // Counted from the show, never ending early (a coarse timer ends up to 100 ms
+        // early); the time before the show (the main window being built) is not counted.
         SplashWindow splash(false);
-        bool finished = false;
-        connect(&splash, &SplashWindow::finished, [&] { finished = true; });
+        QTest::qWait(300);
+        QElapsedTimer clock;
+        qint64 shownFor = -1;
+        connect(&splash, &SplashWindow::finished, [&] { shownFor = clock.elapsed(); });
+        clock.start();
         splash.show();
-        QTest::qWait(1500);
-        QVERIFY(!finished);
-        QTRY_VERIFY_WITH_TIMEOUT(finished, 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(shownFor >= 0, 4000);
+        QVERIFY2(shownFor >= SplashWindow::ShowMilliseconds, qPrintable(QString::number(shownFor)));
+        QVERIFY2(shownFor < SplashWindow::ShowMilliseconds + 500,
+                 qPrintable(QString::number(shownFor)));
         QVERIFY(!splash.isVisible());
     }
 
