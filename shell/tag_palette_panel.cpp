@@ -1,6 +1,8 @@
 #include "shell/tag_palette_panel.h"
 
 #include "core/tags/tag_palettes.h"
+#include "host/action_registry.h"
+#include "host/program_host.h"
 #include "shell/tag_action_runner.h"
 
 #include <functional>
@@ -53,7 +55,13 @@ TagPalettePanel::TagPalettePanel(ProgramHost* host, QWidget* parent)
             layout->setSpacing(2);
             m_tabs->addTab(page, palette.tabCaption);
         }
-        page->layout()->addWidget(makeList(palette));
+        QListWidget* list = makeList(palette);
+        page->layout()->addWidget(list);
+        // A palette writes into the active document's source: it is greyed while there
+        // is none or while the source is hidden behind another view.
+        if (m_host)
+            m_host->actions().addWidget(QStringLiteral("palette.") + palette.name, list,
+                                        ActionRegistry::SourceView);
     }
 
     auto* layout = new QVBoxLayout(this);

@@ -48,6 +48,12 @@ private:
         return doc;
     }
 
+    QListWidget* palette() const
+    {
+        auto* palettes = m_main->findChild<TagPalettePanel*>();
+        return palettes ? palettes->list(QStringLiteral("List1")) : nullptr;
+    }
+
     bool enabled(const char* id) const
     {
         const QString name = QLatin1String(id);
@@ -74,12 +80,14 @@ private Q_SLOTS:
         for (const char* id : {"menu.file", "menu.windows", "menu.tools", "menu.settings",
                                "menu.edit", "file.save", "file.saveAs", "menu.insert"})
             QVERIFY2(!enabled(id), id);
+        QVERIFY(!palette()->isEnabled());
 
         m_main->workspace()->activateNextSubWindow();
         QVERIFY(m_main->activeDocument() != shown);
         for (const char* id : {"menu.file", "menu.windows", "menu.tools", "menu.settings",
                                "menu.edit", "file.save", "file.saveAs", "menu.insert"})
             QVERIFY2(enabled(id), id);
+        QVERIFY(palette()->isEnabled());
 
         m_main->workspace()->activateNextSubWindow();
         QCOMPARE(m_main->activeDocument(), shown);
