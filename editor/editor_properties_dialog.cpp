@@ -509,8 +509,10 @@ void EditorPropertiesDialog::changed()
 
 void EditorPropertiesDialog::apply()
 {
-    m_editor->applySettings(m_settings);
-    m_editor->setLanguage(m_settings.jaksynt);
+    if (m_editor) {
+        m_editor->applySettings(m_settings);
+        m_editor->setLanguage(m_settings.jaksynt);
+    }
     HotKeys::instance().setTable(m_hotKeys);
 }
 
@@ -522,18 +524,29 @@ void EditorPropertiesDialog::accept()
 
 void registerEditorSettings()
 {
-    Commands::setHandler(Commands::EditorSettings, [](ProgramHost* host, int) {
-        QPointer<DocumentWindow> document = host ? host->activeDocument() : nullptr;
-        if (!document)
-            return;
-        {
-            EditorPropertiesDialog dialog(document->editor(), host->hostWindow());
-            dialog.exec();
-        }
-        // The window stores what its editor now has, whichever way the dialog closed.
-        if (document)
-            document->saveEditorSettings();
-    });
+    // The command runs the dialog modally; once it closes, whichever way, the window
+    // stores what its editor now has.
+    Commands::setWindow(
+        Commands::EditorSettings, WindowOpening::Modal,
+        [](ProgramHost* host, WindowOpening opening) {
+            QPointer<DocumentWindow> document = host ? host->activeDocument() : nullptr;
+            if (!document)
+                return;
+            auto* dialog = new EditorPropertiesDialog(
+                document->editor(),
+                opening == WindowOpening::ModelessUnowned ? nullptr : host->hostWindow());
+            QObject::connect(dialog, &QDialog::finished, dialog, [document] {
+                if (document)
+                    document->saveEditorSettings();
+            });
+            if (opening == WindowOpening::Modal) {
+                dialog->exec();
+                delete dialog;
+                return;
+            }
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->show();
+        });
 }
 
 } // namespace Tagomat

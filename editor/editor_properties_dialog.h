@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 
 class QCheckBox;
 class QColorDialog;
@@ -87,7 +88,8 @@ private:
     void removeKeys();
     void changed();
 
-    SourceEditor* m_editor;
+    // The editor may go while the dialog is open without modality.
+    QPointer<SourceEditor> m_editor;
     EditorSettings m_settings;
     HotKeyTable m_hotKeys;
 

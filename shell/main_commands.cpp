@@ -3,7 +3,6 @@
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
 #include "editor/document_window.h"
-#include "editor/goto_line_dialog.h"
 #include "host/action_registry.h"
 #include "host/commands.h"
 #include "platform/icons.h"
@@ -400,13 +399,7 @@ void MainWindow::showEditMenu(const QPoint& globalPos)
 
 void MainWindow::showGotoLine()
 {
-    if (!m_gotoLine) {
-        m_gotoLine = new GotoLineDialog([this] { return activeDocument(); }, this);
-        m_gotoLine->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    m_gotoLine->show();
-    m_gotoLine->raise();
-    m_gotoLine->activateWindow();
+    Commands::run(this, Commands::GotoLine);
 }
 
 void MainWindow::showEditorSettings()
