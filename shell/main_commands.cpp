@@ -46,6 +46,9 @@ QToolButton* MainWindow::addDropDown(const QString& toolTip, QMenu* menu, const 
     auto* main = new QAction(Icons::get(icon, toolTip.left(1)), toolTip, button);
     main->setToolTip(toolTip);
     button->setDefaultAction(main);
+    // A screen reader reads the tool tip as it stands: the name Qt takes from the
+    // button's text drops a "...".
+    button->setAccessibleName(toolTip);
     button->setMenu(menu);
     button->setPopupMode(QToolButton::MenuButtonPopup);
     connect(main, &QAction::triggered, this, [this] { Messages::notice(this, DropDownMessage); });
@@ -63,6 +66,9 @@ void MainWindow::buildMainToolbar()
         QAction* a = tb->addAction(Icons::get(name, label), tip);
         a->setObjectName(QStringLiteral("tb_") + name);
         a->setToolTip(tip);
+        // Named by the tool tip as it stands: the name taken from the text drops a "...".
+        if (QWidget* button = tb->widgetForAction(a))
+            button->setAccessibleName(tip);
         connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
         m_actions->add(id, a, needs);
         return a;
