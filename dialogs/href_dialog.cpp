@@ -29,7 +29,7 @@ HrefDialog::HrefDialog(QWidget* parent)
     layout->addLayout(
         buttonRow({makeCloseButton(text(HrefTexts::Close)),
                    makeHelpButton(text(HrefTexts::HelpSuffix), text(HrefTexts::HelpText))}));
-    // Enter applies the frame whose field it is pressed in (see the frames), so no
+    // Enter applies the frame whose control it is pressed in (applyOnEnter), so no
     // button of the dialog answers it, "Storno" least of all.
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);
@@ -66,9 +66,7 @@ QWidget* HrefDialog::makeFileFrame()
     // Tab reads the frame to its end, browse button and apply button included, before
     // the next frame's field.
     setTabChain({m_path, browseButton, m_withAnchor, m_fileAnchor, applyButton, m_anchorLink});
-    // Enter in a field of the frame applies the frame.
-    for (QLineEdit* field : {m_path, m_fileAnchor})
-        connect(field, &QLineEdit::returnPressed, applyButton, &QPushButton::click);
+    applyOnEnter(frame, applyButton);
 
     // The browse button is read right after the path it fills.
     auto* pathRow = new QHBoxLayout;
@@ -91,7 +89,7 @@ QWidget* HrefDialog::makeNameFrame(const char* caption, QLineEdit* field, const 
     QPushButton* applyButton = makeApplyButton(text(HrefTexts::Apply), false);
     applyButton->setObjectName(QLatin1String(applyName));
     connect(applyButton, &QPushButton::clicked, this, applySlot);
-    connect(field, &QLineEdit::returnPressed, applyButton, &QPushButton::click);
+    applyOnEnter(frame, applyButton);
     setTabChain({field, applyButton});
     auto* row = new QHBoxLayout(frame);
     row->addWidget(field, 1);

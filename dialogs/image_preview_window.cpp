@@ -46,7 +46,6 @@ QPushButton* button(const char* caption, const char* objectName, QWidget* parent
 {
     auto* b = new QPushButton(text(caption), parent);
     b->setObjectName(QLatin1String(objectName));
-    b->setAutoDefault(false);
     return b;
 }
 
@@ -80,6 +79,8 @@ ImagePreviewWindow::ImagePreviewWindow(QWidget* parent)
     QPushButton* information = button(ImageTexts::InformationButton, "information", this);
     connect(information, &QPushButton::clicked, this, &ImagePreviewWindow::toggleInformation);
     QPushButton* passOnButton = button(ImageTexts::PassOnButton, "passOn", this);
+    // Enter passes the picture on, unless a button has the focus: that one is pressed.
+    passOnButton->setDefault(true);
     connect(passOnButton, &QPushButton::clicked, this, &ImagePreviewWindow::passOn);
     QPushButton* close = button(ImageTexts::PreviewClose, "close", this);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

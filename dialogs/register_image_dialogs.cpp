@@ -19,7 +19,9 @@ namespace {
 const QString InfoEntryName = QStringLiteral("mnuObrInfo");
 const QString InfoEntryId = QStringLiteral("tools.imageInfo");
 
-void chooseAndShowImageInfo(ProgramHost* host)
+// The window is always without modality and owned by the main window, as the explorer
+// panel opens it.
+void chooseAndShowImageInfo(ProgramHost* host, WindowOpening)
 {
     QWidget* window = host->hostWindow();
     FileDialogs::Request request;
@@ -37,8 +39,9 @@ void addImageInfoEntry(ProgramHost* host)
     if (!menu || actions.action(InfoEntryId))
         return;
     menu->addSeparator();
-    QAction* entry = actions.add(InfoEntryId, QString::fromUtf8(ImageTexts::InfoMenuEntry),
-                                 ActionRegistry::Always, [host] { chooseAndShowImageInfo(host); });
+    QAction* entry = actions.add(
+        InfoEntryId, QString::fromUtf8(ImageTexts::InfoMenuEntry), ActionRegistry::Always,
+        [host] { chooseAndShowImageInfo(host, WindowOpening::ModelessOwned); });
     entry->setObjectName(InfoEntryName);
     menu->addAction(entry);
 }
@@ -49,7 +52,8 @@ void registerImageDialogs()
 {
     TagWindows::registerOpener(TagWindow::FrmObraz, tagDialogOpener<ImageDialog>());
     TagWindows::registerOpener(TagWindow::FrmZmobr, tagDialogOpener<RolloverDialog>());
-    TagWindows::registerMenuHook(QStringLiteral("frmObrPrew"), addImageInfoEntry);
+    TagWindows::registerMenuHook(QStringLiteral("frmObrPrew"), addImageInfoEntry,
+                                 chooseAndShowImageInfo);
 }
 
 } // namespace Tagomat

@@ -38,6 +38,11 @@ void keepAtEnd(QMenu* menu, QAction* separator, QAction* entry)
     menu->addAction(entry);
 }
 
+void openDivDialog(ProgramHost* host, WindowOpening opening)
+{
+    tagDialogOpener<DivDialog>()(host, TagAction::openWindow(TagWindow::None, opening));
+}
+
 void addDivEntry(ProgramHost* host)
 {
     ActionRegistry& actions = host->actions();
@@ -45,12 +50,9 @@ void addDivEntry(ProgramHost* host)
     if (!menu || actions.action(DivEntryId))
         return;
     QAction* separator = menu->addSeparator();
-    QAction* entry = actions.add(DivEntryId, QString::fromUtf8(DivTexts::MenuEntry),
-                                 ActionRegistry::SourceView, [host] {
-                                     auto* dialog = new DivDialog(host->hostWindow());
-                                     dialog->setHost(host);
-                                     showTagDialog(dialog, WindowOpening::Modal);
-                                 });
+    QAction* entry =
+        actions.add(DivEntryId, QString::fromUtf8(DivTexts::MenuEntry), ActionRegistry::SourceView,
+                    [host] { openDivDialog(host, WindowOpening::Modal); });
     entry->setObjectName(DivEntryName);
     menu->addAction(entry);
     QObject::connect(menu, &QMenu::aboutToShow, menu,
@@ -72,7 +74,7 @@ void registerTextDialogs()
     registerOpener(TagWindow::FrmSezn, tagDialogOpener<ListDialog>());
     registerOpener(TagWindow::FrmMarque, tagDialogOpener<MarqueeDialog>());
     registerOpener(TagWindow::FrmZmTxt, tagDialogOpener<TextChangeDialog>());
-    TagWindows::registerMenuHook(QStringLiteral("frmDiv"), addDivEntry);
+    TagWindows::registerMenuHook(QStringLiteral("frmDiv"), addDivEntry, openDivDialog);
 }
 
 } // namespace Tagomat

@@ -10,8 +10,10 @@
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -99,6 +101,50 @@ void TagDialog::setTabChain(std::initializer_list<QWidget*> widgets)
             QWidget::setTabOrder(previous, w);
         previous = w;
     }
+}
+
+namespace {
+
+// Presses a button for Enter pressed in a frame and left unhandled by its control.
+class FrameEnter : public QObject
+{
+public:
+    FrameEnter(QWidget* frame, QPushButton* apply) : QObject(frame), m_frame(frame), m_apply(apply)
+    {
+        frame->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_frame && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                QWidget* focus = QApplication::focusWidget();
+                auto* button = qobject_cast<QAbstractButton*>(focus);
+                if (button &&
+                    (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) &&
+                    m_frame->isAncestorOf(button))
+                    button->click();
+                else if (m_apply->isEnabled())
+                    m_apply->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_frame;
+    QPushButton* m_apply;
+};
+
+} // namespace
+
+void TagDialog::applyOnEnter(QWidget* frame, QPushButton* apply)
+{
+    new FrameEnter(frame, apply);
 }
 
 QHBoxLayout* TagDialog::buttonRow(std::initializer_list<QPushButton*> buttons)

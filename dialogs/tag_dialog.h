@@ -77,6 +77,10 @@ protected:
     // Makes Tab visit the widgets in the given order (the order they are read in),
     // whatever the order they were created in.
     static void setTabChain(std::initializer_list<QWidget*> widgets);
+    // Enter pressed in a control of the frame presses the frame's apply button (a focused
+    // button of the frame is pressed itself): a dialog with several frames, each with an
+    // apply button of its own, applies the frame being filled in.
+    static void applyOnEnter(QWidget* frame, QPushButton* apply);
     // The row of buttons at the bottom of a dialog, right-aligned, in the given order.
     static QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
 

@@ -69,6 +69,16 @@ QString keysText(QKeyCombination keys)
     return QKeySequence(keys).toString(QKeySequence::NativeText);
 }
 
+// A caption naming a field: the field takes it as its accessible name (lists take no
+// name from a label by themselves).
+QLabel* namingLabel(const QString& caption, QWidget* field)
+{
+    auto* label = new QLabel(caption, field->parentWidget());
+    label->setBuddy(field);
+    field->setAccessibleName(caption);
+    return label;
+}
+
 bool isModifierKey(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
@@ -78,10 +88,34 @@ bool isModifierKey(int key)
 
 } // namespace
 
+namespace {
+
+// Tab, Shift+Tab, Escape and Enter on their own keep their meaning in the dialog: the
+// key field is left with Tab and the dialog closed with Escape or Enter, as everywhere.
+bool isDialogKey(const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    switch (key->key()) {
+    case Qt::Key_Backtab:
+        return modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
+    case Qt::Key_Tab:
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return modifiers == Qt::NoModifier;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 KeyCaptureEdit::KeyCaptureEdit(QWidget* parent) : QLineEdit(parent)
 {
     setReadOnly(true);
     setPlaceholderText(QStringLiteral("Stiskněte klávesu"));
+    setToolTip(QStringLiteral("Stiskněte klávesu nebo kombinaci kláves. Samotné klávesy Tab, "
+                              "Esc a Enter patří dialogu."));
 }
 
 void KeyCaptureEdit::clearKeys()
@@ -93,14 +127,20 @@ void KeyCaptureEdit::clearKeys()
 
 bool KeyCaptureEdit::event(QEvent* event)
 {
-    // Every key belongs to the field while it has the focus: Tab too, and keys that are
-    // shortcuts elsewhere.
-    if (event->type() == QEvent::ShortcutOverride) {
-        event->accept();
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        keyPressEvent(static_cast<QKeyEvent*>(event));
+    // Every other key belongs to the field while it has the focus: keys that are
+    // shortcuts elsewhere too.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isDialogKey(key)) {
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+                return QLineEdit::event(event);
+            event->ignore();
+            return false;
+        }
+        if (event->type() == QEvent::KeyPress)
+            keyPressEvent(key);
+        else
+            event->accept();
         return true;
     }
     return QLineEdit::event(event);
@@ -136,10 +176,17 @@ EditorPropertiesDialog::EditorPropertiesDialog(SourceEditor* editor, QWidget* pa
     m_sample->setText(QString::fromUtf8(kSample));
     m_sample->setFixedHeight(SampleHeight);
     m_sample->setCharacterSet(editor->editorFont().characterSet);
+    // The sample only shows the choices: it takes no text and no Tab stop, where Tab
+    // would be typed into it instead of moving on.
+    m_sample->setReadOnly(true);
+    m_sample->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* part : m_sample->findChildren<QWidget*>())
+        part->setFocusPolicy(Qt::NoFocus);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
-        ->setObjectName(QStringLiteral("ok"));
+    m_ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    m_ok->setObjectName(QStringLiteral("ok"));
+    m_ok->setDefault(true);
     buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("storno"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -147,7 +194,9 @@ EditorPropertiesDialog::EditorPropertiesDialog(SourceEditor* editor, QWidget* pa
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
-    layout->addWidget(new QLabel(QStringLiteral("Ukázka:"), this));
+    auto* sampleLabel = new QLabel(QStringLiteral("Ukázka:"), this);
+    sampleLabel->setBuddy(m_sample);
+    layout->addWidget(sampleLabel);
     layout->addWidget(m_sample);
     layout->addWidget(buttons);
     changed();
@@ -155,11 +204,32 @@ EditorPropertiesDialog::EditorPropertiesDialog(SourceEditor* editor, QWidget* pa
 
 EditorPropertiesDialog::~EditorPropertiesDialog() = default;
 
+bool EditorPropertiesDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys the picker's controls leave unhandled come to the picker as to a dialog, which
+    // would hide the picker on Escape and swallow Enter.
+    if (watched == m_picker && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->matches(QKeySequence::Cancel)) {
+            reject();
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            modifiers == Qt::NoModifier) {
+            m_ok->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 QWidget* EditorPropertiesDialog::buildColoursPage()
 {
     auto* page = new QWidget;
     m_colourList = new QListWidget(page);
     m_colourList->setObjectName(QStringLiteral("barvy"));
+    m_colourList->setAccessibleName(QStringLiteral("Barvy"));
     for (int item = 0; item < ColourItemCount; ++item)
         m_colourList->addItem(colourItemName(static_cast<ColourItem>(item)));
     m_ownColour = new QCheckBox(QStringLiteral("výchozí"), page);
@@ -169,6 +239,12 @@ QWidget* EditorPropertiesDialog::buildColoursPage()
     m_picker->setObjectName(QStringLiteral("vyberBarvy"));
     m_picker->setWindowFlags(Qt::Widget);
     m_picker->setOptions(QColorDialog::NoButtons | QColorDialog::DontUseNativeDialog);
+    // The picker is a dialog of its own set into this one: Enter and Escape pressed in it
+    // belong to this dialog, and its buttons never become the default button, which they
+    // would stay (their dialog is not the window they are in).
+    for (QPushButton* button : m_picker->findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+    m_picker->installEventFilter(this);
 
     connect(m_colourList, &QListWidget::currentRowChanged, this,
             &EditorPropertiesDialog::showColourItem);
@@ -375,7 +451,7 @@ QWidget* EditorPropertiesDialog::buildLanguagePage()
         changed();
     });
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Jazyk:"), page));
+    layout->addWidget(namingLabel(QStringLiteral("Jazyk:"), m_languages));
     layout->addWidget(m_languages);
     layout->addWidget(colouring);
     return page;
@@ -386,6 +462,7 @@ QWidget* EditorPropertiesDialog::buildHotKeysPage()
     auto* page = new QWidget;
     m_commands = new QTreeWidget(page);
     m_commands->setObjectName(QStringLiteral("prikazy"));
+    m_commands->setAccessibleName(QStringLiteral("Příkazy"));
     m_commands->setColumnCount(2);
     m_commands->setHeaderLabels({QStringLiteral("Příkaz"), QStringLiteral("Klávesy")});
     m_commands->setRootIsDecorated(false);
@@ -413,12 +490,18 @@ QWidget* EditorPropertiesDialog::buildHotKeysPage()
         fillCommands();
     });
 
+    // Tab reads the page as it stands: the commands, the chosen command's keys with their
+    // buttons beside them, then the row of the new key below.
+    const QWidgetList order = {m_commands, m_commandKeys, remove, defaults, m_keyEdit, assign};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+
     auto* keyRow = new QHBoxLayout;
-    keyRow->addWidget(new QLabel(QStringLiteral("Nová klávesa:"), page));
+    keyRow->addWidget(namingLabel(QStringLiteral("Nová klávesa:"), m_keyEdit));
     keyRow->addWidget(m_keyEdit, 1);
     keyRow->addWidget(assign);
     auto* keysColumn = new QVBoxLayout;
-    keysColumn->addWidget(new QLabel(QStringLiteral("Klávesy příkazu:"), page));
+    keysColumn->addWidget(namingLabel(QStringLiteral("Klávesy příkazu:"), m_commandKeys));
     keysColumn->addWidget(m_commandKeys);
     keysColumn->addWidget(remove);
     keysColumn->addWidget(defaults);
@@ -509,8 +592,10 @@ void EditorPropertiesDialog::changed()
 
 void EditorPropertiesDialog::apply()
 {
-    m_editor->applySettings(m_settings);
-    m_editor->setLanguage(m_settings.jaksynt);
+    if (m_editor) {
+        m_editor->applySettings(m_settings);
+        m_editor->setLanguage(m_settings.jaksynt);
+    }
     HotKeys::instance().setTable(m_hotKeys);
 }
 
@@ -522,18 +607,29 @@ void EditorPropertiesDialog::accept()
 
 void registerEditorSettings()
 {
-    Commands::setHandler(Commands::EditorSettings, [](ProgramHost* host, int) {
-        QPointer<DocumentWindow> document = host ? host->activeDocument() : nullptr;
-        if (!document)
-            return;
-        {
-            EditorPropertiesDialog dialog(document->editor(), host->hostWindow());
-            dialog.exec();
-        }
-        // The window stores what its editor now has, whichever way the dialog closed.
-        if (document)
-            document->saveEditorSettings();
-    });
+    // The command runs the dialog modally; once it closes, whichever way, the window
+    // stores what its editor now has.
+    Commands::setWindow(
+        Commands::EditorSettings, WindowOpening::Modal,
+        [](ProgramHost* host, WindowOpening opening) {
+            QPointer<DocumentWindow> document = host ? host->activeDocument() : nullptr;
+            if (!document)
+                return;
+            auto* dialog = new EditorPropertiesDialog(
+                document->editor(),
+                opening == WindowOpening::ModelessUnowned ? nullptr : host->hostWindow());
+            QObject::connect(dialog, &QDialog::finished, dialog, [document] {
+                if (document)
+                    document->saveEditorSettings();
+            });
+            if (opening == WindowOpening::Modal) {
+                dialog->exec();
+                delete dialog;
+                return;
+            }
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->show();
+        });
 }
 
 } // namespace Tagomat

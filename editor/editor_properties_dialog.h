@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 
 class QCheckBox;
 class QColorDialog;
@@ -13,6 +14,7 @@ class QDoubleSpinBox;
 class QFontComboBox;
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QTreeWidget;
@@ -22,7 +24,8 @@ namespace Tagomat {
 class SourceEditor;
 
 // A line that takes one key combination: the next key pressed (with its shift state)
-// instead of text.
+// instead of text. Tab, Shift+Tab, Escape and Enter on their own keep their meaning in
+// the dialog (moving on, closing, applying); with Ctrl, Alt or Meta they are taken too.
 class KeyCaptureEdit : public QLineEdit
 {
     Q_OBJECT
@@ -71,6 +74,9 @@ public:
 
     void accept() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* buildColoursPage();
     QWidget* buildOptionsPage();
@@ -87,7 +93,8 @@ private:
     void removeKeys();
     void changed();
 
-    SourceEditor* m_editor;
+    // The editor may go while the dialog is open without modality.
+    QPointer<SourceEditor> m_editor;
     EditorSettings m_settings;
     HotKeyTable m_hotKeys;
 
@@ -101,6 +108,7 @@ private:
     QListWidget* m_commandKeys = nullptr;
     KeyCaptureEdit* m_keyEdit = nullptr;
     QLabel* m_keyNote = nullptr;
+    QPushButton* m_ok = nullptr;
     bool m_updating = false;
 };
 

@@ -1,12 +1,15 @@
 #include "editor/goto_line_dialog.h"
 
 #include "editor/document_window.h"
+#include "host/commands.h"
+#include "host/program_host.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -53,6 +56,45 @@ void GotoLineDialog::confirm()
     document->editor()->setHighlightedLine(line);
     accept();
     document->editor()->setEditorFocus();
+}
+
+namespace {
+
+void openGotoLine(ProgramHost* host, WindowOpening opening)
+{
+    if (!host)
+        return;
+    QWidget* owner = opening == WindowOpening::ModelessUnowned ? nullptr : host->hostWindow();
+    // One dialog at a time: an open one is brought to the front (a closed one is on its
+    // way out).
+    GotoLineDialog* dialog = nullptr;
+    if (owner)
+        for (GotoLineDialog* open : owner->findChildren<GotoLineDialog*>())
+            if (open->isVisible())
+                dialog = open;
+    if (!dialog) {
+        // The dialog asks the host for its active document only while the host is there.
+        QPointer<QWidget> alive = host->hostWindow();
+        dialog = new GotoLineDialog(
+            [host, alive]() -> DocumentWindow* { return alive ? host->activeDocument() : nullptr; },
+            owner);
+        if (opening == WindowOpening::Modal) {
+            dialog->exec();
+            delete dialog;
+            return;
+        }
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+} // namespace
+
+void registerGotoLine()
+{
+    Commands::setWindow(Commands::GotoLine, WindowOpening::ModelessOwned, openGotoLine);
 }
 
 } // namespace Tagomat

@@ -28,4 +28,9 @@ private:
     QLineEdit* m_number;
 };
 
+// Attaches the dialog to the main window's command "Skok na řádek": shown without
+// modality for the active document, one at a time (a second opening brings the open
+// one to the front).
+void registerGotoLine();
+
 } // namespace Tagomat

@@ -22,6 +22,12 @@ QMap<QString, MenuHook>& menuHooks()
     return table;
 }
 
+QMap<QString, WindowOpener>& menuWindows()
+{
+    static QMap<QString, WindowOpener> table;
+    return table;
+}
+
 QList<ProgramHost*>& hosts()
 {
     static QList<ProgramHost*> list;
@@ -59,11 +65,29 @@ bool open(ProgramHost* host, const TagAction& action)
     return true;
 }
 
-void registerMenuHook(const QString& name, MenuHook hook)
+void registerMenuHook(const QString& name, MenuHook hook, WindowOpener window)
 {
     menuHooks().insert(name, hook);
+    if (window)
+        menuWindows().insert(name, std::move(window));
+    else
+        menuWindows().remove(name);
     for (ProgramHost* host : std::as_const(hosts()))
         hook(host);
+}
+
+QStringList menuHookWindows()
+{
+    return menuWindows().keys();
+}
+
+bool openMenuHookWindow(const QString& name, ProgramHost* host, WindowOpening opening)
+{
+    const auto it = menuWindows().constFind(name);
+    if (it == menuWindows().constEnd())
+        return false;
+    (*it)(host, opening);
+    return true;
 }
 
 void runMenuHooks(ProgramHost* host)

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <QList>
+#include <QStringList>
 
 namespace Tagomat {
 class ProgramHost;
@@ -28,8 +29,18 @@ bool open(ProgramHost* host, const TagAction& action);
 // are built (they are found by id in its action registry), and at once on the hosts
 // that exist. Registering again under the same name replaces the hook; hooks must
 // not add their entries twice.
+//
+// The window the hook's entry opens is registered with it: the entry opens it through
+// the same opener, and whoever must reach every window of the program (the keyboard
+// conventions test) finds it in menuHookWindows() and opens it without modality. An
+// entry that opens no window passes an empty opener.
 using MenuHook = std::function<void(ProgramHost* host)>;
-void registerMenuHook(const QString& name, MenuHook hook);
+using WindowOpener = std::function<void(ProgramHost* host, WindowOpening opening)>;
+void registerMenuHook(const QString& name, MenuHook hook, WindowOpener window);
+// The names of the hooks whose entry opens a window, sorted.
+QStringList menuHookWindows();
+// Opens the window of a hook's entry as asked; false when the hook has none.
+bool openMenuHookWindow(const QString& name, ProgramHost* host, WindowOpening opening);
 // Called by a host when its menus are built; forgetHost when it goes.
 void runMenuHooks(ProgramHost* host);
 void forgetHost(ProgramHost* host);

@@ -4,7 +4,6 @@
 #include "core/settings/settings_store.h"
 #include "core/syntax/hot_keys.h"
 #include "editor/document_window.h"
-#include "editor/goto_line_dialog.h"
 #include "host/action_registry.h"
 #include "host/commands.h"
 #include "platform/icons.h"
@@ -48,6 +47,9 @@ QToolButton* MainWindow::addDropDown(const QString& toolTip, QMenu* menu, const 
     auto* main = new QAction(Icons::get(icon, toolTip.left(1)), toolTip, button);
     main->setToolTip(toolTip);
     button->setDefaultAction(main);
+    // A screen reader reads the tool tip as it stands: the name Qt takes from the
+    // button's text drops a "...".
+    button->setAccessibleName(toolTip);
     button->setMenu(menu);
     button->setPopupMode(QToolButton::MenuButtonPopup);
     connect(main, &QAction::triggered, this, [this] { Messages::notice(this, DropDownMessage); });
@@ -65,6 +67,9 @@ void MainWindow::buildMainToolbar()
         QAction* a = tb->addAction(Icons::get(name, label), tip);
         a->setObjectName(QStringLiteral("tb_") + name);
         a->setToolTip(tip);
+        // Named by the tool tip as it stands: the name taken from the text drops a "...".
+        if (QWidget* button = tb->widgetForAction(a))
+            button->setAccessibleName(tip);
         connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
         m_actions->add(id, a, needs);
         return a;
@@ -415,13 +420,7 @@ void MainWindow::showEditMenu(const QPoint& globalPos)
 
 void MainWindow::showGotoLine()
 {
-    if (!m_gotoLine) {
-        m_gotoLine = new GotoLineDialog([this] { return activeDocument(); }, this);
-        m_gotoLine->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    m_gotoLine->show();
-    m_gotoLine->raise();
-    m_gotoLine->activateWindow();
+    Commands::run(this, Commands::GotoLine);
 }
 
 void MainWindow::showEditorSettings()

@@ -3,6 +3,7 @@
 #include "dialogs/register_image_dialogs.h"
 #include "dialogs/register_text_dialogs.h"
 #include "editor/editor_properties_dialog.h"
+#include "editor/goto_line_dialog.h"
 #include "settings/browser_preview.h"
 
 namespace Tagomat {
@@ -13,6 +14,7 @@ void registerWindows()
     registerTextDialogs();
     registerImageDialogs();
     registerEditorSettings();
+    registerGotoLine();
     registerViewCommands();
 }
 
