@@ -6,8 +6,8 @@
 #include "core/views/caret_status.h"
 #include "editor/document_views.h"
 #include "editor/editor_setup.h"
-#include "editor/goto_line_dialog.h"
 #include "host/action_registry.h"
+#include "host/commands.h"
 #include "host/program_host.h"
 #include "platform/colour_number.h"
 #include "platform/messages.h"
@@ -84,14 +84,10 @@ DocumentWindow::DocumentWindow(ProgramHost* host, Document* document, QWidget* p
             if (needs && ActionRegistry::allows(*needs, own))
                 m_editor->runCommand(command);
         });
-    // The go-to-line hot key asks for the line in the go-to-line dialog.
+    // The go-to-line hot key opens the program's go-to-line dialog, as its command does.
     connect(m_editor, &SourceEditor::goToLineRequested, this, [this] {
-        auto* dialog = new GotoLineDialog(
-            [self = QPointer<DocumentWindow>(this)] { return self.data(); }, window());
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->show();
-        dialog->raise();
-        dialog->activateWindow();
+        if (m_host)
+            Commands::run(m_host, Commands::GotoLine);
     });
 }
 

@@ -24,7 +24,6 @@ class Document;
 class DocumentWindow;
 class DocumentsService;
 class ExplorerPanel;
-class GotoLineDialog;
 class WorkspaceArea;
 
 // The main window: a multiple-document frame with the menus, the main toolbar,
@@ -150,7 +149,6 @@ private:
     QTimer* m_layoutTimer;
     QTimer* m_tipTimer;
     QTimer* m_clockTimer;
-    QPointer<GotoLineDialog> m_gotoLine;
     bool m_checkingDisk = false;
     bool m_closing = false;
     bool m_toldSettingsNotKept = false;

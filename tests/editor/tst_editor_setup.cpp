@@ -6,6 +6,7 @@
 #include "core/syntax/language_table.h"
 #include "core/syntax/word_class.h"
 #include "editor/document_window.h"
+#include "editor/goto_line_dialog.h"
 #include "platform/qscintilla.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
@@ -97,7 +98,11 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        registerGotoLine();
+    }
 
     void init()
     {
