@@ -93,6 +93,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tagomat"));
     QApplication::setApplicationVersion(QStringLiteral(TAGOMAT_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("tagomat"));
+    // Qt::AA_ShareOpenGLContexts stays unset: it would set up OpenGL at every start. The
+    // visual editor makes the shared context Qt WebEngine needs before it loads the engine.
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tagomat.svg")));

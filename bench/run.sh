@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the benchmarks and, when Geany is installed, the same start-up and file
-# opening with Geany on the same virtual display, printing Tagomat / Geany ratios.
+# Runs the benchmarks, times the start of an empty Qt window as the floor of start-up
+# and, when Geany is installed, the same start-up and file opening with Geany on the
+# same virtual display, printing the ratios against both.
 #   bench/run.sh [runs]        (default 3 runs each, the median is reported)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,7 +9,7 @@ runs="${1:-3}"
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGOMAT_BUILD_BENCH=ON \
     -DTAGOMAT_BUILD_TESTS=OFF >/dev/null
-cmake --build build-bench --target tagomat bench_documents bench_syntax >/dev/null
+cmake --build build-bench --target tagomat bench_documents bench_syntax bench_empty_window >/dev/null
 bench=build-bench/bench/bench_documents
 work="$(mktemp -d)"
 display=:$((70 + RANDOM % 20))
@@ -39,6 +40,16 @@ tagomat_start() {
     echo $(( $(now_ms) - t0 - 2000 ))
     kill "$pid"; wait "$pid" 2>/dev/null || true
 }
+# The empty Qt window until it shows, timed as the program is.
+floor_start() {
+    local t0; t0=$(now_ms)
+    build-bench/bench/bench_empty_window stay >/dev/null 2>&1 &
+    local pid=$!
+    wait_window '^bench_empty_window$'
+    echo $(( $(now_ms) - t0 ))
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+}
+floor_value() { build-bench/bench/bench_empty_window 2>/dev/null | awk -v k="$1" '$1 == k {print $2}'; }
 # Geany until its window shows, optionally with a file (its name in the title).
 geany_start() {
     local file="${1:-}" pattern="Geany"
@@ -64,6 +75,9 @@ bench_value() { "$bench" "$1" "${2:-}" 2>/dev/null | awk -v k="$3" '$1 == k {pri
 
 echo "== Tagomat (ms, MB; median of $runs)"
 measure startup_ms tagomat_start
+# The floor right after, under the same load of the machine.
+measure floor_startup_ms floor_start
+measure floor_rss_MB floor_value empty_window_rss
 for mb in 1 20 100; do measure "open_${mb}MB_ms" bench_value open "$mb" open_ms; done
 for place in start middle end; do
     measure "keystroke_${place}_100MB_ms" bench_value keys 100 "keystroke_${place}_ms"
@@ -73,6 +87,12 @@ measure vloz_tag_next_100MB_ms bench_value insert 100 vloz_tag_next_ms
 measure idle_document_MB bench_value idle "" idle_total_rss
 measure ten_1MB_documents_MB bench_value ten "" ten_1MB_documents_rss
 measure open_100MB_peak_MB bench_value open 100 open_peak_rss
+echo "== Tagomat / empty Qt window"
+awk -v a="${result[startup_ms]}" -v b="${result[floor_startup_ms]}" \
+    'BEGIN {printf "startup            %.2f\n", a / b}'
+awk -v a="${result[idle_document_MB]}" -v b="${result[floor_rss_MB]}" \
+    'BEGIN {printf "memory (idle)      %.2f\n", a / b}'
+
 QT_QPA_PLATFORM=offscreen build-bench/bench/bench_syntax 20 2>/dev/null | sed 's/^/tokenizer: /' || true
 
 if command -v geany >/dev/null; then

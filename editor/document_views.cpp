@@ -144,7 +144,8 @@ void DocumentViews::toVisual()
     const bool loaded =
         m_window->visualEditor()->loadFile(m_window->workingCopyPath(), m_window->encoding());
     m_visualActive = true;
-    if (!loaded) {
+    // Without its web engine the control shows why in its place; the page is not at fault.
+    if (!loaded && m_window->visualEditor()->engineError().isEmpty()) {
         Messages::warning(m_window, EditErrorTitle, EditErrorText);
         m_window->tabs()->setCurrentIndex(SourceTab);
     }

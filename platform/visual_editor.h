@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/text_codec.h"
+#include "platform/visual_engine.h"
 
 #include <memory>
 #include <optional>
@@ -11,59 +12,6 @@
 #include <QWidget>
 
 namespace Tagomat {
-
-// Numbers of the visual editing control's editing commands.
-namespace VisualCommand {
-enum : int
-{
-    Bold = 5000,
-    Copy = 5002,
-    Cut = 5003,
-    DeleteColumns = 5006,
-    DeleteRows = 5007,
-    FindText = 5008,
-    Link = 5016,
-    Image = 5017,
-    Indent = 5018,
-    InsertColumn = 5020,
-    InsertRow = 5021,
-    InsertTable = 5022,
-    Italic = 5023,
-    AlignCentre = 5024,
-    AlignLeft = 5025,
-    AlignRight = 5026,
-    MergeCells = 5029,
-    NumberedList = 5030,
-    Outdent = 5031,
-    Paste = 5032,
-    Redo = 5033,
-    SelectAll = 5035,
-    BackgroundColour = 5042,
-    FontName = 5044,
-    FontSize = 5045,
-    TextColour = 5046,
-    SplitCell = 5047,
-    Underline = 5048,
-    Undo = 5049,
-    RemoveLink = 5050,
-    BulletedList = 5051
-};
-
-// Execution options: the control's default behaviour (it may show its own dialog
-// for links, images and find), or without asking the user anything.
-inline constexpr int DefaultBehaviour = 0;
-inline constexpr int DontPrompt = 2;
-
-// Command status: above 2 means the command is available now.
-inline constexpr int NotSupported = 0;
-inline constexpr int Disabled = 1;
-inline constexpr int Enabled = 3;
-inline constexpr int Latched = 7; // available and on at the selection (bold text)
-} // namespace VisualCommand
-
-// Context menu item states.
-inline constexpr int MenuItemEnabled = 0;
-inline constexpr int MenuItemGreyed = 2;
 
 // The parameter object of the insert-table command.
 struct TableParameters
@@ -78,8 +26,10 @@ struct TableParameters
 // The visual editing control: renders an HTML document and, in editing mode, lets
 // the user change it. The web engine behind it is created only when the control is
 // first shown or given a page, so a document window costs nothing until its view is
-// used. Commands run asynchronously in the page; their status is kept current by
-// the page, so that asking for it is synchronous.
+// used; the engine lives in a plug-in (libtagomat_webview.so) loaded then, so the
+// program maps no web engine library before. Without the plug-in the control shows
+// why in its place and does nothing. Commands run asynchronously in the page; their
+// status is kept current by the page, so that asking for it is synchronous.
 class VisualEditor : public QWidget
 {
     Q_OBJECT
@@ -108,6 +58,9 @@ public:
     void setBrowseMode(bool on);
     bool browseMode() const;
     bool isCreated() const;
+    // Why the control cannot show pages, as it shows it in its place ("Náhled není k
+    // dispozici: …"); empty while it can or before it first tried.
+    QString engineError() const;
 
     // Loads a page from a file whose bytes are in the given encoding (a UTF-8
     // byte-order mark wins). In editing mode a page that cannot be edited (a
@@ -148,6 +101,13 @@ public:
     // The widget that takes the keys and the mouse of the page (null before creation).
     QWidget* inputWidget() const;
 
+    // The plug-in's file: beside the installed program, or in the build tree's plug-in
+    // folder for a program run from inside its build tree; never the current folder.
+    // Tests may name another folder for the controls that make their engine afterwards
+    // (an empty text restores the default); the program itself never does.
+    static QString engineLibraryPath();
+    static void setEngineFolderForTests(const QString& folder);
+
 Q_SIGNALS:
     void keyPressed();
     void mouseReleased();
@@ -159,7 +119,6 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Private;

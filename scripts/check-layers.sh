@@ -4,6 +4,9 @@
 # A folder may include its own files and those of any lower layer. The feature
 # folders (dialogs, css, imagemap, ftp, projects, settings) never include each
 # other; they may use the editor (the document window they write into).
+# The web engine plug-in (platform/webview/) is a library of its own: it alone includes
+# Qt WebEngine and WebChannel, of the program only the interface platform/visual_engine.h,
+# and no other folder includes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 python3 - "$@" <<'PY'
@@ -12,6 +15,9 @@ rank = {"core": 0, "platform": 1, "host": 2, "editor": 3,
         "dialogs": 4, "css": 4, "imagemap": 4, "ftp": 4, "projects": 4, "settings": 4,
         "shell": 5, "app": 6}
 include = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.M)
+own_include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+web_include = re.compile(r'^\s*#\s*include\s+<(?:QtWebEngine\w*/|QtWebChannel/)?(QWebEngine\w*|QWebChannel\w*)', re.M)
+plugin = "platform/webview/"
 bad = []
 for top in rank:
     for root, _, files in os.walk(top):
@@ -21,11 +27,20 @@ for top in rank:
             path = os.path.join(root, name)
             with open(path, encoding="utf-8") as f:
                 text = f.read()
+            in_plugin = path.startswith(plugin)
             for target in include.findall(text):
                 if target == top or target not in rank:
                     continue
                 if rank[target] >= rank[top]:
                     bad.append(f"{path}: includes {target}/ ({top} may not)")
+            for header in own_include.findall(text):
+                if in_plugin and "/" in header and header != "platform/visual_engine.h":
+                    bad.append(f"{path}: includes {header} (the plug-in uses only platform/visual_engine.h)")
+                if not in_plugin and header.startswith(plugin):
+                    bad.append(f"{path}: includes {header} (only the plug-in's own files may)")
+            for header in web_include.findall(text):
+                if not in_plugin:
+                    bad.append(f"{path}: includes <{header}> (only {plugin} links Qt WebEngine)")
 for line in bad:
     print(line)
 if bad:

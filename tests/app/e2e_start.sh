@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program, waits for its main window, opens a new document with
-# Ctrl+N, takes screenshots, then ends it with SIGTERM and expects a clean exit.
+# Ctrl+N, takes screenshots, checks that no web engine library is mapped, then ends it
+# with SIGTERM and expects a clean exit.
 set -euo pipefail
 program="$1"
 out="$2"
@@ -31,6 +32,11 @@ sleep 0.3
 import -window root "$out/new-document.png"
 # The new document's working copy lies in the per-user program folder.
 test -f "$XDG_DATA_HOME/Tagomat/src/Nový1_tmp.htm"
+# No page is shown yet: the web engine plug-in and Qt WebEngine are not in the process.
+if grep -E 'WebEngine|WebChannel|tagomat_webview' "/proc/$pid/maps" >&2; then
+    echo "e2e_start: web engine libraries mapped before any page was shown" >&2
+    exit 1
+fi
 
 kill -TERM "$pid"
 for _ in $(seq 50); do
