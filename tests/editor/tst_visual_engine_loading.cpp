@@ -130,7 +130,7 @@ private Q_SLOTS:
         }
         // No "Chyba v kódu !": the page is not at fault.
         QVERIFY2(m_log.requests.isEmpty(), qPrintable(m_log.texts().join(QLatin1Char('\n'))));
-        QVERIFY(!doc->nonSourceView());
+        QVERIFY(!doc->views()->sourceLocked());
         QVERIFY(doc->insertText(QStringLiteral("<b>dál</b>"), 0));
         QVERIFY(doc->editor()->text().contains(QStringLiteral("<p>Ahoj</p><b>dál</b>")));
     }
