@@ -130,7 +130,8 @@ void DocumentViews::toVisual()
 {
     maximize();
     bool written = true;
-    if (m_window->sourceChanged()) {
+    // A document opened from disk has no working copy until a view needs one.
+    if (m_window->sourceChanged() || !m_window->document()->workingCopyWritten()) {
         written = writeWorkingCopy();
         if (written)
             m_window->setSourceChanged(false);

@@ -138,9 +138,6 @@ DocumentWindow* MainWindow::openFile(const QString& path)
     // Bytes that are not UTF-8 in a UTF-8 page are kept as they are; the user is told once.
     if (opened.read.decoded.hasInvalidUtf8)
         statusBar()->showMessage(InvalidUtf8Message);
-    // Without a working copy the document is still edited; only its views need it.
-    if (!opened.workingCopyWritten)
-        Messages::error(this, WorkingCopyMessage);
     doc->clearModified();
     return doc;
 }
@@ -276,7 +273,9 @@ void MainWindow::checkFilesOnDisk()
         doc->editor()->setTextUtf8(read.decoded.utf8);
         doc->editor()->setCaret(std::min(line, doc->editor()->lineCount() - 1), column);
         doc->clearModified();
-        writeWorkingCopy(doc, false);
+        // A working copy written before follows the file; one never written waits for a view.
+        if (document->workingCopyWritten())
+            writeWorkingCopy(doc, false);
     }
     m_checkingDisk = false;
 }

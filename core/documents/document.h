@@ -54,8 +54,12 @@ public:
     bool usesLfOnly() const { return m_lfOnly; }
     void setUsesLfOnly(bool lfOnly) { m_lfOnly = lfOnly; }
 
-    // The copy of the text the views load; never the document's own file.
+    // The copy of the text the views load; never the document's own file. It is written
+    // when a view first needs it, not when the document is opened.
     QString workingCopyPath() const { return m_workingCopy; }
+    // True once the program has written the working copy (or is writing it): only then
+    // is the file under that name the program's own, to be removed at the close.
+    bool workingCopyWritten() const { return m_workingCopyWritten; }
 
     DiskStamp diskStamp() const { return m_stamp; }
 
@@ -73,6 +77,7 @@ private:
     TextEncoding m_encoding = TextEncoding::Windows1250;
     bool m_lfOnly = false;
     QString m_workingCopy;
+    bool m_workingCopyWritten = false;
     DiskStamp m_stamp;
 };
 

@@ -31,7 +31,13 @@ DocumentsService::DocumentsService(QObject* parent, const WorkingCopyLedger& led
 
 void DocumentsService::recordWorkingCopies() const
 {
-    m_ledger.record(m_workingCopies.entries());
+    // Only the copies written, or about to be: a name merely set aside for a copy may
+    // be taken by someone else's file meanwhile, which a cleaning must never remove.
+    QStringList written;
+    for (const Document* document : m_documents)
+        if (document->m_workingCopyWritten)
+            written << document->m_workingCopy;
+    m_ledger.record(written);
 }
 
 DocumentsService::~DocumentsService()
@@ -85,8 +91,8 @@ void DocumentsService::add(Document* document)
 {
     document->setParent(this);
     m_documents.append(document);
+    // The ledger takes the working copy when it is first written.
     m_workingCopies.append(document->m_workingCopy);
-    recordWorkingCopies();
     if (!document->isUnnamed())
         m_openDocuments.append(document->path());
     Q_EMIT documentAdded(document);
@@ -130,12 +136,8 @@ DocumentsService::Opened DocumentsService::open(const QString& givenPath)
     document->setUsesLfOnly(opened.read.decoded.lfOnly);
     document->m_stamp = readDiskStamp(path, &opened.read.bytes);
     document->m_workingCopy = freeWorkingCopyPath(workingCopyForFile(path), document);
-    // The working copy of a file just read is the file's bytes; they can go before
-    // the editor takes its own copy of the text (a large file is held once less).
-    const WriteOutcome written =
-        writeFileSafely(document->m_workingCopy, opened.read.bytes, QString());
+    // The bytes can go before the editor takes its own copy of the text.
     opened.read.bytes = QByteArray();
-    opened.workingCopyWritten = written.ok();
     opened.document = document;
     add(document);
     return opened;
@@ -143,10 +145,6 @@ DocumentsService::Opened DocumentsService::open(const QString& givenPath)
 
 WriteOutcome DocumentsService::writeWorkingCopy(Document* document, const QString& text)
 {
-    QString unrepresentable;
-    QByteArray bytes = encodeDocument(text, document->encoding(), &unrepresentable);
-    if (!unrepresentable.isEmpty())
-        bytes = encodeDocument(text, TextEncoding::Utf8Bom);
     // The working copy is never the document's own file.
     if (document->m_workingCopy == document->path()) {
         WriteOutcome refused;
@@ -154,6 +152,22 @@ WriteOutcome DocumentsService::writeWorkingCopy(Document* document, const QStrin
         refused.systemError = QStringLiteral("working copy is the file");
         return refused;
     }
+    if (!document->m_workingCopyWritten) {
+        const QFileInfo there(document->m_workingCopy);
+        if (there.exists() || there.isSymLink()) {
+            const QString moved = freeWorkingCopyPath(document->m_workingCopy, document);
+            m_workingCopies.replace(document->m_workingCopy, moved);
+            document->m_workingCopy = moved;
+        }
+        // In the ledger before anything is on disk: a crash while writing leaves
+        // nothing that the next start does not remove.
+        document->m_workingCopyWritten = true;
+        recordWorkingCopies();
+    }
+    QString unrepresentable;
+    QByteArray bytes = encodeDocument(text, document->encoding(), &unrepresentable);
+    if (!unrepresentable.isEmpty())
+        bytes = encodeDocument(text, TextEncoding::Utf8Bom);
     return writeFileSafely(document->m_workingCopy, bytes, QString());
 }
 
@@ -184,6 +198,7 @@ DocumentsService::Saved DocumentsService::save(Document* document, const QString
             const QString moved = freeWorkingCopyPath(path + QStringLiteral("_tmp"), other);
             m_workingCopies.replace(path, moved);
             other->m_workingCopy = moved;
+            other->m_workingCopyWritten = false;
             recordWorkingCopies();
         }
     }
@@ -206,6 +221,7 @@ DocumentsService::Saved DocumentsService::save(Document* document, const QString
             const QString moved = freeWorkingCopyPath(path + QStringLiteral("_tmp"), document);
             m_workingCopies.replace(document->m_workingCopy, moved);
             document->m_workingCopy = moved;
+            document->m_workingCopyWritten = false;
             recordWorkingCopies();
             writeWorkingCopy(document, text);
         }
@@ -247,15 +263,18 @@ void DocumentsService::close(Document* document)
     if (!m_documents.removeOne(document))
         return;
     const QString copy = document->m_workingCopy;
-    // Only a copy the program made goes, never a file some document was saved as.
+    // Only a copy the program wrote goes, never a file some document was saved as, nor
+    // one that took the name of a copy never written.
     bool isUserFile = false;
     for (const Document* d : std::as_const(m_documents))
         isUserFile = isUserFile || d->path() == copy;
-    if (!copy.isEmpty() && copy != document->path() && !isUserFile)
+    if (document->m_workingCopyWritten && !copy.isEmpty() && copy != document->path() &&
+        !isUserFile)
         QFile::remove(copy);
     m_openDocuments.removeOne(document->path());
     m_workingCopies.removeOne(copy);
-    recordWorkingCopies();
+    if (document->m_workingCopyWritten)
+        recordWorkingCopies();
     Q_EMIT documentRemoved(document);
     document->deleteLater();
 }

@@ -48,6 +48,8 @@ private:
 
     QString path(const QString& name) const { return m_dir->filePath(name); }
 
+    void trigger(const char* id) { m_main->actions().action(QString::fromLatin1(id))->trigger(); }
+
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
@@ -63,7 +65,9 @@ private Q_SLOTS:
         delete m_dir;
     }
 
-    // Open, save unchanged: the same bytes, whatever the encoding and line ends.
+    // Open, save unchanged: the same bytes, whatever the encoding and line ends. Opening
+    // writes no working copy; the first view that needs it (the browser preview) writes
+    // it whole, in the file's encoding.
     void openAndSaveKeepsEveryByte_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -89,11 +93,12 @@ private Q_SLOTS:
         DocumentWindow* doc = m_main->activeDocument();
         QVERIFY(!doc->isModified());
         QCOMPARE(doc->caption(), file);
+        QVERIFY(!QFile::exists(file + "_tmp"));
+        trigger("view.browser");
+        QCOMPARE(TestFiles::read(file + "_tmp"), bytes);
         m_main->saveActive();
         QCOMPARE(TestFiles::read(file), bytes);
         QVERIFY(m_log.requests.isEmpty());
-        // The working copy beside the file holds the same text.
-        QCOMPARE(TestFiles::read(file + "_tmp"), bytes);
     }
 
     // A line typed into an opened file gets the line break the file already has.
@@ -299,17 +304,19 @@ private Q_SLOTS:
             QCOMPARE(TestFiles::read(path("bad.htm")), content);
     }
 
-    // A working copy that cannot be written is reported; the document still opens. The
-    // longest name a folder takes leaves no room for the working copy's "_tmp" (for root
-    // too).
+    // A working copy that cannot be written does not keep the document from opening; the
+    // view that needs it reports it. The longest name a folder takes leaves no room for
+    // the working copy's "_tmp" (for root too).
     void workingCopyBlockedStillOpens()
     {
         const QString name = QString(251, QLatin1Char('b')) + QStringLiteral(".htm");
         TestFiles::write(path(name), "<P>b</P>");
         QVERIFY(m_main->openFile(path(name)));
+        QVERIFY(m_log.requests.isEmpty());
+        QCOMPARE(m_main->activeDocument()->editor()->text(), QStringLiteral("<P>b</P>"));
+        trigger("view.browser");
         QCOMPARE(m_log.texts(Kind::Error).size(), 1);
         QVERIFY(m_log.texts(Kind::Error).first().startsWith("Nelze vytvořit dočasný soubor."));
-        QCOMPARE(m_main->activeDocument()->editor()->text(), QStringLiteral("<P>b</P>"));
     }
 
     void unrepresentableCharactersAreNeverDroppedSilently_data()
