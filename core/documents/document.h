@@ -81,8 +81,15 @@ private:
     DiskStamp m_stamp;
 };
 
+// Files up to this size are compared by content (an MD5 hash) too; larger ones by size
+// and time.
+inline constexpr qint64 StampHashedBytes = 8 * 1024 * 1024;
+
 // Reads what a file on disk is now. A caller that has just read or written the
 // file passes its content, which is then not read again.
 DiskStamp readDiskStamp(const QString& path, const QByteArray* content = nullptr);
+// The same for a caller that has just read contentSize bytes of the file and hashed them
+// (MD5; empty when it did not).
+DiskStamp readDiskStamp(const QString& path, qint64 contentSize, const QByteArray& contentMd5);
 
 } // namespace Tagomat

@@ -14,15 +14,6 @@ namespace Tagomat {
 namespace Keys = Settings::Key;
 namespace Sections = Settings::Section;
 
-namespace {
-
-QString absolutePath(const QString& path)
-{
-    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
-}
-
-} // namespace
-
 DocumentsService::DocumentsService(QObject* parent, const WorkingCopyLedger& ledger)
     : QObject(parent), m_ledger(ledger)
 {
@@ -38,6 +29,16 @@ void DocumentsService::recordWorkingCopies() const
         if (document->m_workingCopyWritten)
             written << document->m_workingCopy;
     m_ledger.record(written);
+}
+
+QString DocumentsService::absolutePath(const QString& path)
+{
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
+bool DocumentsService::isOpen(const QString& absolutePath) const
+{
+    return m_openDocuments.contains(absolutePath);
 }
 
 DocumentsService::~DocumentsService()
@@ -119,28 +120,31 @@ DocumentsService::Opened DocumentsService::open(const QString& givenPath)
 {
     Opened opened;
     opened.path = absolutePath(givenPath);
-    const QString& path = opened.path;
-    if (m_openDocuments.contains(path)) {
+    if (isOpen(opened.path)) {
         opened.alreadyOpen = true;
         return opened;
     }
-    opened.read = readDocumentFile(path);
+    opened.read = readDocumentFile(opened.path);
+    opened.document = addOpened(opened.path, opened.read);
+    return opened;
+}
+
+Document* DocumentsService::addOpened(const QString& path, const DocumentRead& read)
+{
+    if (read.status == DocumentRead::Cancelled)
+        return nullptr;
     // A file that could not be read stays in the recent files too: the list holds what
     // the user asked for.
     recordRecentFile(path);
-    if (opened.read.status != DocumentRead::Ok)
-        return opened;
-
+    if (read.status != DocumentRead::Ok)
+        return nullptr;
     auto* document = new Document(path, Document::Kind::Page);
-    document->setEncoding(opened.read.decoded.encoding);
-    document->setUsesLfOnly(opened.read.decoded.lfOnly);
-    document->m_stamp = readDiskStamp(path, &opened.read.bytes);
+    document->setEncoding(read.decoded.encoding);
+    document->setUsesLfOnly(read.decoded.lfOnly);
+    document->m_stamp = read.stamp;
     document->m_workingCopy = freeWorkingCopyPath(workingCopyForFile(path), document);
-    // The bytes can go before the editor takes its own copy of the text.
-    opened.read.bytes = QByteArray();
-    opened.document = document;
     add(document);
-    return opened;
+    return document;
 }
 
 WriteOutcome DocumentsService::writeWorkingCopy(Document* document, const QString& text)
@@ -253,8 +257,7 @@ DocumentRead DocumentsService::reload(Document* document)
         return read;
     document->setEncoding(read.decoded.encoding);
     document->setUsesLfOnly(read.decoded.lfOnly);
-    document->m_stamp = readDiskStamp(document->path(), &read.bytes);
-    read.bytes = QByteArray();
+    document->m_stamp = read.stamp;
     return read;
 }
 

@@ -45,9 +45,18 @@ public:
         Document* document = nullptr; // null when the file could not be read
         bool alreadyOpen = false;     // the file is open already: nothing was read
     };
-    // Reads a file and makes it a document. Its working copy is not written: the views
-    // write it when they first need it (writeWorkingCopy).
+    // Reads a file whole and makes it a document. Its working copy is not written: the
+    // views write it when they first need it (writeWorkingCopy).
     Opened open(const QString& path);
+
+    // Opening in steps, for a caller that reads the file itself (in pieces, on another
+    // thread, straight into its editor): the absolute path of a file and whether it is
+    // open already; then, once readDocumentFile is done, the document of the file read.
+    // That is null when the reading failed; every reading but a cancelled one is
+    // recorded in the recent files.
+    static QString absolutePath(const QString& path);
+    bool isOpen(const QString& absolutePath) const;
+    Document* addOpened(const QString& absolutePath, const DocumentRead& read);
 
     // Writes the text to the document's working copy in its encoding (characters the
     // encoding lacks go in UTF-8: the copy only feeds the views). The first time, the

@@ -1,5 +1,6 @@
 #include "../support/main_window_fixture.h"
 #include "../support/test_files.h"
+#include "core/documents/working_copy_ledger.h"
 #include "core/settings/program_folder.h"
 #include "core/settings/settings_store.h"
 #include "editor/document_window.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -49,6 +51,29 @@ private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
 
     void trigger(const char* id) { m_main->actions().action(QString::fromLatin1(id))->trigger(); }
+
+    // A file of the given size: a page of many short lines, some letters in windows-1250.
+    QString writeLargePage(const QString& name, qsizetype size)
+    {
+        const QByteArray line("<p>P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2</p>\r\n");
+        QByteArray bytes;
+        bytes.reserve(size + line.size());
+        while (bytes.size() < size)
+            bytes += line;
+        bytes.truncate(size);
+        TestFiles::write(path(name), bytes);
+        return path(name);
+    }
+
+    // Large files go to a worker thread, the progress shows at once, in small pieces.
+    void readInTheBackground()
+    {
+        MainWindow::OpenTuning tuning;
+        tuning.backgroundFrom = 0;
+        tuning.progressDelayMs = 0;
+        tuning.chunkBytes = 16 * 1024;
+        m_main->setOpenTuning(tuning);
+    }
 
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -317,6 +342,100 @@ private Q_SLOTS:
         trigger("view.browser");
         QCOMPARE(m_log.texts(Kind::Error).size(), 1);
         QVERIFY(m_log.texts(Kind::Error).first().startsWith("Nelze vytvořit dočasný soubor."));
+    }
+
+    // The caption names the file only once its whole text is in the editor, for a file
+    // read at once and for one read in the background.
+    void captionComesWithTheText_data()
+    {
+        QTest::addColumn<bool>("background");
+        QTest::newRow("read at once") << false;
+        QTest::newRow("read in the background") << true;
+    }
+    void captionComesWithTheText()
+    {
+        QFETCH(bool, background);
+        if (background)
+            readInTheBackground();
+        const QString file = writeLargePage(QStringLiteral("caption.htm"), 300 * 1000);
+        const QString expected = decodeDocument(TestFiles::read(file)).text;
+        QStringList progress;
+        connect(m_main->statusBar(), &QStatusBar::messageChanged, m_main,
+                [&progress](const QString& text) { progress << text; });
+        QStringList textAtCaption;
+        connect(m_main, &QWidget::windowTitleChanged, m_main, [&](const QString& title) {
+            if (!title.contains(file))
+                return;
+            const QList<DocumentWindow*> windows = m_main->findChildren<DocumentWindow*>();
+            textAtCaption << (windows.size() == 1 && windows[0]->editor()->text() == expected
+                                  ? QStringLiteral("whole")
+                                  : QStringLiteral("not yet"));
+        });
+        DocumentWindow* doc = m_main->openFile(file);
+        QVERIFY(doc);
+        QVERIFY(!textAtCaption.isEmpty());
+        QCOMPARE(textAtCaption.first(), QStringLiteral("whole"));
+        QCOMPARE(doc->editor()->text(), expected);
+        QVERIFY(!doc->isModified());
+        // While it was read the status bar told how far; afterwards it is clear again.
+        if (background) {
+            QVERIFY(!progress.isEmpty());
+            QVERIFY2(progress.first().startsWith(QStringLiteral("Otevírám caption.htm: ")) &&
+                         progress.first().endsWith(QStringLiteral(" %")),
+                     qPrintable(progress.first()));
+        }
+        QCOMPARE(m_main->statusBar()->currentMessage(), QString());
+        QVERIFY(m_log.requests.isEmpty());
+    }
+
+    // Escape while a file is read leaves nothing behind: no window, no document, no
+    // working copy, no entry in the ledger or in the recent files, an empty status bar.
+    // Meanwhile no key reaches the documents already open.
+    void cancelledOpeningLeavesNothing()
+    {
+        TestFiles::write(path("other.htm"), "<P>o</P>");
+        DocumentWindow* other = m_main->openFile(path("other.htm"));
+        QVERIFY(other);
+        readInTheBackground();
+        const QString file = writeLargePage(QStringLiteral("big.htm"), 2 * 1000 * 1000);
+        bool pressed = false;
+        connect(m_main->statusBar(), &QStatusBar::messageChanged, m_main, [&](const QString& text) {
+            if (pressed || !text.startsWith(QStringLiteral("Otevírám big.htm")))
+                return;
+            pressed = true;
+            QVERIFY(m_main->isOpening());
+            QTest::keyClicks(other->editor()->keyTarget(), QStringLiteral("typed"));
+            QTest::keyClick(m_main, Qt::Key_Escape);
+        });
+        QVERIFY(!m_main->openFile(file));
+        QVERIFY(pressed);
+        QVERIFY(!m_main->isOpening());
+        QCOMPARE(m_main->documents(), QList<DocumentWindow*>{other});
+        QCOMPARE(other->editor()->text(), QStringLiteral("<P>o</P>"));
+        QCOMPARE(m_main->documentsService().documents().size(), 1);
+        QVERIFY(!m_main->documentsService().openDocuments().contains(file));
+        QVERIFY(!QFile::exists(file + "_tmp"));
+        const QString ledger = WorkingCopyLedger().folder() +
+                               QStringLiteral("/%1.list").arg(QCoreApplication::applicationPid());
+        QVERIFY(!QFile::exists(ledger));
+        QVERIFY(!m_main->documentsService().recentFiles().contains(file));
+        QCOMPARE(m_main->statusBar()->currentMessage(), QString());
+        QVERIFY(m_log.requests.isEmpty());
+        // The same file opens afterwards.
+        QVERIFY(m_main->openFile(file));
+    }
+
+    // A file above the limit is refused with its size and the limit.
+    void fileAboveTheLimitIsRefused()
+    {
+        MainWindow::OpenTuning tuning;
+        tuning.maxBytes = 1024 * 1024;
+        m_main->setOpenTuning(tuning);
+        const QString file = writeLargePage(QStringLiteral("huge.htm"), 2 * 1024 * 1024 + 1);
+        QVERIFY(!m_main->openFile(file));
+        QVERIFY(m_main->documents().isEmpty());
+        QCOMPARE(m_log.texts(Kind::Error),
+                 QStringList{"FVIS_05x1 - soubor je příliš velký (2 MB, nejvýše 1 MB): " + file});
     }
 
     void unrepresentableCharactersAreNeverDroppedSilently_data()
