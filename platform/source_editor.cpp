@@ -9,6 +9,7 @@
 #include "platform/syntax_lexer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <optional>
 
@@ -29,6 +30,18 @@
 #include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
+
+// Scintilla's interface of a document being loaded, declared as the control's own header
+// declares it (QScintilla does not install that header): the same name, outside any
+// namespace, and the same functions in the same order. A piece is far below 2 GB, so a
+// control that takes its length as an int reads the same.
+class ILoader
+{
+public:
+    virtual int Release() = 0;
+    virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
+    virtual void* ConvertToDocument() = 0;
+};
 
 namespace Tagomat {
 
@@ -390,27 +403,11 @@ void SourceEditor::setTextUtf8(const QByteArray& utf8)
     flushChange();
 }
 
-// Scintilla's interface of a document being loaded (ILoader; QScintilla does not install
-// its header). The order of the functions is the interface. A piece is far below 2 GB,
-// so a control that takes its length as an int reads the same. It is implemented in the
-// control only: outside an unnamed namespace, so that the compiler cannot take this file
-// for the whole of its world and call the pure functions themselves.
-class SciLoader
-{
-public:
-    virtual int Release() = 0;
-    virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
-    virtual void* ConvertToDocument() = 0;
-
-protected:
-    ~SciLoader() = default;
-};
-
 namespace {
 
-SciLoader* sciLoader(void* loader)
+ILoader* sciLoader(void* loader)
 {
-    return static_cast<SciLoader*>(loader);
+    return static_cast<ILoader*>(loader);
 }
 
 // Positions of a document that is not made for large texts are ints.
@@ -462,6 +459,9 @@ void SourceEditor::adoptText(TextLoader& loader)
     // What Scintilla keeps with a document rather than a view goes over to the new one.
     const long eolMode = first->SendScintilla(Sci::SCI_GETEOLMODE);
     const bool readOnly = isReadOnly();
+    // QsciScintilla's own record of the document it shows (its QsciDocument) is not told:
+    // it is read only by setDocument, which this class calls only while it builds its
+    // views, and when the last of the views sharing it goes, which needs it no more.
     first->SendScintilla(Sci::SCI_SETDOCPOINTER, 0UL, document);
     // The view holds the document now; the loader's own reference goes.
     first->SendScintilla(Sci::SCI_RELEASEDOCUMENT, 0UL, document);
