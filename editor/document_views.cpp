@@ -128,7 +128,8 @@ void DocumentViews::toVisual()
 {
     maximize();
     bool written = true;
-    if (m_sourceChanged) {
+    // A document opened from disk has no working copy until a view needs one.
+    if (m_sourceChanged || !m_window->document()->workingCopyWritten()) {
         written = writeWorkingCopy();
         if (written)
             m_sourceChanged = false;

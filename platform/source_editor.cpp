@@ -9,6 +9,8 @@
 #include "platform/syntax_lexer.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <limits>
 #include <optional>
 
 #include <QAccessible>
@@ -22,11 +24,24 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
+
+// Scintilla's interface of a document being loaded, declared as the control's own header
+// declares it (QScintilla does not install that header): the same name, outside any
+// namespace, and the same functions in the same order. A piece is far below 2 GB, so a
+// control that takes its length as an int reads the same.
+class ILoader
+{
+public:
+    virtual int Release() = 0;
+    virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
+    virtual void* ConvertToDocument() = 0;
+};
 
 namespace Tagomat {
 
@@ -238,6 +253,10 @@ void SourceEditor::setUpView(const View& view)
     QsciScintilla* sci = view.sci;
     sci->setUtf8(true);
     sci->setEolMode(QsciScintilla::EolWindows);
+    // No notes under lines: shown, they would cost a pass over every line whenever the
+    // view takes another document.
+    sci->SendScintilla(Sci::SCI_ANNOTATIONSETVISIBLE,
+                       static_cast<unsigned long>(Sci::ANNOTATION_HIDDEN));
 
     sci->setMarginType(LeftMargin, QsciScintilla::SymbolMarginColor);
     sci->setMarginMarkerMask(LeftMargin, 1 << BookmarkMarker);
@@ -382,6 +401,102 @@ void SourceEditor::setTextUtf8(const QByteArray& utf8)
     sci->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
     m_undoSteps = 0;
     flushChange();
+}
+
+namespace {
+
+ILoader* sciLoader(void* loader)
+{
+    return static_cast<ILoader*>(loader);
+}
+
+// Positions of a document that is not made for large texts are ints.
+constexpr qint64 MaxTextBytes = std::numeric_limits<int>::max() - 1;
+
+} // namespace
+
+SourceEditor::TextLoader::TextLoader(qint64 expectedBytes)
+    : m_maker(std::make_unique<QsciScintillaBase>()), m_expected(expectedBytes),
+      m_coloured(expectedBytes <= MaxColouredBytes)
+{}
+
+SourceEditor::TextLoader::~TextLoader()
+{
+    if (m_loader)
+        sciLoader(m_loader)->Release();
+}
+
+bool SourceEditor::TextLoader::makeDocument()
+{
+    // Making a document takes the room for the whole text at once, which for a large file
+    // is a while: it is done by the first append, on the reading thread. The message only
+    // makes a new document; nothing of the control that receives it is touched, and the
+    // control lives until the loader goes, on the widgets' thread.
+    const auto room = static_cast<unsigned long>(std::clamp<qint64>(m_expected, 0, MaxTextBytes));
+    const long options =
+        m_coloured ? Sci::SC_DOCUMENTOPTION_DEFAULT : Sci::SC_DOCUMENTOPTION_STYLES_NONE;
+    const auto* maker = static_cast<const QsciScintillaBase*>(m_maker.get());
+    m_loader = reinterpret_cast<void*>(maker->SendScintilla(Sci::SCI_CREATELOADER, room, options));
+    return m_loader != nullptr;
+}
+
+bool SourceEditor::TextLoader::append(const char* utf8, qsizetype size)
+{
+    if ((!m_loader && !makeDocument()) || m_bytes + size > MaxTextBytes)
+        return false;
+    m_bytes += size;
+    return sciLoader(m_loader)->AddData(utf8, size) == Sci::SC_STATUS_OK;
+}
+
+void SourceEditor::adoptText(TextLoader& loader)
+{
+    // An empty text made no document yet.
+    if (!loader.m_loader && !loader.makeDocument())
+        return;
+    void* document = sciLoader(loader.m_loader)->ConvertToDocument();
+    loader.m_loader = nullptr;
+    QsciScintilla* first = scintilla();
+    // What Scintilla keeps with a document rather than a view goes over to the new one.
+    const long eolMode = first->SendScintilla(Sci::SCI_GETEOLMODE);
+    const bool readOnly = isReadOnly();
+    // QsciScintilla's own record of the document it shows (its QsciDocument) is not told:
+    // it is read only by setDocument, which this class calls only while it builds its
+    // views, and when the last of the views sharing it goes, which needs it no more.
+    first->SendScintilla(Sci::SCI_SETDOCPOINTER, 0UL, document);
+    // The view holds the document now; the loader's own reference goes.
+    first->SendScintilla(Sci::SCI_RELEASEDOCUMENT, 0UL, document);
+    first->setUtf8(true);
+    first->SendScintilla(Sci::SCI_SETEOLMODE, static_cast<unsigned long>(eolMode));
+    first->setReadOnly(readOnly);
+    // A view takes another document in a pass over its lines: the views of a split, closed
+    // until the user drags one open, take it then.
+    m_splitViewsBehind = true;
+    for (const View& view : m_views)
+        if (view.sci != first && view.sci->width() > 0 && view.sci->height() > 0)
+            catchUpSplitViews();
+    // Tabs, indentation and the undo history (none: a loaded text has nothing to undo).
+    m_undoSteps = 0;
+    m_countingUndoSteps = false;
+    applyOptions();
+    m_highlightedLine = -1;
+    m_changePending = true;
+    flushChange();
+}
+
+void SourceEditor::catchUpSplitViews()
+{
+    if (!m_splitViewsBehind)
+        return;
+    m_splitViewsBehind = false;
+    QsciScintilla* first = scintilla();
+    void* document = first->SendScintillaPtrResult(Sci::SCI_GETDOCPOINTER);
+    for (const View& view : m_views) {
+        if (view.sci == first)
+            continue;
+        view.sci->SendScintilla(Sci::SCI_SETDOCPOINTER, 0UL, document);
+        view.sci->setUtf8(true);
+        view.sci->setReadOnly(first->isReadOnly());
+    }
 }
 
 QString SourceEditor::selectedText() const
@@ -1177,6 +1292,12 @@ bool SourceEditor::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if (onEditor && handleKey(*view, event))
             return true;
+        break;
+    case QEvent::Resize:
+        // A split view dragged open shows the document the main view shows.
+        if (onEditor && m_splitViewsBehind && view->sci != scintilla() &&
+            !static_cast<QResizeEvent*>(event)->size().isEmpty())
+            catchUpSplitViews();
         break;
     case QEvent::FocusIn:
         // A closed split view (no width or height) can still be reached by the focus

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/document_file.h"
 #include "core/syntax/editor_settings.h"
 
 #include <functional>
@@ -73,6 +74,37 @@ public:
         int characterSet = 0;
     };
 
+    // A text read into an editing document of its own, away from any editor and on any
+    // one thread, which adoptText() then shows: a large file is read straight into the
+    // control, never held a second time. A text larger than MaxColouredBytes gets a
+    // document without colours (the control keeps no style for each of its bytes).
+    class TextLoader : public TextSink
+    {
+    public:
+        // Made and destroyed on the thread of the widgets; the room for the bytes expected
+        // is taken by the first append, on the reading thread. A text that outgrows it is
+        // copied once to grow.
+        explicit TextLoader(qint64 expectedBytes);
+        ~TextLoader() override;
+        TextLoader(const TextLoader&) = delete;
+        TextLoader& operator=(const TextLoader&) = delete;
+
+        bool append(const char* utf8, qsizetype size) override;
+        bool coloured() const { return m_coloured; }
+
+    private:
+        friend class SourceEditor;
+        bool makeDocument();
+
+        std::unique_ptr<QWidget> m_maker; // a control that makes the document
+        void* m_loader = nullptr;         // the control's loader of the document
+        qint64 m_expected = 0;
+        qint64 m_bytes = 0;
+        bool m_coloured = true;
+    };
+    // Texts above this many bytes are shown without syntax colouring.
+    static constexpr qint64 MaxColouredBytes = 256LL * 1024 * 1024;
+
     explicit SourceEditor(QWidget* parent = nullptr);
     ~SourceEditor() override;
 
@@ -81,6 +113,9 @@ public:
     void setText(const QString& text);
     // The same from UTF-8 bytes, without a conversion on the way (large files).
     void setTextUtf8(const QByteArray& utf8);
+    // Replaces the whole document by the text a loader read, without copying it; the
+    // loader is empty afterwards. Nothing to undo; raises textChanged.
+    void adoptText(TextLoader& loader);
     QString selectedText() const;
     bool hasSelectedText() const;
     // Replaces the selection (inserts at the caret when it is empty); the caret
@@ -232,6 +267,7 @@ private:
     bool opensScope(const QString& line) const;
     void noteChange();
     void flushChange();
+    void catchUpSplitViews();
     bool undoLimited() const { return m_settings.limitundo > 0; }
     void noteUndoStep();
     void showLineTip(int firstLine);
@@ -255,6 +291,8 @@ private:
     Qt::CaseSensitivity m_scopeCase = Qt::CaseInsensitive;
     int m_numberDigits = 0;
     bool m_changePending = false;
+    // The split views still show the document the editor had before adoptText.
+    bool m_splitViewsBehind = false;
     bool m_resending = false;
     int m_highlightedLine = -1;
     // While the undo steps are limited: how many of the newest steps undo may still

@@ -232,6 +232,9 @@ void SyntaxLexer::styleText(int start, int end)
     if (!ed)
         return;
     using Base = QsciScintillaBase;
+    // A document without styles (a very large one) shows no colours: nothing to do.
+    if (send(ed, Base::SCI_GETDOCUMENTOPTIONS) & Base::SC_DOCUMENTOPTION_STYLES_NONE)
+        return;
     const long lineCount = send(ed, Base::SCI_GETLINECOUNT);
     const long docLength = send(ed, Base::SCI_GETLENGTH);
     auto line = static_cast<unsigned long>(

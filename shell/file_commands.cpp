@@ -12,11 +12,20 @@
 #include "shell/main_window.h"
 #include "shell/workspace_area.h"
 
+#include <memory>
+#include <optional>
+#include <utility>
+
 #include <QAction>
+#include <QApplication>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QThread>
+#include <QTimer>
 
 namespace Tagomat {
 
@@ -58,7 +67,9 @@ const QString SkeletonBefore = QStringLiteral(
     "<BODY>\r\n");
 const QString SkeletonAfter = QStringLiteral("\r\n</BODY></HTML>");
 
-QString readFailure(const DocumentRead& read, const QString& path)
+const QString OpeningProgress = QStringLiteral("Otevírám %1: %2 %");
+
+QString readFailure(const DocumentRead& read, const QString& path, qint64 maxBytes)
 {
     switch (read.status) {
     case DocumentRead::CannotOpen:
@@ -70,13 +81,65 @@ QString readFailure(const DocumentRead& read, const QString& path)
     case DocumentRead::TooLarge:
         return QStringLiteral("FVIS_05x1 - soubor je příliš velký (%1 MB, nejvýše %2 MB): %3")
             .arg(read.size / (1024 * 1024))
-            .arg(MaxDocumentBytes / (1024 * 1024))
+            .arg(maxBytes / (1024 * 1024))
             .arg(path);
+    case DocumentRead::NoMemory:
+        return QStringLiteral("FVIS_05x1 - na otevření souboru nestačí paměť: ") + path;
     case DocumentRead::Ok:
+    case DocumentRead::Cancelled:
         break;
     }
     return {};
 }
+
+// While a file is read on a worker thread no input reaches the program's windows: a
+// half-read document cannot be edited and no command runs in between. Escape stops the
+// reading; painting, moving and resizing go on.
+class OpeningInputBlock : public QObject
+{
+public:
+    explicit OpeningInputBlock(std::atomic<bool>& cancel) : m_cancel(cancel)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~OpeningInputBlock() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+                m_cancel = true;
+            return true;
+        case QEvent::ShortcutOverride:
+            // Taken, so that no shortcut fires.
+            event->accept();
+            return true;
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::InputMethod:
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+
+private:
+    std::atomic<bool>& m_cancel;
+};
 
 } // namespace
 
@@ -121,27 +184,119 @@ void MainWindow::openWithDialog()
         openFile(path);
 }
 
-DocumentWindow* MainWindow::openFile(const QString& path)
+DocumentRead MainWindow::readForOpening(const QString& path, TextSink& sink)
 {
-    DocumentsService::Opened opened = m_documents->open(path);
-    if (opened.alreadyOpen) {
+    ReadOptions options;
+    options.maxBytes = m_openTuning.maxBytes;
+    options.chunkBytes = m_openTuning.chunkBytes;
+    const QFileInfo info(path);
+    if (info.size() < m_openTuning.backgroundFrom)
+        return readDocumentFile(path, sink, options);
+
+    // A large file is read on a worker thread while the event loop keeps the windows
+    // painting; after a moment the status bar tells how far the reading got.
+    std::atomic<bool> cancel = false;
+    options.cancel = &cancel;
+    QObject reports; // the worker's reports arrive through it, on this thread
+    int percent = 0;
+    bool shown = false;
+    auto show = [this, &percent, name = info.fileName()] {
+        statusBar()->showMessage(OpeningProgress.arg(name).arg(percent));
+    };
+    options.progress = [&reports, &percent, &shown, &show](int reached) {
+        QMetaObject::invokeMethod(
+            &reports,
+            [&percent, &shown, &show, reached] {
+                percent = reached;
+                if (shown)
+                    show();
+            },
+            Qt::QueuedConnection);
+    };
+    QTimer::singleShot(m_openTuning.progressDelayMs, &reports, [&shown, &show] {
+        shown = true;
+        show();
+    });
+
+    DocumentRead read;
+    std::unique_ptr<QThread> worker(QThread::create(
+        [&read, &path, &sink, &options] { read = readDocumentFile(path, sink, options); }));
+    QEventLoop loop;
+    // The input comes back as soon as the reading ends: a window that something else
+    // opened meanwhile (a message) can be answered before the loop is left.
+    std::optional<OpeningInputBlock> block;
+    block.emplace(cancel);
+    connect(worker.get(), &QThread::finished, &loop, [&block, &loop] {
+        block.reset();
+        loop.quit();
+    });
+    m_openCancel = &cancel;
+    worker->start();
+    loop.exec();
+    // The loop may also end because the program quits.
+    if (!worker->isFinished())
+        cancel = true;
+    worker->wait();
+    block.reset();
+    m_openCancel = nullptr;
+    // Cancelled even when the reading had just ended: nothing opens.
+    if (cancel)
+        read.status = DocumentRead::Cancelled;
+    if (shown)
+        statusBar()->clearMessage();
+    // Files asked for meanwhile (by another start of the program) open next.
+    if (!m_waitingFiles.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            for (const QString& file : std::exchange(m_waitingFiles, {}))
+                openFile(file);
+        });
+    return read;
+}
+
+void MainWindow::cancelOpening()
+{
+    if (m_openCancel)
+        *m_openCancel = true;
+}
+
+DocumentWindow* MainWindow::openFile(const QString& givenPath)
+{
+    const QString path = DocumentsService::absolutePath(givenPath);
+    if (m_documents->isOpen(path)) {
         Messages::notice(this, AlreadyOpenMessage);
         return nullptr;
     }
-    if (!opened.document) {
-        Messages::error(this, readFailure(opened.read, opened.path));
+    // One file at a time: while one is read no input comes, but another start of the
+    // program may hand over files; they wait for their turn.
+    if (isOpening()) {
+        m_waitingFiles << path;
         return nullptr;
     }
-    DocumentWindow* doc = showDocument(opened.document);
-    doc->editor()->setTextUtf8(opened.read.decoded.utf8);
-    opened.read.decoded.utf8 = QByteArray();
-    doc->editor()->setCaret(0, 0);
+    DocumentRead read = checkDocumentFile(path, m_openTuning.maxBytes);
+    // The text is read straight into an editing document; the window is made once it is
+    // all there.
+    std::optional<SourceEditor::TextLoader> loader;
+    if (read.status == DocumentRead::Ok) {
+        loader.emplace(estimateTextBytes(path, read.size));
+        read = readForOpening(path, *loader);
+    }
+    if (m_closeAfterOpening) {
+        m_closeAfterOpening = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+    Document* document = m_documents->addOpened(path, read);
+    if (!document) {
+        if (read.status != DocumentRead::Cancelled)
+            Messages::error(this, readFailure(read, path, m_openTuning.maxBytes));
+        return nullptr;
+    }
+    DocumentWindow* doc = showDocument(document, [&loader](DocumentWindow* window) {
+        window->editor()->adoptText(*loader);
+        window->editor()->setCaret(0, 0);
+    });
     // Bytes that are not UTF-8 in a UTF-8 page are kept as they are; the user is told once.
-    if (opened.read.decoded.hasInvalidUtf8)
+    if (read.decoded.hasInvalidUtf8)
         statusBar()->showMessage(InvalidUtf8Message);
-    // Without a working copy the document is still edited; only its views need it.
-    if (!opened.workingCopyWritten)
-        Messages::error(this, WorkingCopyMessage);
     doc->clearModified();
     return doc;
 }
@@ -268,7 +423,7 @@ void MainWindow::checkFilesOnDisk()
         }
         DocumentRead read = m_documents->reload(document);
         if (read.status != DocumentRead::Ok) {
-            Messages::error(this, readFailure(read, document->path()));
+            Messages::error(this, readFailure(read, document->path(), MaxDocumentBytes));
             continue;
         }
         int line = 0;
@@ -277,7 +432,9 @@ void MainWindow::checkFilesOnDisk()
         doc->editor()->setTextUtf8(read.decoded.utf8);
         doc->editor()->setCaret(std::min(line, doc->editor()->lineCount() - 1), column);
         doc->clearModified();
-        writeWorkingCopy(doc, false);
+        // A working copy written before follows the file; one never written waits for a view.
+        if (document->workingCopyWritten())
+            writeWorkingCopy(doc, false);
     }
     m_checkingDisk = false;
 }

@@ -311,12 +311,16 @@ QList<DocumentWindow*> MainWindow::documents() const
     return result;
 }
 
-DocumentWindow* MainWindow::showDocument(Document* document)
+DocumentWindow* MainWindow::showDocument(Document* document,
+                                         const std::function<void(DocumentWindow*)>& fill)
 {
     auto* doc = new DocumentWindow(this, document);
     QMdiSubWindow* sub = m_workspace->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     doc->start();
+    // The text is in before the window shows: no caption names a file whose text is missing.
+    if (fill)
+        fill(doc);
     sub->showMaximized();
     m_workspace->setActiveSubWindow(sub);
     doc->editor()->setEditorFocus();
@@ -382,6 +386,13 @@ void MainWindow::releaseDocument(DocumentWindow* document)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // A file being read is given up first; the window closes once the reading has stopped.
+    if (isOpening()) {
+        cancelOpening();
+        m_closeAfterOpening = true;
+        event->ignore();
+        return;
+    }
     // A document showing its preview or visual view cannot close: it says so once,
     // before any other window is brought forward.
     for (QMdiSubWindow* sub : m_workspace->subWindowList()) {

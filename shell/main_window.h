@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/documents/document_file.h"
 #include "host/program_host.h"
 
 #include <array>
+#include <atomic>
+#include <functional>
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 
 class QAction;
 class QLabel;
@@ -39,8 +43,24 @@ public:
     static const QString DropDownMessage;
     static const QString NoDocumentMessage;
 
+    // How files are opened: the largest file taken, the size from which a file is read on
+    // a worker thread while the windows keep painting, how long such a reading runs before
+    // the status bar shows how far it got, and the pieces it reads. Tests make them small.
+    struct OpenTuning
+    {
+        qint64 maxBytes = MaxDocumentBytes;
+        qint64 backgroundFrom = 8 * 1024 * 1024;
+        int progressDelayMs = 500;
+        qsizetype chunkBytes = 1024 * 1024;
+    };
+
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    void setOpenTuning(const OpenTuning& tuning) { m_openTuning = tuning; }
+    // True while a file is read on a worker thread; cancelOpening stops it, as Escape does.
+    bool isOpening() const { return m_openCancel != nullptr; }
+    void cancelOpening();
 
     // Start-up steps that read the settings; each guarded on its own.
     void load();
@@ -124,7 +144,10 @@ private:
     void openRecent(const QString& path);
     void layoutTagStrip();
     QToolButton* addDropDown(const QString& toolTip, QMenu* menu, const QString& icon);
-    DocumentWindow* showDocument(Document* document);
+    // Shows a document in a new window; fill puts its text in before the window shows.
+    DocumentWindow* showDocument(Document* document,
+                                 const std::function<void(DocumentWindow*)>& fill = {});
+    DocumentRead readForOpening(const QString& path, TextSink& sink);
     bool writeWorkingCopy(DocumentWindow* document, bool report);
     WriteResult write(DocumentWindow* document, const QString& path, const QString& failureCode);
     void checkFilesOnDisk();
@@ -149,6 +172,10 @@ private:
     QTimer* m_layoutTimer;
     QTimer* m_tipTimer;
     QTimer* m_clockTimer;
+    OpenTuning m_openTuning;
+    std::atomic<bool>* m_openCancel = nullptr; // set while a file is read in the background
+    bool m_closeAfterOpening = false;
+    QStringList m_waitingFiles; // asked for while a file was being read
     bool m_checkingDisk = false;
     bool m_closing = false;
     bool m_toldSettingsNotKept = false;

@@ -6,13 +6,6 @@
 
 namespace Tagomat {
 
-namespace {
-
-// Files up to this size are compared by content too; larger ones by size and time.
-constexpr qint64 HashedBytes = 8 * 1024 * 1024;
-
-} // namespace
-
 Document::Document(const QString& path, Kind kind, QObject* parent)
     : QObject(parent), m_path(path), m_kind(kind)
 {}
@@ -25,7 +18,7 @@ void Document::setModified(bool modified)
     Q_EMIT modifiedChanged(modified);
 }
 
-DiskStamp readDiskStamp(const QString& path, const QByteArray* content)
+DiskStamp readDiskStamp(const QString& path, qint64 contentSize, const QByteArray& contentMd5)
 {
     DiskStamp stamp;
     const QFileInfo info(path);
@@ -34,16 +27,24 @@ DiskStamp readDiskStamp(const QString& path, const QByteArray* content)
     stamp.exists = true;
     stamp.size = info.size();
     stamp.modified = info.lastModified();
-    if (stamp.size > HashedBytes)
+    if (stamp.size > StampHashedBytes)
         return stamp;
-    if (content && content->size() == stamp.size) {
-        stamp.hash = QCryptographicHash::hash(*content, QCryptographicHash::Md5);
+    if (!contentMd5.isEmpty() && contentSize == stamp.size) {
+        stamp.hash = contentMd5;
         return stamp;
     }
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         stamp.hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5);
     return stamp;
+}
+
+DiskStamp readDiskStamp(const QString& path, const QByteArray* content)
+{
+    if (!content || content->size() > StampHashedBytes)
+        return readDiskStamp(path, -1, QByteArray());
+    return readDiskStamp(path, content->size(),
+                         QCryptographicHash::hash(*content, QCryptographicHash::Md5));
 }
 
 } // namespace Tagomat

@@ -54,8 +54,12 @@ public:
     bool usesLfOnly() const { return m_lfOnly; }
     void setUsesLfOnly(bool lfOnly) { m_lfOnly = lfOnly; }
 
-    // The copy of the text the views load; never the document's own file.
+    // The copy of the text the views load; never the document's own file. It is written
+    // when a view first needs it, not when the document is opened.
     QString workingCopyPath() const { return m_workingCopy; }
+    // True once the program has written the working copy (or is writing it): only then
+    // is the file under that name the program's own, to be removed at the close.
+    bool workingCopyWritten() const { return m_workingCopyWritten; }
 
     DiskStamp diskStamp() const { return m_stamp; }
 
@@ -73,11 +77,19 @@ private:
     TextEncoding m_encoding = TextEncoding::Windows1250;
     bool m_lfOnly = false;
     QString m_workingCopy;
+    bool m_workingCopyWritten = false;
     DiskStamp m_stamp;
 };
+
+// Files up to this size are compared by content (an MD5 hash) too; larger ones by size
+// and time.
+inline constexpr qint64 StampHashedBytes = 8 * 1024 * 1024;
 
 // Reads what a file on disk is now. A caller that has just read or written the
 // file passes its content, which is then not read again.
 DiskStamp readDiskStamp(const QString& path, const QByteArray* content = nullptr);
+// The same for a caller that has just read contentSize bytes of the file and hashed them
+// (MD5; empty when it did not).
+DiskStamp readDiskStamp(const QString& path, qint64 contentSize, const QByteArray& contentMd5);
 
 } // namespace Tagomat

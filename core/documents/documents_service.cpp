@@ -14,15 +14,6 @@ namespace Tagomat {
 namespace Keys = Settings::Key;
 namespace Sections = Settings::Section;
 
-namespace {
-
-QString absolutePath(const QString& path)
-{
-    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
-}
-
-} // namespace
-
 DocumentsService::DocumentsService(QObject* parent, const WorkingCopyLedger& ledger)
     : QObject(parent), m_ledger(ledger)
 {
@@ -31,7 +22,23 @@ DocumentsService::DocumentsService(QObject* parent, const WorkingCopyLedger& led
 
 void DocumentsService::recordWorkingCopies() const
 {
-    m_ledger.record(m_workingCopies.entries());
+    // Only the copies written, or about to be: a name merely set aside for a copy may
+    // be taken by someone else's file meanwhile, which a cleaning must never remove.
+    QStringList written;
+    for (const Document* document : m_documents)
+        if (document->m_workingCopyWritten)
+            written << document->m_workingCopy;
+    m_ledger.record(written);
+}
+
+QString DocumentsService::absolutePath(const QString& path)
+{
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
+bool DocumentsService::isOpen(const QString& absolutePath) const
+{
+    return m_openDocuments.contains(absolutePath);
 }
 
 DocumentsService::~DocumentsService()
@@ -85,8 +92,8 @@ void DocumentsService::add(Document* document)
 {
     document->setParent(this);
     m_documents.append(document);
+    // The ledger takes the working copy when it is first written.
     m_workingCopies.append(document->m_workingCopy);
-    recordWorkingCopies();
     if (!document->isUnnamed())
         m_openDocuments.append(document->path());
     Q_EMIT documentAdded(document);
@@ -113,40 +120,35 @@ DocumentsService::Opened DocumentsService::open(const QString& givenPath)
 {
     Opened opened;
     opened.path = absolutePath(givenPath);
-    const QString& path = opened.path;
-    if (m_openDocuments.contains(path)) {
+    if (isOpen(opened.path)) {
         opened.alreadyOpen = true;
         return opened;
     }
-    opened.read = readDocumentFile(path);
+    opened.read = readDocumentFile(opened.path);
+    opened.document = addOpened(opened.path, opened.read);
+    return opened;
+}
+
+Document* DocumentsService::addOpened(const QString& path, const DocumentRead& read)
+{
+    if (read.status == DocumentRead::Cancelled)
+        return nullptr;
     // A file that could not be read stays in the recent files too: the list holds what
     // the user asked for.
     recordRecentFile(path);
-    if (opened.read.status != DocumentRead::Ok)
-        return opened;
-
+    if (read.status != DocumentRead::Ok)
+        return nullptr;
     auto* document = new Document(path, Document::Kind::Page);
-    document->setEncoding(opened.read.decoded.encoding);
-    document->setUsesLfOnly(opened.read.decoded.lfOnly);
-    document->m_stamp = readDiskStamp(path, &opened.read.bytes);
+    document->setEncoding(read.decoded.encoding);
+    document->setUsesLfOnly(read.decoded.lfOnly);
+    document->m_stamp = read.stamp;
     document->m_workingCopy = freeWorkingCopyPath(workingCopyForFile(path), document);
-    // The working copy of a file just read is the file's bytes; they can go before
-    // the editor takes its own copy of the text (a large file is held once less).
-    const WriteOutcome written =
-        writeFileSafely(document->m_workingCopy, opened.read.bytes, QString());
-    opened.read.bytes = QByteArray();
-    opened.workingCopyWritten = written.ok();
-    opened.document = document;
     add(document);
-    return opened;
+    return document;
 }
 
 WriteOutcome DocumentsService::writeWorkingCopy(Document* document, const QString& text)
 {
-    QString unrepresentable;
-    QByteArray bytes = encodeDocument(text, document->encoding(), &unrepresentable);
-    if (!unrepresentable.isEmpty())
-        bytes = encodeDocument(text, TextEncoding::Utf8Bom);
     // The working copy is never the document's own file.
     if (document->m_workingCopy == document->path()) {
         WriteOutcome refused;
@@ -154,6 +156,22 @@ WriteOutcome DocumentsService::writeWorkingCopy(Document* document, const QStrin
         refused.systemError = QStringLiteral("working copy is the file");
         return refused;
     }
+    if (!document->m_workingCopyWritten) {
+        const QFileInfo there(document->m_workingCopy);
+        if (there.exists() || there.isSymLink()) {
+            const QString moved = freeWorkingCopyPath(document->m_workingCopy, document);
+            m_workingCopies.replace(document->m_workingCopy, moved);
+            document->m_workingCopy = moved;
+        }
+        // In the ledger before anything is on disk: a crash while writing leaves
+        // nothing that the next start does not remove.
+        document->m_workingCopyWritten = true;
+        recordWorkingCopies();
+    }
+    QString unrepresentable;
+    QByteArray bytes = encodeDocument(text, document->encoding(), &unrepresentable);
+    if (!unrepresentable.isEmpty())
+        bytes = encodeDocument(text, TextEncoding::Utf8Bom);
     return writeFileSafely(document->m_workingCopy, bytes, QString());
 }
 
@@ -184,6 +202,7 @@ DocumentsService::Saved DocumentsService::save(Document* document, const QString
             const QString moved = freeWorkingCopyPath(path + QStringLiteral("_tmp"), other);
             m_workingCopies.replace(path, moved);
             other->m_workingCopy = moved;
+            other->m_workingCopyWritten = false;
             recordWorkingCopies();
         }
     }
@@ -206,6 +225,7 @@ DocumentsService::Saved DocumentsService::save(Document* document, const QString
             const QString moved = freeWorkingCopyPath(path + QStringLiteral("_tmp"), document);
             m_workingCopies.replace(document->m_workingCopy, moved);
             document->m_workingCopy = moved;
+            document->m_workingCopyWritten = false;
             recordWorkingCopies();
             writeWorkingCopy(document, text);
         }
@@ -237,8 +257,7 @@ DocumentRead DocumentsService::reload(Document* document)
         return read;
     document->setEncoding(read.decoded.encoding);
     document->setUsesLfOnly(read.decoded.lfOnly);
-    document->m_stamp = readDiskStamp(document->path(), &read.bytes);
-    read.bytes = QByteArray();
+    document->m_stamp = read.stamp;
     return read;
 }
 
@@ -247,15 +266,18 @@ void DocumentsService::close(Document* document)
     if (!m_documents.removeOne(document))
         return;
     const QString copy = document->m_workingCopy;
-    // Only a copy the program made goes, never a file some document was saved as.
+    // Only a copy the program wrote goes, never a file some document was saved as, nor
+    // one that took the name of a copy never written.
     bool isUserFile = false;
     for (const Document* d : std::as_const(m_documents))
         isUserFile = isUserFile || d->path() == copy;
-    if (!copy.isEmpty() && copy != document->path() && !isUserFile)
+    if (document->m_workingCopyWritten && !copy.isEmpty() && copy != document->path() &&
+        !isUserFile)
         QFile::remove(copy);
     m_openDocuments.removeOne(document->path());
     m_workingCopies.removeOne(copy);
-    recordWorkingCopies();
+    if (document->m_workingCopyWritten)
+        recordWorkingCopies();
     Q_EMIT documentRemoved(document);
     document->deleteLater();
 }

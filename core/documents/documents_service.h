@@ -44,13 +44,24 @@ public:
         DocumentRead read;            // status, and on success the decoded text
         Document* document = nullptr; // null when the file could not be read
         bool alreadyOpen = false;     // the file is open already: nothing was read
-        bool workingCopyWritten = false;
     };
-    // Reads a file and makes it a document; the working copy is written from the bytes.
+    // Reads a file whole and makes it a document. Its working copy is not written: the
+    // views write it when they first need it (writeWorkingCopy).
     Opened open(const QString& path);
 
+    // Opening in steps, for a caller that reads the file itself (in pieces, on another
+    // thread, straight into its editor): the absolute path of a file and whether it is
+    // open already; then, once readDocumentFile is done, the document of the file read.
+    // That is null when the reading failed; every reading but a cancelled one is
+    // recorded in the recent files.
+    static QString absolutePath(const QString& path);
+    bool isOpen(const QString& absolutePath) const;
+    Document* addOpened(const QString& absolutePath, const DocumentRead& read);
+
     // Writes the text to the document's working copy in its encoding (characters the
-    // encoding lacks go in UTF-8: the copy only feeds the views).
+    // encoding lacks go in UTF-8: the copy only feeds the views). The first time, the
+    // copy is entered in the ledger before it is written; a file that has appeared under
+    // its name since the document was made is someone else's, and the copy takes another.
     WriteOutcome writeWorkingCopy(Document* document, const QString& text);
 
     struct Saved
@@ -84,7 +95,7 @@ public:
     // document's encoding, line ends and disk state follow the file.
     DocumentRead reload(Document* document);
 
-    // Removes the document: its working copy when the program made it, its registry
+    // Removes the document: its working copy when the program wrote it, its registry
     // entries. The document object is deleted later.
     void close(Document* document);
 

@@ -1,5 +1,8 @@
 #include "core/documents/text_codec.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -38,9 +41,24 @@ const QHash<char16_t, char>& reverseHighHalf()
     return table;
 }
 
-bool hasUtf8Bom(const QByteArray& bytes)
+bool hasUtf8Bom(QByteArrayView bytes)
 {
     return bytes.startsWith("\xEF\xBB\xBF");
+}
+
+// Length of the run of ASCII bytes at the start, eight bytes at a time where it can.
+qsizetype asciiRun(const unsigned char* p, qsizetype n)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080ULL)
+            break;
+    }
+    while (i < n && p[i] < 0x80)
+        ++i;
+    return i;
 }
 
 // Length of the valid UTF-8 sequence at p[i] (a non-ASCII lead byte), 0 when
@@ -77,18 +95,34 @@ int utf8SequenceAt(const unsigned char* p, qsizetype n, qsizetype i, char32_t* c
     return len;
 }
 
+// How many bytes at the end are the start of a sequence that more bytes could complete
+// (a lead byte followed only by continuation bytes, fewer than it needs).
+qsizetype cutTail(const unsigned char* p, qsizetype n)
+{
+    for (qsizetype k = 1; k <= std::min<qsizetype>(3, n); ++k) {
+        const unsigned char c = p[n - k];
+        if ((c & 0xC0) == 0x80)
+            continue;
+        const int len = c >= 0xC2 && c <= 0xDF   ? 2
+                        : c >= 0xE0 && c <= 0xEF ? 3
+                        : c >= 0xF0 && c <= 0xF4 ? 4
+                                                 : 0;
+        return len > k ? k : 0;
+    }
+    return 0;
+}
+
 // Checks the whole text is valid UTF-8; tells whether a multi-byte sequence occurs.
-bool isValidUtf8(const QByteArray& bytes, bool* multiByte)
+bool isValidUtf8(QByteArrayView bytes, bool* multiByte)
 {
     *multiByte = false;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
     qsizetype i = 0;
     while (i < n) {
-        if (p[i] < 0x80) {
-            ++i;
-            continue;
-        }
+        i += asciiRun(p + i, n - i);
+        if (i == n)
+            break;
         char32_t cp = 0;
         const int len = utf8SequenceAt(p, n, i, &cp);
         if (len == 0)
@@ -99,47 +133,50 @@ bool isValidUtf8(const QByteArray& bytes, bool* multiByte)
     return true;
 }
 
-void appendRawByte(QByteArray& out, unsigned char byte)
+char* putRawByte(char* out, unsigned char byte)
 {
     const char16_t c = 0xEF00 | byte;
-    out.append(char(0xE0 | (c >> 12)));
-    out.append(char(0x80 | ((c >> 6) & 0x3F)));
-    out.append(char(0x80 | (c & 0x3F)));
+    *out++ = char(0xE0 | (c >> 12));
+    *out++ = char(0x80 | ((c >> 6) & 0x3F));
+    *out++ = char(0x80 | (c & 0x3F));
+    return out;
 }
 
-// UTF-8 bytes made valid: each byte outside a valid sequence, and each byte of a
+// Appends UTF-8 bytes made valid: each byte outside a valid sequence, and each byte of a
 // character of the raw-byte range, becomes its raw-byte character.
-QByteArray escapeRawBytes(const QByteArray& bytes, bool* hadInvalid)
+void appendEscaped(QByteArrayView bytes, QByteArray& out, bool* hadInvalid)
 {
-    *hadInvalid = false;
-    QByteArray out;
-    out.reserve(bytes.size());
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
+    const qsizetype start = out.size();
+    // A byte becomes at most three.
+    out.resize(start + 3 * n);
+    char* w = out.data() + start;
     qsizetype i = 0;
     while (i < n) {
-        const qsizetype run = i;
-        while (i < n && p[i] < 0x80)
-            ++i;
-        out.append(bytes.constData() + run, i - run);
+        const qsizetype run = asciiRun(p + i, n - i);
+        std::memcpy(w, p + i, size_t(run));
+        w += run;
+        i += run;
         if (i == n)
             break;
         char32_t cp = 0;
         const int len = utf8SequenceAt(p, n, i, &cp);
         if (len == 0) {
             *hadInvalid = true;
-            appendRawByte(out, p[i]);
+            w = putRawByte(w, p[i]);
             ++i;
         } else if (cp >= RawByteFirst && cp <= RawByteLast) {
             for (int k = 0; k < len; ++k)
-                appendRawByte(out, p[i + k]);
+                w = putRawByte(w, p[i + k]);
             i += len;
         } else {
-            out.append(bytes.constData() + i, len);
+            std::memcpy(w, p + i, size_t(len));
+            w += len;
             i += len;
         }
     }
-    return out;
+    out.truncate(w - out.constData());
 }
 
 // UTF-8 with each raw-byte character written as its byte.
@@ -161,40 +198,44 @@ QByteArray toUtf8WithRawBytes(const QString& text)
     return out;
 }
 
-bool declaresUtf8(const QByteArray& bytes)
+bool declaresUtf8(QByteArrayView bytes)
 {
     static const QRegularExpression charset(QStringLiteral("charset\\s*=\\s*[\"']?\\s*utf-?8"),
                                             QRegularExpression::CaseInsensitiveOption);
     // The declaration stands in the head; looking at the start is enough.
-    return charset.match(QString::fromLatin1(bytes.left(8192))).hasMatch();
+    return charset.match(QString::fromLatin1(bytes.first(std::min<qsizetype>(bytes.size(), 8192))))
+        .hasMatch();
 }
 
-// windows-1250 straight to UTF-8: runs of ASCII are copied as they are.
-QByteArray windows1250ToUtf8(const QByteArray& bytes)
+// Appends windows-1250 bytes as UTF-8: runs of ASCII are copied as they are.
+void appendWindows1250(QByteArrayView bytes, QByteArray& out)
 {
-    QByteArray out;
-    out.reserve(bytes.size() + bytes.size() / 8 + 16);
-    const char* p = bytes.constData();
-    const char* const end = p + bytes.size();
-    while (p < end) {
-        const char* run = p;
-        while (p < end && static_cast<unsigned char>(*p) < 0x80)
-            ++p;
-        out.append(run, p - run);
-        if (p == end)
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    const qsizetype start = out.size();
+    // A byte becomes at most three.
+    out.resize(start + 3 * n);
+    char* w = out.data() + start;
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype run = asciiRun(p + i, n - i);
+        std::memcpy(w, p + i, size_t(run));
+        w += run;
+        i += run;
+        if (i == n)
             break;
-        const char16_t c = HighHalf[static_cast<unsigned char>(*p) - 0x80];
+        const char16_t c = HighHalf[p[i] - 0x80];
         if (c < 0x800) {
-            out.append(char(0xC0 | (c >> 6)));
-            out.append(char(0x80 | (c & 0x3F)));
+            *w++ = char(0xC0 | (c >> 6));
+            *w++ = char(0x80 | (c & 0x3F));
         } else {
-            out.append(char(0xE0 | (c >> 12)));
-            out.append(char(0x80 | ((c >> 6) & 0x3F)));
-            out.append(char(0x80 | (c & 0x3F)));
+            *w++ = char(0xE0 | (c >> 12));
+            *w++ = char(0x80 | ((c >> 6) & 0x3F));
+            *w++ = char(0x80 | (c & 0x3F));
         }
-        ++p;
+        ++i;
     }
-    return out;
+    out.truncate(w - out.constData());
 }
 
 bool usesLfOnly(const QByteArray& bytes)
@@ -247,14 +288,14 @@ DecodedBytes decodeAs(const QByteArray& bytes, TextEncoding encoding)
     result.encoding = encoding;
     switch (encoding) {
     case TextEncoding::Utf8Bom:
-        result.utf8 =
-            escapeRawBytes(hasUtf8Bom(bytes) ? bytes.mid(3) : bytes, &result.hasInvalidUtf8);
+        appendEscaped(QByteArrayView(bytes).sliced(hasUtf8Bom(bytes) ? 3 : 0), result.utf8,
+                      &result.hasInvalidUtf8);
         break;
     case TextEncoding::Utf8:
-        result.utf8 = escapeRawBytes(bytes, &result.hasInvalidUtf8);
+        appendEscaped(bytes, result.utf8, &result.hasInvalidUtf8);
         break;
     case TextEncoding::Windows1250:
-        result.utf8 = windows1250ToUtf8(bytes);
+        appendWindows1250(bytes, result.utf8);
         break;
     }
     result.lfOnly = usesLfOnly(bytes);
@@ -263,14 +304,145 @@ DecodedBytes decodeAs(const QByteArray& bytes, TextEncoding encoding)
 
 DecodedBytes decodeDocumentToUtf8(const QByteArray& bytes)
 {
-    if (hasUtf8Bom(bytes))
-        return decodeAs(bytes, TextEncoding::Utf8Bom);
-    if (declaresUtf8(bytes))
-        return decodeAs(bytes, TextEncoding::Utf8);
-    bool multiByte = false;
-    if (isValidUtf8(bytes, &multiByte) && multiByte)
-        return decodeAs(bytes, TextEncoding::Utf8);
-    return decodeAs(bytes, TextEncoding::Windows1250);
+    const QByteArrayView all(bytes);
+    DocumentDecoder decoder(all.first(std::min(all.size(), DocumentDecoder::HeadBytes)));
+    DecodedBytes result;
+    qsizetype taken = decoder.decode(all, true, result.utf8);
+    if (decoder.needsDecision()) {
+        bool multiByte = false;
+        decoder.decide(isValidUtf8(all.sliced(taken), &multiByte));
+        taken += decoder.decode(all.sliced(taken), true, result.utf8);
+    }
+    Q_ASSERT(taken == all.size());
+    result.encoding = decoder.encoding();
+    result.lfOnly = decoder.lfOnly();
+    result.hasInvalidUtf8 = decoder.hasInvalidUtf8();
+    return result;
+}
+
+DocumentDecoder::DocumentDecoder(QByteArrayView head)
+{
+    if (hasUtf8Bom(head)) {
+        m_mode = Mode::Utf8;
+        m_encoding = TextEncoding::Utf8Bom;
+        m_skip = 3;
+    } else if (declaresUtf8(head)) {
+        m_mode = Mode::Utf8;
+        m_encoding = TextEncoding::Utf8;
+    }
+}
+
+void DocumentDecoder::noteLineEnds(QByteArrayView bytes)
+{
+    // LF alone only while no CR LF has come: after one the answer is known.
+    if (m_sawCrLf || bytes.isEmpty())
+        return;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    if (m_lastWasCr && *p == '\n') {
+        m_sawCrLf = true;
+        return;
+    }
+    if (!m_sawLf)
+        m_sawLf = std::memchr(p, '\n', size_t(end - p)) != nullptr;
+    for (auto* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(end - p))); cr;
+         cr = static_cast<const char*>(std::memchr(cr + 1, '\r', size_t(end - cr - 1)))) {
+        if (cr + 1 < end && cr[1] == '\n') {
+            m_sawCrLf = true;
+            return;
+        }
+    }
+    m_lastWasCr = end[-1] == '\r';
+}
+
+qsizetype DocumentDecoder::decode(QByteArrayView bytes, bool last, QByteArray& out)
+{
+    qsizetype taken = 0;
+    if (m_skip > 0) {
+        taken = std::min(m_skip, bytes.size());
+        m_skip -= taken;
+    }
+    QByteArrayView rest = bytes.sliced(taken);
+    if (m_needsDecision)
+        return taken;
+    if (m_mode == Mode::Open) {
+        const auto* p = reinterpret_cast<const unsigned char*>(rest.data());
+        const qsizetype ascii = asciiRun(p, rest.size());
+        out.append(rest.first(ascii));
+        noteLineEnds(rest.first(ascii));
+        taken += ascii;
+        rest = rest.sliced(ascii);
+        if (rest.isEmpty())
+            return taken;
+        p += ascii;
+        char32_t cp = 0;
+        if (utf8SequenceAt(p, rest.size(), 0, &cp) > 0) {
+            // A valid sequence: UTF-8 if the rest of the file is valid UTF-8 too.
+            m_needsDecision = true;
+            return taken;
+        }
+        // A sequence cut by the end of the bytes is looked at again with the next ones.
+        if (!last && rest.size() <= 3 && cutTail(p, rest.size()) == rest.size())
+            return taken;
+        m_mode = Mode::Windows1250;
+        m_encoding = TextEncoding::Windows1250;
+    }
+    qsizetype end = rest.size();
+    if (m_mode == Mode::Utf8) {
+        if (!last)
+            end -= cutTail(reinterpret_cast<const unsigned char*>(rest.data()), end);
+        appendEscaped(rest.first(end), out, &m_hasInvalidUtf8);
+    } else {
+        appendWindows1250(rest, out);
+    }
+    noteLineEnds(rest.first(end));
+    return taken + end;
+}
+
+qsizetype DocumentDecoder::passThrough(QByteArrayView bytes)
+{
+    if (m_skip > 0 || m_needsDecision || m_mode == Mode::Windows1250)
+        return 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = asciiRun(p, n);
+    if (m_mode == Mode::Utf8) {
+        while (i < n) {
+            char32_t cp = 0;
+            const int len = utf8SequenceAt(p, n, i, &cp);
+            if (len == 0 || (cp >= RawByteFirst && cp <= RawByteLast))
+                break;
+            i += len;
+            i += asciiRun(p + i, n - i);
+        }
+    }
+    noteLineEnds(bytes.first(i));
+    return i;
+}
+
+void DocumentDecoder::decide(bool restIsUtf8)
+{
+    m_needsDecision = false;
+    m_mode = restIsUtf8 ? Mode::Utf8 : Mode::Windows1250;
+    m_encoding = restIsUtf8 ? TextEncoding::Utf8 : TextEncoding::Windows1250;
+}
+
+qsizetype utf8Prefix(QByteArrayView bytes, bool last)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        i += asciiRun(p + i, n - i);
+        if (i == n)
+            break;
+        char32_t cp = 0;
+        const int len = utf8SequenceAt(p, n, i, &cp);
+        if (len == 0)
+            return !last && n - i <= 3 && cutTail(p + i, n - i) == n - i ? i : -1;
+        i += len;
+    }
+    return n;
 }
 
 QString textFromUtf8(const QByteArray& utf8)

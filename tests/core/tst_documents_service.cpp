@@ -133,31 +133,45 @@ private Q_SLOTS:
     }
 
     // A file of the user's that carries the name a working copy would take is never
-    // written over, and closing the document leaves it.
+    // written over, and closing the document leaves it: one there before the document
+    // was made, or one that came while its working copy was not yet written.
     void userFileWithTheWorkingCopysNameIsKept_data()
     {
         QTest::addColumn<bool>("newDocument");
+        QTest::addColumn<bool>("comesLater");
         QTest::addColumn<QString>("userFile");
         QTest::addColumn<QString>("freeCopy");
-        QTest::newRow("new document") << true << "Nový1_tmp.htm"
+        QTest::newRow("new document") << true << false << "Nový1_tmp.htm"
                                       << "Nový1~1_tmp.htm";
-        QTest::newRow("opened file") << false << "a.htm_tmp"
+        QTest::newRow("opened file") << false << false << "a.htm_tmp"
                                      << "a.htm~1_tmp";
+        QTest::newRow("comes after the opening") << false << true << "a.htm_tmp"
+                                                 << "a.htm~1_tmp";
     }
     void userFileWithTheWorkingCopysNameIsKept()
     {
         QFETCH(bool, newDocument);
+        QFETCH(bool, comesLater);
         QFETCH(QString, userFile);
         QFETCH(QString, freeCopy);
         SettingsStore::write(Sections::Nastaveni, Keys::adrtemp, m_dir->path() + "/");
-        TestFiles::write(path(userFile), "user's own");
+        if (!comesLater)
+            TestFiles::write(path(userFile), "user's own");
 
         DocumentsService service;
         Document* document = newDocument ? service.createNew(Document::Kind::Page)
                                          : openFile(service, "a.htm", "<p>a</p>");
         QVERIFY(document);
+        if (comesLater) {
+            TestFiles::write(path(userFile), "user's own");
+            // A copy never written is not the program's to remove.
+            QPointer<Document> closed = openFile(service, "b.htm", "<p>b</p>");
+            TestFiles::write(closed->workingCopyPath(), "user's own");
+            service.close(closed);
+            QCOMPARE(TestFiles::read(path("b.htm_tmp")), QByteArray("user's own"));
+        }
+        QVERIFY(service.writeWorkingCopy(document, QStringLiteral("<p>b</p>")).ok());
         QCOMPARE(document->workingCopyPath(), path(freeCopy));
-        service.writeWorkingCopy(document, QStringLiteral("<p>b</p>"));
         QCOMPARE(TestFiles::read(path(userFile)), QByteArray("user's own"));
         QCOMPARE(TestFiles::read(path(freeCopy)), QByteArray("<p>b</p>"));
         service.close(document);
@@ -249,7 +263,10 @@ private Q_SLOTS:
         DocumentsService service;
         QSignalSpy removed(&service, &DocumentsService::documentRemoved);
         QPointer<Document> document = openFile(service, "c.htm", "<p>c</p>");
-        QVERIFY(QFile::exists(path("c.htm_tmp")));
+        // Opening writes no working copy; the first view that needs one does.
+        QVERIFY(!QFile::exists(path("c.htm_tmp")));
+        QVERIFY(service.writeWorkingCopy(document, QStringLiteral("<p>c</p>")).ok());
+        QCOMPARE(TestFiles::read(path("c.htm_tmp")), QByteArray("<p>c</p>"));
         service.close(document);
         QCOMPARE(removed.size(), 1);
         QCOMPARE(removed.first().first().value<Document*>(), document.data());
@@ -329,10 +346,13 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(path(QStringLiteral("alive_tmp.htm"))));
         QVERIFY(!QFile::exists(ledger.folder() + QStringLiteral("/%1.list").arg(deadPid)));
 
-        // This program's own list follows its documents and goes with the last one.
+        // This program's own list follows its working copies, taking each before it is
+        // written, and goes with the last one.
         Document* doc = openFile(service, QStringLiteral("own.htm"), "<P>x</P>");
         const QString own =
             ledger.folder() + QStringLiteral("/%1.list").arg(QCoreApplication::applicationPid());
+        QVERIFY(!QFile::exists(own));
+        QVERIFY(service.writeWorkingCopy(doc, QStringLiteral("<P>x</P>")).ok());
         QCOMPARE(TestFiles::read(own), doc->workingCopyPath().toUtf8() + "\n");
         service.close(doc);
         QVERIFY(!QFile::exists(own));

@@ -207,6 +207,10 @@ private Q_SLOTS:
             RUN_IN_CHILD(ChildRun::OtherUser);
         DocumentWindow* doc = openPage(QStringLiteral("www/c.php"), "c");
         QVERIFY(doc);
+        // A view wrote the working copy while the folder still took new files.
+        QVERIFY(m_main->documentsService()
+                    .writeWorkingCopy(doc->document(), doc->editor()->text())
+                    .ok());
         QVERIFY(QFile::setPermissions(path("www"), QFile::ReadOwner | QFile::ExeOwner));
         if (QFileInfo(path("www")).isWritable())
             QSKIP("this user writes into read-only folders");

@@ -310,6 +310,10 @@ private Q_SLOTS:
         QFETCH(bool, written);
         DocumentWindow* doc = openedDocument();
         const QString path = doc->caption();
+        // A view has written the working copy; it goes with the window, not before.
+        QVERIFY(m_main->documentsService()
+                    .writeWorkingCopy(doc->document(), doc->editor()->text())
+                    .ok());
         doc->editor()->setText(QStringLiteral("<P>changed</P>"));
         m_log.answers << Answer(answer);
         const bool result = m_main->workspace()->activeSubWindow()->close();

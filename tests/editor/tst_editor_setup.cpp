@@ -262,16 +262,46 @@ private Q_SLOTS:
         QVERIFY(m_log.requests.isEmpty());
     }
 
-    // Colouring of a real document after the window's start, in the stored colours.
+    // Colouring of a real document after the window's start, in the stored colours: for a
+    // text set and for one read into a document of its own and then taken over whole (as
+    // an opened file is), which has nothing to undo and shows in every view of a split
+    // editor.
+    void phpDocumentIsColoured_data()
+    {
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("set") << false;
+        QTest::newRow("loaded") << true;
+    }
     void phpDocumentIsColoured()
     {
+        QFETCH(bool, loaded);
         writeNasted("jaksynt", "PHP");
         SettingsStore::write(QStringLiteral("Barvy"), QStringLiteral("keyword"), "43520");
         SourceEditor* e = newDocument()->editor();
-        e->setText(QStringLiteral("<?php\r\n"
-                                  "  $n = strlen($PHP_SELF); // délka\r\n"
-                                  "  foreach ($a as $b) { ECHO \"x\"; }\r\n"
-                                  "?>\r\n"));
+        const QString text = QStringLiteral("<?php\r\n"
+                                            "  $n = strlen($PHP_SELF); // délka\r\n"
+                                            "  foreach ($a as $b) { ECHO \"x\"; }\r\n"
+                                            "?>\r\n");
+        if (loaded) {
+            QSignalSpy changed(e, &SourceEditor::textChanged);
+            const QByteArray utf8 = text.toUtf8();
+            SourceEditor::TextLoader loader(utf8.size());
+            QVERIFY(loader.coloured());
+            QVERIFY(loader.append(utf8.constData(), 10));
+            QVERIFY(loader.append(utf8.constData() + 10, utf8.size() - 10));
+            e->adoptText(loader);
+            QCOMPARE(changed.size(), 1);
+            QCOMPARE(e->text(), text);
+            QVERIFY(!e->isUndoAvailable());
+            // The view above, dragged open, shows the same text.
+            auto* above = qobject_cast<QsciScintilla*>(e->horizontalSplitter()->widget(0));
+            QVERIFY(above);
+            e->horizontalSplitter()->setSizes({40, 40});
+            QTRY_VERIFY(above->height() > 0);
+            QCOMPARE(above->SendScintilla(Sci::SCI_GETLENGTH), long(utf8.size()));
+        } else {
+            e->setText(text);
+        }
         QCOMPARE(styleAt(e, "strlen"), styleNumber(WordClass::Keyword));
         QCOMPARE(styleAt(e, "ECHO"), styleNumber(WordClass::Keyword)); // no case in PHP
         QCOMPARE(styleAt(e, "$PHP_SELF"), styleNumber(WordClass::TagElement));

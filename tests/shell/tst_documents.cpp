@@ -1,5 +1,6 @@
 #include "../support/main_window_fixture.h"
 #include "../support/test_files.h"
+#include "core/documents/working_copy_ledger.h"
 #include "core/settings/program_folder.h"
 #include "core/settings/settings_store.h"
 #include "editor/document_window.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -48,6 +50,31 @@ private:
 
     QString path(const QString& name) const { return m_dir->filePath(name); }
 
+    void trigger(const char* id) { m_main->actions().action(QString::fromLatin1(id))->trigger(); }
+
+    // A file of the given size: a page of many short lines, some letters in windows-1250.
+    QString writeLargePage(const QString& name, qsizetype size)
+    {
+        const QByteArray line("<p>P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2</p>\r\n");
+        QByteArray bytes;
+        bytes.reserve(size + line.size());
+        while (bytes.size() < size)
+            bytes += line;
+        bytes.truncate(size);
+        TestFiles::write(path(name), bytes);
+        return path(name);
+    }
+
+    // Large files go to a worker thread, the progress shows at once, in small pieces.
+    void readInTheBackground()
+    {
+        MainWindow::OpenTuning tuning;
+        tuning.backgroundFrom = 0;
+        tuning.progressDelayMs = 0;
+        tuning.chunkBytes = 16 * 1024;
+        m_main->setOpenTuning(tuning);
+    }
+
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
@@ -63,7 +90,9 @@ private Q_SLOTS:
         delete m_dir;
     }
 
-    // Open, save unchanged: the same bytes, whatever the encoding and line ends.
+    // Open, save unchanged: the same bytes, whatever the encoding and line ends. Opening
+    // writes no working copy; the first view that needs it (the browser preview) writes
+    // it whole, in the file's encoding.
     void openAndSaveKeepsEveryByte_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -89,11 +118,12 @@ private Q_SLOTS:
         DocumentWindow* doc = m_main->activeDocument();
         QVERIFY(!doc->isModified());
         QCOMPARE(doc->caption(), file);
+        QVERIFY(!QFile::exists(file + "_tmp"));
+        trigger("view.browser");
+        QCOMPARE(TestFiles::read(file + "_tmp"), bytes);
         m_main->saveActive();
         QCOMPARE(TestFiles::read(file), bytes);
         QVERIFY(m_log.requests.isEmpty());
-        // The working copy beside the file holds the same text.
-        QCOMPARE(TestFiles::read(file + "_tmp"), bytes);
     }
 
     // A line typed into an opened file gets the line break the file already has.
@@ -299,17 +329,113 @@ private Q_SLOTS:
             QCOMPARE(TestFiles::read(path("bad.htm")), content);
     }
 
-    // A working copy that cannot be written is reported; the document still opens. The
-    // longest name a folder takes leaves no room for the working copy's "_tmp" (for root
-    // too).
+    // A working copy that cannot be written does not keep the document from opening; the
+    // view that needs it reports it. The longest name a folder takes leaves no room for
+    // the working copy's "_tmp" (for root too).
     void workingCopyBlockedStillOpens()
     {
         const QString name = QString(251, QLatin1Char('b')) + QStringLiteral(".htm");
         TestFiles::write(path(name), "<P>b</P>");
         QVERIFY(m_main->openFile(path(name)));
+        QVERIFY(m_log.requests.isEmpty());
+        QCOMPARE(m_main->activeDocument()->editor()->text(), QStringLiteral("<P>b</P>"));
+        trigger("view.browser");
         QCOMPARE(m_log.texts(Kind::Error).size(), 1);
         QVERIFY(m_log.texts(Kind::Error).first().startsWith("Nelze vytvořit dočasný soubor."));
-        QCOMPARE(m_main->activeDocument()->editor()->text(), QStringLiteral("<P>b</P>"));
+    }
+
+    // The caption names the file only once its whole text is in the editor, for a file
+    // read at once and for one read in the background.
+    void captionComesWithTheText_data()
+    {
+        QTest::addColumn<bool>("background");
+        QTest::newRow("read at once") << false;
+        QTest::newRow("read in the background") << true;
+    }
+    void captionComesWithTheText()
+    {
+        QFETCH(bool, background);
+        if (background)
+            readInTheBackground();
+        const QString file = writeLargePage(QStringLiteral("caption.htm"), 300 * 1000);
+        const QString expected = decodeDocument(TestFiles::read(file)).text;
+        QStringList progress;
+        connect(m_main->statusBar(), &QStatusBar::messageChanged, m_main,
+                [&progress](const QString& text) { progress << text; });
+        QStringList textAtCaption;
+        connect(m_main, &QWidget::windowTitleChanged, m_main, [&](const QString& title) {
+            if (!title.contains(file))
+                return;
+            const QList<DocumentWindow*> windows = m_main->findChildren<DocumentWindow*>();
+            textAtCaption << (windows.size() == 1 && windows[0]->editor()->text() == expected
+                                  ? QStringLiteral("whole")
+                                  : QStringLiteral("not yet"));
+        });
+        DocumentWindow* doc = m_main->openFile(file);
+        QVERIFY(doc);
+        QVERIFY(!textAtCaption.isEmpty());
+        QCOMPARE(textAtCaption.first(), QStringLiteral("whole"));
+        QCOMPARE(doc->editor()->text(), expected);
+        QVERIFY(!doc->isModified());
+        // While it was read the status bar told how far; afterwards it is clear again.
+        if (background) {
+            QVERIFY(!progress.isEmpty());
+            QVERIFY2(progress.first().startsWith(QStringLiteral("Otevírám caption.htm: ")) &&
+                         progress.first().endsWith(QStringLiteral(" %")),
+                     qPrintable(progress.first()));
+        }
+        QCOMPARE(m_main->statusBar()->currentMessage(), QString());
+        QVERIFY(m_log.requests.isEmpty());
+    }
+
+    // Escape while a file is read leaves nothing behind: no window, no document, no
+    // working copy, no entry in the ledger or in the recent files, an empty status bar.
+    // Meanwhile no key reaches the documents already open.
+    void cancelledOpeningLeavesNothing()
+    {
+        TestFiles::write(path("other.htm"), "<P>o</P>");
+        DocumentWindow* other = m_main->openFile(path("other.htm"));
+        QVERIFY(other);
+        readInTheBackground();
+        const QString file = writeLargePage(QStringLiteral("big.htm"), 2 * 1000 * 1000);
+        bool pressed = false;
+        connect(m_main->statusBar(), &QStatusBar::messageChanged, m_main, [&](const QString& text) {
+            if (pressed || !text.startsWith(QStringLiteral("Otevírám big.htm")))
+                return;
+            pressed = true;
+            QVERIFY(m_main->isOpening());
+            QTest::keyClicks(other->editor()->keyTarget(), QStringLiteral("typed"));
+            QTest::keyClick(m_main, Qt::Key_Escape);
+        });
+        QVERIFY(!m_main->openFile(file));
+        QVERIFY(pressed);
+        QVERIFY(!m_main->isOpening());
+        QCOMPARE(m_main->documents(), QList<DocumentWindow*>{other});
+        QCOMPARE(other->editor()->text(), QStringLiteral("<P>o</P>"));
+        QCOMPARE(m_main->documentsService().documents().size(), 1);
+        QVERIFY(!m_main->documentsService().openDocuments().contains(file));
+        QVERIFY(!QFile::exists(file + "_tmp"));
+        const QString ledger = WorkingCopyLedger().folder() +
+                               QStringLiteral("/%1.list").arg(QCoreApplication::applicationPid());
+        QVERIFY(!QFile::exists(ledger));
+        QVERIFY(!m_main->documentsService().recentFiles().contains(file));
+        QCOMPARE(m_main->statusBar()->currentMessage(), QString());
+        QVERIFY(m_log.requests.isEmpty());
+        // The same file opens afterwards.
+        QVERIFY(m_main->openFile(file));
+    }
+
+    // A file above the limit is refused with its size and the limit.
+    void fileAboveTheLimitIsRefused()
+    {
+        MainWindow::OpenTuning tuning;
+        tuning.maxBytes = 1024 * 1024;
+        m_main->setOpenTuning(tuning);
+        const QString file = writeLargePage(QStringLiteral("huge.htm"), 2 * 1024 * 1024 + 1);
+        QVERIFY(!m_main->openFile(file));
+        QVERIFY(m_main->documents().isEmpty());
+        QCOMPARE(m_log.texts(Kind::Error),
+                 QStringList{"FVIS_05x1 - soubor je příliš velký (2 MB, nejvýše 1 MB): " + file});
     }
 
     void unrepresentableCharactersAreNeverDroppedSilently_data()

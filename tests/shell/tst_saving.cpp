@@ -180,6 +180,10 @@ private Q_SLOTS:
         TestFiles::write(file, "<p>A</p>");
         DocumentWindow* doc = m_main->openFile(file);
         QVERIFY(doc);
+        // A view here has written the working copy.
+        QVERIFY(m_main->documentsService()
+                    .writeWorkingCopy(doc->document(), doc->editor()->text())
+                    .ok());
         // The other copy's text has the same length: only the content tells them apart.
         QVERIFY(otherCopySaves(file, QStringLiteral("<p>B</p>")));
         QCOMPARE(TestFiles::read(file), QByteArray("<p>B</p>"));
@@ -346,9 +350,8 @@ private Q_SLOTS:
         QCOMPARE(int(modeOf(file)), mode);
         QVERIFY(!m_main->activeDocument()->isModified());
         QCOMPARE(QDir(DocumentsService::backupFolder()).entryList(QDir::Files), QStringList{});
-        // Nothing but the file and its working copy is left in the folder.
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
-                 (QStringList{"p.htm", "p.htm_tmp"}));
+        // Nothing but the file is left in the folder (no view has asked for a working copy).
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"p.htm"});
     }
 
     // A file of another user's that this user may write is saved and stays theirs,
@@ -445,8 +448,7 @@ private Q_SLOTS:
         QCOMPARE(doc->caption(), file);
         QCOMPARE(TestFiles::read(file), original);
         // Nothing half-written is left beside the file.
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
-                 (QStringList{"a.htm", "a.htm_tmp"}));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.htm"});
     }
 
     // A full disk while a file in a read-only folder is written in place: the old

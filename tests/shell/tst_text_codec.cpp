@@ -3,11 +3,31 @@
 #include "core/documents/document_file.h"
 #include "core/documents/text_codec.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Tagomat;
+
+namespace {
+
+// Gathers what a piece-by-piece reading gives, and the largest piece.
+class Gathered : public TextSink
+{
+public:
+    bool append(const char* utf8, qsizetype size) override
+    {
+        text.append(utf8, size);
+        largest = std::max(largest, size);
+        return true;
+    }
+    QByteArray text;
+    qsizetype largest = 0;
+};
+
+} // namespace
 
 class TestTextCodec : public QObject
 {
@@ -164,6 +184,94 @@ private Q_SLOTS:
                                    "b?c?d?"));
         QCOMPARE(encodeDocument(QStringLiteral("中😀"), TextEncoding::Utf8Bom),
                  QByteArray("\xEF\xBB\xBF") + QStringLiteral("中😀").toUtf8());
+    }
+
+    // A file read piece by piece reads as the whole file does, wherever a piece ends: in
+    // a sequence, between CR and LF, before the byte that decides the encoding, with the
+    // rest of the file deciding it far beyond.
+    void readingInPiecesMatchesTheWholeReading_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("encoding");
+        const QByteArray far(3 * DocumentDecoder::HeadBytes, 'a');
+        const struct
+        {
+            const char* name;
+            QByteArray tail;
+            bool declared;
+            TextEncoding encoding;
+        } rows[] = {
+            {"cp1250", "P\xF8\xEDli\x9A\r\n\xE8", false, TextEncoding::Windows1250},
+            {"utf8", "P\xC5\x99\xC3\xADli\xC5\xA1\n\xF0\x9F\x98\x80", false, TextEncoding::Utf8},
+            {"utf8 until a cp1250 byte far on", "\xC5\x99" + far + "\xE8", false,
+             TextEncoding::Windows1250},
+            {"utf8 to the end far on", "\xC5\x99" + far + "\xC5\xA1\r\n", false,
+             TextEncoding::Utf8},
+            {"declared utf8 with stray bytes", "\xC5\xBE\xE8\xEE\xBE\x80\xC5", true,
+             TextEncoding::Utf8},
+        };
+        for (const auto& row : rows) {
+            // The first piece ends one, two or three bytes into the row's bytes.
+            for (int cut = 1; cut <= 3; ++cut) {
+                QByteArray head = row.declared ? "<meta charset=utf-8>" : "<p>";
+                head += QByteArray(DocumentDecoder::HeadBytes - cut - head.size(), 'x');
+                QTest::addRow("%s, cut %d", row.name, cut) << head + row.tail << int(row.encoding);
+            }
+        }
+        QTest::newRow("byte-order mark")
+            << QByteArray("\xEF\xBB\xBF") + far + "\xC5\xA1" << int(TextEncoding::Utf8Bom);
+    }
+    void readingInPiecesMatchesTheWholeReading()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, encoding);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.htm");
+        TestFiles::write(path, bytes);
+        Gathered sink;
+        ReadOptions options;
+        options.chunkBytes = 1; // pieces as small as the reading takes
+        const DocumentRead read = readDocumentFile(path, sink, options);
+        QCOMPARE(read.status, DocumentRead::Ok);
+        const DecodedBytes whole = decodeDocumentToUtf8(bytes);
+        QCOMPARE(int(whole.encoding), encoding);
+        QCOMPARE(int(read.decoded.encoding), encoding);
+        QCOMPARE(sink.text, whole.utf8);
+        QCOMPARE(read.decoded.lfOnly, whole.lfOnly);
+        QCOMPARE(read.decoded.hasInvalidUtf8, whole.hasInvalidUtf8);
+        QCOMPARE(read.size, bytes.size());
+        // Never more than a piece at a time (a byte becomes at most three).
+        QVERIFY(sink.largest <= 3 * (DocumentDecoder::HeadBytes + 3));
+    }
+
+    // A reading stops at a NUL byte far into the file, at the limit, or when told to.
+    void readingStops_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<int>("status");
+        const QByteArray text(4 * DocumentDecoder::HeadBytes, 'a');
+        QTest::newRow("NUL in a later piece") << text + '\0' << false << int(DocumentRead::Binary);
+        QTest::newRow("over the limit") << text + text << false << int(DocumentRead::TooLarge);
+        QTest::newRow("cancelled") << text << true << int(DocumentRead::Cancelled);
+    }
+    void readingStops()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, cancel);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.htm");
+        TestFiles::write(path, bytes);
+        Gathered sink;
+        std::atomic<bool> stop = false;
+        ReadOptions options;
+        options.chunkBytes = DocumentDecoder::HeadBytes;
+        options.maxBytes = 6 * DocumentDecoder::HeadBytes;
+        options.cancel = &stop;
+        // Told after the first piece.
+        options.progress = [&stop, cancel](int) { stop = cancel; };
+        QCOMPARE(int(readDocumentFile(path, sink, options).status), status);
     }
 
     void recentFilesShift_data()
