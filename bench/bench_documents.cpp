@@ -2,8 +2,10 @@
 // path as the open dialog, a keystroke at the start, middle and end of a large document,
 // inserting a tag into it, and the memory of a few typical states.
 //
-//   bench_documents open <MB>        open a generated page, first screen painted
-//   bench_documents keys <MB>        keystroke to repaint at start, middle, end
+//   bench_documents open <MB>        open a generated page, first screen painted; peak
+//                                    memory; the longest the event loop was kept waiting
+//   bench_documents keys <MB>        keystroke to repaint at start, middle, end; the first
+//                                    key at the end includes the jump there
 //   bench_documents insert <MB>      insertText into the document
 //   bench_documents idle             memory with one empty document
 //   bench_documents ten              memory with ten 1 MB documents
@@ -19,7 +21,9 @@
 #include "shell/main_window.h"
 #include "shell/window_registrations.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,6 +32,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Tagomat;
 
@@ -73,6 +78,15 @@ void report(const char* name, double value, const char* unit)
 {
     std::printf("%s %.2f %s\n", name, value, unit);
     std::fflush(stdout);
+}
+
+// CPU time of the whole process, every thread: unlike the wall clock it does not grow
+// when other programs take the machine's cores.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 void settle()
@@ -126,21 +140,54 @@ int main(int argc, char* argv[])
     const QString page = dir.filePath(QStringLiteral("page.htm"));
     QProcess::execute(QCoreApplication::applicationFilePath(),
                       {QStringLiteral("generate"), QString::number(megabytes), page});
+    // The event loop's pulse while the file opens: the longest wait between two ticks.
+    QElapsedTimer pulse;
+    double longestGapMs = 0;
+    QTimer ticks;
+    ticks.setInterval(5);
+    QObject::connect(&ticks, &QTimer::timeout, [&pulse, &longestGapMs] {
+        longestGapMs = std::max(longestGapMs, pulse.nsecsElapsed() / 1e6);
+        pulse.restart();
+    });
+    const long beforeOpenKb = rssKb("VmRSS:");
+    const double cpuBefore = cpuMs();
     QElapsedTimer timer;
     timer.start();
+    pulse.start();
+    ticks.start();
     window.openFile(page);
+    ticks.stop();
+    longestGapMs = std::max(longestGapMs, pulse.nsecsElapsed() / 1e6);
     DocumentWindow* doc = window.activeDocument();
+    if (!doc) {
+        std::fprintf(stderr, "the file was not opened\n");
+        return 1;
+    }
     doc->editor()->repaint();
     settle();
     const double openMs = timer.nsecsElapsed() / 1e6;
+    const double openCpuMs = cpuMs() - cpuBefore;
     if (mode == QLatin1String("open")) {
+        const double peakMb = (rssKb("VmHWM:") - beforeOpenKb) / 1024.0;
         report("open_ms", openMs, "ms");
+        report("open_cpu_ms", openCpuMs, "ms");
         report("open_peak_rss", rssKb("VmHWM:") / 1024.0, "MB");
+        report("open_peak_increase", peakMb, "MB");
+        report("open_peak_per_file_byte", peakMb / megabytes, "x");
+        report("open_longest_event_wait", longestGapMs, "ms");
         return 0;
     }
     if (mode == QLatin1String("keys")) {
         SourceEditor* editor = doc->editor();
         const int lines = editor->lineCount();
+        // The first key at the end: the jump there, what it colours on the way, the key.
+        timer.restart();
+        editor->setCaret(lines - 1, 3);
+        QTest::keyClick(editor->keyTarget(), Qt::Key_A);
+        editor->repaint();
+        report("keystroke_end_first_ms", timer.nsecsElapsed() / 1e6, "ms");
+        editor->undo();
+        settle();
         const struct
         {
             const char* name;

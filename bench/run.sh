@@ -3,6 +3,7 @@
 # and, when Geany is installed, the same start-up and file opening with Geany on the
 # same virtual display, printing the ratios against both.
 #   bench/run.sh [runs]        (default 3 runs each, the median is reported)
+# The build runs as many compile jobs as CMAKE_BUILD_PARALLEL_LEVEL allows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-3}"
@@ -26,7 +27,7 @@ wait_window() {
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-for mb in 20 100; do "$bench" generate "$mb" "$work/page$mb.htm"; done
+for mb in 20 100 500; do "$bench" generate "$mb" "$work/page$mb.htm"; done
 
 # Start-up until the main window is shown; the splash's fixed 2000 ms left out.
 tagomat_start() {
@@ -71,22 +72,36 @@ measure() { # name command...
     result[$name]=$(printf '%s\n' "${values[@]}" | median)
     printf '%-28s %10s\n' "$name" "${result[$name]}"
 }
-bench_value() { "$bench" "$1" "${2:-}" 2>/dev/null | awk -v k="$3" '$1 == k {print $2}'; }
+# Runs bench_documents $runs times with the given mode and size; each figure it prints is
+# then reported as the median of the runs under a name.
+series() { for _ in $(seq "$runs"); do "$bench" "$1" "${2:-}" 2>/dev/null; done >"$work/series"; }
+figure() { # name key
+    result[$1]=$(awk -v k="$2" '$1 == k {print $2}' "$work/series" | median)
+    printf '%-28s %10s\n' "$1" "${result[$1]}"
+}
 
-echo "== Tagomat (ms, MB; median of $runs)"
+echo "== Tagomat (ms, MB, x file size; median of $runs)"
 measure startup_ms tagomat_start
 # The floor right after, under the same load of the machine.
 measure floor_startup_ms floor_start
 measure floor_rss_MB floor_value empty_window_rss
-for mb in 1 20 100; do measure "open_${mb}MB_ms" bench_value open "$mb" open_ms; done
-for place in start middle end; do
-    measure "keystroke_${place}_100MB_ms" bench_value keys 100 "keystroke_${place}_ms"
+for mb in 1 20 64 100 500 1000; do
+    series open "$mb"
+    figure "open_${mb}MB_ms" open_ms
+    figure "open_${mb}MB_cpu_ms" open_cpu_ms
+    figure "open_${mb}MB_peak_x" open_peak_per_file_byte
+    figure "open_${mb}MB_longest_wait_ms" open_longest_event_wait
 done
-measure vloz_tag_first_100MB_ms bench_value insert 100 vloz_tag_first_ms
-measure vloz_tag_next_100MB_ms bench_value insert 100 vloz_tag_next_ms
-measure idle_document_MB bench_value idle "" idle_total_rss
-measure ten_1MB_documents_MB bench_value ten "" ten_1MB_documents_rss
-measure open_100MB_peak_MB bench_value open 100 open_peak_rss
+series keys 100
+for place in start middle end; do figure "keystroke_${place}_100MB_ms" "keystroke_${place}_ms"; done
+figure keystroke_end_first_100MB_ms keystroke_end_first_ms
+series insert 100
+figure vloz_tag_first_100MB_ms vloz_tag_first_ms
+figure vloz_tag_next_100MB_ms vloz_tag_next_ms
+series idle
+figure idle_document_MB idle_total_rss
+series ten
+figure ten_1MB_documents_MB ten_1MB_documents_rss
 echo "== Tagomat / empty Qt window"
 awk -v a="${result[startup_ms]}" -v b="${result[floor_startup_ms]}" \
     'BEGIN {printf "startup            %.2f\n", a / b}'
@@ -98,14 +113,14 @@ QT_QPA_PLATFORM=offscreen build-bench/bench/bench_syntax 20 2>/dev/null | sed 's
 if command -v geany >/dev/null; then
     echo "== Geany (ms; median of $runs), same display"
     measure geany_startup_ms geany_start
-    for mb in 20 100; do
+    for mb in 20 100 500; do
         measure "geany_with_${mb}MB_ms" geany_start "$work/page$mb.htm"
         result[geany_open_${mb}MB_ms]=$(( ${result[geany_with_${mb}MB_ms]%.*} - ${result[geany_startup_ms]%.*} ))
     done
     echo "== Tagomat / Geany"
     awk -v a="${result[startup_ms]}" -v b="${result[geany_startup_ms]}" \
         'BEGIN {printf "startup            %.2f\n", a / b}'
-    for mb in 20 100; do
+    for mb in 20 100 500; do
         awk -v a="${result[open_${mb}MB_ms]}" -v b="${result[geany_open_${mb}MB_ms]}" -v mb="$mb" \
             'BEGIN {printf "open %3d MB        %.2f  (Geany %d ms)\n", mb, a / b, b}'
     done
