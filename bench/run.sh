@@ -20,35 +20,55 @@ trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 export DISPLAY="$display" QTWEBENGINE_DISABLE_SANDBOX=1
 sleep 1
 
-# Waits for a window whose name matches; xdotool's own --sync looks only twice a second.
-wait_window() {
-    until xdotool search --name "$1" >/dev/null 2>&1; do sleep 0.01; done
+# Runs a check every 10 ms until it succeeds (xdotool's own --sync looks only twice a
+# second); fails when the process it waits for has ended or after 60 s.
+wait_for() { # pid check...
+    local pid=$1; shift
+    local deadline=$((SECONDS + 60))
+    until "$@" >/dev/null 2>&1; do
+        if ! kill -0 "$pid" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+            echo "run.sh: gave up waiting for: $*" >&2
+            return 1
+        fi
+        sleep 0.01
+    done
 }
+# Waits for a shown window whose name matches.
+wait_window() { wait_for "$1" xdotool search --onlyvisible --name "$2"; }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 for mb in 20 100 500; do "$bench" generate "$mb" "$work/page$mb.htm"; done
 
-# Start-up until the main window is shown; the splash's fixed 2000 ms left out.
+# Start-up until the main window is shown, the splash's 2000 ms left out: the time from
+# the start to the first window on the display (the splash), timed from outside, plus
+# the time from the splash's end to the main window, which the program prints itself.
+# (Timing the main window from outside less 2000 ms is off by up to 100 ms: the splash's
+# timer, like every coarse Qt timer, may end up to 5 % early.)
 tagomat_start() {
     local home="$work/home"; rm -rf "$home"; mkdir -p "$home/.config/Tagomat"
     printf '[nastaveni]\ntip=0\n' >"$home/.config/Tagomat/Tagomat.ini"
     local t0; t0=$(now_ms)
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-        build-bench/tagomat >/dev/null 2>&1 &
+        TAGOMAT_STARTUP_TIMING=1 build-bench/tagomat >/dev/null 2>"$work/timing" &
     local pid=$!
-    wait_window '^Tagomat v 2\.6\.1$'
-    echo $(( $(now_ms) - t0 - 2000 ))
-    kill "$pid"; wait "$pid" 2>/dev/null || true
+    if wait_for "$pid" xdotool search --onlyvisible --pid "$pid"; then
+        local first=$(( $(now_ms) - t0 ))
+        if wait_for "$pid" grep -q 'after the splash' "$work/timing"; then
+            local after
+            after=$(sed -n 's/.*shown \([0-9]*\) ms after the splash.*/\1/p' "$work/timing")
+            echo $(( first + after ))
+        fi
+    fi
+    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
 }
-# The empty Qt window until it shows, timed as the program is.
+# The empty Qt window until it shows, timed from outside as the program's first window.
 floor_start() {
     local t0; t0=$(now_ms)
     build-bench/bench/bench_empty_window stay >/dev/null 2>&1 &
     local pid=$!
-    wait_window '^bench_empty_window$'
-    echo $(( $(now_ms) - t0 ))
-    kill "$pid"; wait "$pid" 2>/dev/null || true
+    wait_window "$pid" '^bench_empty_window$' && echo $(( $(now_ms) - t0 ))
+    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
 }
 floor_value() { build-bench/bench/bench_empty_window 2>/dev/null | awk -v k="$1" '$1 == k {print $2}'; }
 # Geany until its window shows, optionally with a file (its name in the title).
@@ -59,17 +79,17 @@ geany_start() {
     local t0; t0=$(now_ms)
     geany -c "$work/geany" -i -m -n -p -s -t ${file:+"$file"} >/dev/null 2>&1 &
     local pid=$!
-    wait_window "$pattern"
-    echo $(( $(now_ms) - t0 ))
-    kill "$pid"; wait "$pid" 2>/dev/null || true
+    wait_window "$pid" "$pattern" && echo $(( $(now_ms) - t0 ))
+    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
 }
 
 declare -A result
 measure() { # name command...
     local name=$1; shift
     local values=()
+    # A run that gave no value (its process ended early) is left out.
     for _ in $(seq "$runs"); do values+=("$("$@")"); done
-    result[$name]=$(printf '%s\n' "${values[@]}" | median)
+    result[$name]=$(printf '%s\n' "${values[@]}" | grep . | median)
     printf '%-28s %10s\n' "$name" "${result[$name]}"
 }
 # Runs bench_documents $runs times with the given mode and size; each figure it prints is
