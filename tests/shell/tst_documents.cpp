@@ -425,6 +425,31 @@ private Q_SLOTS:
         QVERIFY(m_main->openFile(file));
     }
 
+    // Closing the program while a file is read gives the reading up first and then closes:
+    // no window for the file and no message.
+    void closingWhileAFileIsReadGivesItUp()
+    {
+        readInTheBackground();
+        const QString file = writeLargePage(QStringLiteral("closing.htm"), 2 * 1000 * 1000);
+        bool asked = false;
+        bool closedAtOnce = true;
+        connect(m_main->statusBar(), &QStatusBar::messageChanged, m_main, [&](const QString& text) {
+            if (asked || !text.startsWith(QStringLiteral("Otevírám closing.htm")))
+                return;
+            asked = true;
+            closedAtOnce = m_main->close();
+        });
+        m_main->show();
+        QVERIFY(!m_main->openFile(file));
+        QVERIFY(asked);
+        QVERIFY(!closedAtOnce);
+        QVERIFY(!m_main->isOpening());
+        QVERIFY(m_main->documents().isEmpty());
+        QVERIFY(!QFile::exists(file + "_tmp"));
+        QTRY_VERIFY(!m_main->isVisible());
+        QVERIFY(m_log.requests.isEmpty());
+    }
+
     // A file above the limit is refused with its size and the limit.
     void fileAboveTheLimitIsRefused()
     {
