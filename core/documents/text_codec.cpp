@@ -133,23 +133,33 @@ bool isValidUtf8(QByteArrayView bytes, bool* multiByte)
     return true;
 }
 
-char* putRawByte(char* out, unsigned char byte)
+// Writes a character of the basic plane above ASCII as UTF-8 (two or three bytes).
+char* putUtf8(char* out, char16_t c)
 {
-    const char16_t c = 0xEF00 | byte;
-    *out++ = char(0xE0 | (c >> 12));
-    *out++ = char(0x80 | ((c >> 6) & 0x3F));
+    if (c < 0x800) {
+        *out++ = char(0xC0 | (c >> 6));
+    } else {
+        *out++ = char(0xE0 | (c >> 12));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+    }
     *out++ = char(0x80 | (c & 0x3F));
     return out;
 }
 
-// Appends UTF-8 bytes made valid: each byte outside a valid sequence, and each byte of a
-// character of the raw-byte range, becomes its raw-byte character.
-void appendEscaped(QByteArrayView bytes, QByteArray& out, bool* hadInvalid)
+char* putRawByte(char* out, unsigned char byte)
+{
+    return putUtf8(out, char16_t(0xEF00 | byte));
+}
+
+// Appends bytes as UTF-8, at most three bytes for each: runs of ASCII are copied as they
+// are, and at every other byte convert(p, n, i, w) writes what stands there at w, moving
+// w on, and returns how many bytes it took.
+template <typename Convert>
+void appendAsUtf8(QByteArrayView bytes, QByteArray& out, Convert convert)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
     const qsizetype start = out.size();
-    // A byte becomes at most three.
     out.resize(start + 3 * n);
     char* w = out.data() + start;
     qsizetype i = 0;
@@ -160,23 +170,33 @@ void appendEscaped(QByteArrayView bytes, QByteArray& out, bool* hadInvalid)
         i += run;
         if (i == n)
             break;
-        char32_t cp = 0;
-        const int len = utf8SequenceAt(p, n, i, &cp);
-        if (len == 0) {
-            *hadInvalid = true;
-            w = putRawByte(w, p[i]);
-            ++i;
-        } else if (cp >= RawByteFirst && cp <= RawByteLast) {
-            for (int k = 0; k < len; ++k)
-                w = putRawByte(w, p[i + k]);
-            i += len;
-        } else {
-            std::memcpy(w, p + i, size_t(len));
-            w += len;
-            i += len;
-        }
+        i += convert(p, n, i, w);
     }
     out.truncate(w - out.constData());
+}
+
+// Appends UTF-8 bytes made valid: each byte outside a valid sequence, and each byte of a
+// character of the raw-byte range, becomes its raw-byte character.
+void appendEscaped(QByteArrayView bytes, QByteArray& out, bool* hadInvalid)
+{
+    appendAsUtf8(bytes, out,
+                 [hadInvalid](const unsigned char* p, qsizetype n, qsizetype i, char*& w) {
+                     char32_t cp = 0;
+                     const int len = utf8SequenceAt(p, n, i, &cp);
+                     if (len == 0) {
+                         *hadInvalid = true;
+                         w = putRawByte(w, p[i]);
+                         return 1;
+                     }
+                     if (cp >= RawByteFirst && cp <= RawByteLast) {
+                         for (int k = 0; k < len; ++k)
+                             w = putRawByte(w, p[i + k]);
+                     } else {
+                         std::memcpy(w, p + i, size_t(len));
+                         w += len;
+                     }
+                     return len;
+                 });
 }
 
 // UTF-8 with each raw-byte character written as its byte.
@@ -210,32 +230,10 @@ bool declaresUtf8(QByteArrayView bytes)
 // Appends windows-1250 bytes as UTF-8: runs of ASCII are copied as they are.
 void appendWindows1250(QByteArrayView bytes, QByteArray& out)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype n = bytes.size();
-    const qsizetype start = out.size();
-    // A byte becomes at most three.
-    out.resize(start + 3 * n);
-    char* w = out.data() + start;
-    qsizetype i = 0;
-    while (i < n) {
-        const qsizetype run = asciiRun(p + i, n - i);
-        std::memcpy(w, p + i, size_t(run));
-        w += run;
-        i += run;
-        if (i == n)
-            break;
-        const char16_t c = HighHalf[p[i] - 0x80];
-        if (c < 0x800) {
-            *w++ = char(0xC0 | (c >> 6));
-            *w++ = char(0x80 | (c & 0x3F));
-        } else {
-            *w++ = char(0xE0 | (c >> 12));
-            *w++ = char(0x80 | ((c >> 6) & 0x3F));
-            *w++ = char(0x80 | (c & 0x3F));
-        }
-        ++i;
-    }
-    out.truncate(w - out.constData());
+    appendAsUtf8(bytes, out, [](const unsigned char* p, qsizetype, qsizetype i, char*& w) {
+        w = putUtf8(w, HighHalf[p[i] - 0x80]);
+        return 1;
+    });
 }
 
 bool usesLfOnly(const QByteArray& bytes)
