@@ -7,6 +7,7 @@
 #include "dialogs/colour_dialogs.h"
 #include "dialogs/colour_label.h"
 #include "host/program_host.h"
+#include "host/tag_windows.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
 
@@ -230,15 +231,7 @@ void TagDialog::showEvent(QShowEvent* event)
 
 void showTagDialog(TagDialog* dialog, WindowOpening opening)
 {
-    if (opening == WindowOpening::Modal) {
-        dialog->setModal(true);
-        dialog->exec();
-        delete dialog;
-        return;
-    }
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setModal(false);
-    dialog->show();
+    TagWindows::showDialog(dialog, opening);
 }
 
 QWidget* tagDialogOwner(ProgramHost* host, const TagAction& action)

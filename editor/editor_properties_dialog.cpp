@@ -4,6 +4,7 @@
 #include "editor/document_window.h"
 #include "host/commands.h"
 #include "host/program_host.h"
+#include "host/tag_windows.h"
 #include "platform/colour_number.h"
 #include "platform/source_editor.h"
 
@@ -622,13 +623,7 @@ void registerEditorSettings()
                 if (document)
                     document->saveEditorSettings();
             });
-            if (opening == WindowOpening::Modal) {
-                dialog->exec();
-                delete dialog;
-                return;
-            }
-            dialog->setAttribute(Qt::WA_DeleteOnClose);
-            dialog->show();
+            TagWindows::showDialog(dialog, opening);
         });
 }
 

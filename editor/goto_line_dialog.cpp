@@ -3,6 +3,7 @@
 #include "editor/document_window.h"
 #include "host/commands.h"
 #include "host/program_host.h"
+#include "host/tag_windows.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
 
@@ -78,12 +79,8 @@ void openGotoLine(ProgramHost* host, WindowOpening opening)
         dialog = new GotoLineDialog(
             [host, alive]() -> DocumentWindow* { return alive ? host->activeDocument() : nullptr; },
             owner);
-        if (opening == WindowOpening::Modal) {
-            dialog->exec();
-            delete dialog;
+        if (!TagWindows::showDialog(dialog, opening))
             return;
-        }
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
     }
     dialog->show();
     dialog->raise();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QDialog>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -101,6 +102,20 @@ void runMenuHooks(ProgramHost* host)
 void forgetHost(ProgramHost* host)
 {
     hosts().removeAll(host);
+}
+
+QDialog* showDialog(QDialog* dialog, WindowOpening opening)
+{
+    if (opening == WindowOpening::Modal) {
+        dialog->setModal(true);
+        dialog->exec();
+        delete dialog;
+        return nullptr;
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    dialog->show();
+    return dialog;
 }
 
 } // namespace Tagomat::TagWindows

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QStringList>
 
+class QDialog;
+
 namespace Tagomat {
 class ProgramHost;
 }
@@ -23,6 +25,10 @@ bool isRegistered(TagWindow window);
 QList<TagWindow> registeredWindows();
 // Opens the action's dialog; false when no dialog is registered for it.
 bool open(ProgramHost* host, const TagAction& action);
+
+// Shows a newly made dialog as asked: modal, it runs and is deleted (null is returned);
+// otherwise it is shown without modality, deleted when it closes, and returned.
+QDialog* showDialog(QDialog* dialog, WindowOpening opening);
 
 // Additions to the program's menus made by the parts that build the dialogs (an entry
 // for a dialog that no tag command opens). A hook runs on every host once its menus
