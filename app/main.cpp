@@ -1,4 +1,5 @@
 #include "core/app/command_line.h"
+#include "core/app/process_clock.h"
 #include "core/settings/program_folder.h"
 #include "platform/messages.h"
 #include "shell/instance_channel.h"
@@ -8,18 +9,24 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QTranslator>
 
 using namespace Tagomat;
@@ -57,6 +64,97 @@ void closeOnTermination(QWidget* window)
     sigaction(SIGINT, &action, nullptr);
 }
 
+// Calls back once, after the widget's first paint has been handed to the display.
+class FirstPaintWatch : public QObject
+{
+public:
+    FirstPaintWatch(QWidget* widget, std::function<void()> done)
+        : QObject(widget), m_done(std::move(done))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_done) {
+            watched->removeEventFilter(this);
+            // The paint reaches the display once the paint events have all been handled.
+            QTimer::singleShot(0, this, [this] {
+                std::exchange(m_done, {})();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_done;
+};
+
+FirstPaintWatch* afterFirstPaint(QWidget* widget, std::function<void()> done)
+{
+    return new FirstPaintWatch(widget, std::move(done));
+}
+
+// Shows the window and runs the events until it has been painted, at most for the
+// given time (a display that never exposes the window must not hold the start up).
+void showAndWaitForPaint(QWidget* widget, int timeoutMs)
+{
+    QEventLoop loop;
+    const QPointer<FirstPaintWatch> watch = afterFirstPaint(widget, [&loop] { loop.quit(); });
+    widget->show();
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    // After a timeout the watch must not call back into the loop that is gone.
+    delete watch.data();
+}
+
+constexpr int SplashPaintWaitMs = 500;
+
+// Without a window manager "maximised" means nothing: the window fills the screen.
+void fillScreen(QWidget* window)
+{
+    if (QScreen* screen = window->screen())
+        window->setGeometry(screen->availableGeometry());
+}
+
+// Everything the first paint of the main window needs and that does not show: its
+// size, its native window and pixel buffer, the styles, layouts, icons and glyphs of
+// one paint done off screen. The splash covers the time; the main window then appears
+// at once.
+void prepareBehindSplash(MainWindow& window)
+{
+    fillScreen(&window);
+    window.winId();
+    window.grab();
+    // The window's pixel buffer is fresh memory the system hands out page by page on
+    // first touch, which takes tens of milliseconds on a busy machine: touched now.
+    if (QBackingStore* store = window.backingStore()) {
+        store->resize(window.size());
+        store->beginPaint(QRegion(window.rect()));
+        QPainter painter(store->paintDevice());
+        painter.fillRect(window.rect(), window.palette().window());
+        painter.end();
+        store->endPaint();
+    }
+}
+
+void showMainWindow(MainWindow& window, bool timing)
+{
+    if (timing) {
+        QElapsedTimer afterSplash;
+        afterSplash.start();
+        afterFirstPaint(&window, [afterSplash] {
+            fprintf(stderr, "startup: main window painted %lld ms after the splash\n",
+                    afterSplash.elapsed());
+        });
+    }
+    window.load();
+    fillScreen(&window);
+    window.showMaximized();
+}
+
 } // namespace
 
 // Help, version and errors of the command line are printed before any window
@@ -86,8 +184,6 @@ int answerWithoutWindows(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    QElapsedTimer clock;
-    clock.start();
     if (const int exitCode = answerWithoutWindows(argc, argv); exitCode >= 0)
         return exitCode;
     QApplication::setApplicationName(QStringLiteral("Tagomat"));
@@ -97,35 +193,35 @@ int main(int argc, char* argv[])
     // visual editor makes the shared context Qt WebEngine needs before it loads the engine.
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tagomat.svg")));
     const CommandLine line = parseCommandLine(app.arguments().mid(1), QDir::currentPath());
 
     // A program already running for this user and display takes the files and comes
-    // to the front; this one ends at once.
+    // to the front; this one ends at once, before any window of its own shows.
     InstanceChannel channel;
-    if (!line.newInstance) {
-        if (InstanceChannel::handOver(line.files))
-            return 0;
-        channel.listen();
-    }
+    if (!line.newInstance && InstanceChannel::handOver(line.files))
+        return 0;
 
+    // The splash comes first and is painted before anything else is set up; the rest
+    // of the start, the main window included, happens while it shows.
+    // TAGOMAT_STARTUP_TIMING=1 prints how long the start takes, the splash time left out.
+    const bool timing = qEnvironmentVariableIsSet("TAGOMAT_STARTUP_TIMING");
+    SplashWindow splash(false);
+    showAndWaitForPaint(&splash, SplashPaintWaitMs);
+    if (timing)
+        fprintf(stderr, "startup: splash painted %.0f ms after the process start\n",
+                millisecondsSinceProcessStart());
+
+    if (!line.newInstance)
+        channel.listen();
     // Qt's own buttons and dialogs speak Czech.
     QTranslator qtTranslator;
     if (qtTranslator.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTranslator);
-
     const QString seedError =
         ProgramFolder::seed(ProgramFolder::shippedDataPath(), ProgramFolder::path());
-
-    // The splash comes first; the main window is built while it shows.
-    // TAGOMAT_STARTUP_TIMING=1 prints how long the start takes, the splash time left out.
-    const bool timing = qEnvironmentVariableIsSet("TAGOMAT_STARTUP_TIMING");
-    SplashWindow splash(false);
-    splash.show();
-    if (timing)
-        fprintf(stderr, "startup: splash shown after %lld ms\n", clock.elapsed());
-    QCoreApplication::processEvents();
+    // Drawing the icon from its SVG loads the picture plug-ins: done behind the splash.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tagomat.svg")));
 
     registerWindows();
     MainWindow window;
@@ -147,30 +243,19 @@ int main(int argc, char* argv[])
                          window.raise();
                          window.activateWindow();
                      });
+    prepareBehindSplash(window);
     if (timing)
-        fprintf(stderr, "startup: main window built after %lld ms\n", clock.elapsed());
-    QObject::connect(
-        &splash, &SplashWindow::finished, &window,
-        [&window, seedError, timing, &clock, &shown, &waiting, &openFiles] {
-            QElapsedTimer afterSplash;
-            afterSplash.start();
-            window.load();
-            // Without a window manager "maximised" means nothing: fill the screen first.
-            if (QScreen* screen = window.screen())
-                window.setGeometry(screen->availableGeometry());
-            window.showMaximized();
-            if (timing) {
-                QCoreApplication::processEvents();
-                fprintf(stderr,
-                        "startup: main window shown %lld ms after the splash (%lld ms in all)\n",
-                        afterSplash.elapsed(), clock.elapsed());
-            }
-            // From now on the program ends when the main window closes.
-            QApplication::setQuitOnLastWindowClosed(true);
-            if (!seedError.isEmpty())
-                Messages::error(&window, seedError);
-            shown = true;
-            openFiles(std::exchange(waiting, {}));
-        });
+        fprintf(stderr, "startup: main window built %.0f ms after the process start\n",
+                millisecondsSinceProcessStart());
+    QObject::connect(&splash, &SplashWindow::finished, &window,
+                     [&window, seedError, timing, &shown, &waiting, &openFiles] {
+                         showMainWindow(window, timing);
+                         // From now on the program ends when the main window closes.
+                         QApplication::setQuitOnLastWindowClosed(true);
+                         if (!seedError.isEmpty())
+                             Messages::error(&window, seedError);
+                         shown = true;
+                         openFiles(std::exchange(waiting, {}));
+                     });
     return app.exec();
 }

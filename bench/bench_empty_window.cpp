@@ -1,37 +1,23 @@
-// The floor for start-up: an empty Qt main window, built with the same flags as the
-// program. It ends as soon as the window has been painted and prints the time from
-// the process start to that paint and the memory it holds then.
+// The floor for start-up: an empty Qt main window filling the screen, built with the same flags as
+// the program. It ends as soon as the window has been painted and prints the time from the process
+// start to that paint and the memory it holds then.
 //
 //   bench_empty_window           prints "empty_window_ms <ms>" and "empty_window_rss <MB>"
-//   bench_empty_window stay      the same, but the window stays until the process is ended
-//                                (bench/run.sh times it from outside as it times the program)
+//
+// The time is counted as the program counts its own start-up: from TAGOMAT_LAUNCH_NS
+// when the starter passes it, else from the process start the system gives.
+
+#include "core/app/process_clock.h"
 
 #include <cstdio>
-#include <ctime>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
-
-// Milliseconds since the process started: the boot-time clock now less the start
-// time /proc/self/stat gives in clock ticks since boot.
-double msSinceProcessStart()
-{
-    QFile f(QStringLiteral("/proc/self/stat"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray stat = f.readAll();
-    // The fields after the command name, which is in parentheses and may hold blanks.
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    const double startTicks = fields.value(19).toDouble(); // field 22 of the whole line
-    timespec now = {};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6 - startTicks * 1000.0 / sysconf(_SC_CLK_TCK);
-}
 
 double rssMb()
 {
@@ -46,9 +32,6 @@ double rssMb()
 
 class Window : public QMainWindow
 {
-public:
-    explicit Window(bool stay) : m_stay(stay) {}
-
 protected:
     void paintEvent(QPaintEvent* event) override
     {
@@ -58,16 +41,14 @@ protected:
         m_painted = true;
         // Ends after the paint has reached the display.
         QTimer::singleShot(0, qApp, [this] {
-            std::printf("empty_window_ms %.1f\nempty_window_rss %.2f\n", msSinceProcessStart(),
-                        rssMb());
+            std::printf("empty_window_ms %.1f\nempty_window_rss %.2f\n",
+                        Tagomat::millisecondsSinceProcessStart(), rssMb());
             std::fflush(stdout);
-            if (!m_stay)
-                QApplication::quit();
+            QApplication::quit();
         });
     }
 
 private:
-    bool m_stay;
     bool m_painted = false;
 };
 
@@ -76,9 +57,11 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    Window window(argc > 1 && qstrcmp(argv[1], "stay") == 0);
+    Window window;
     window.setWindowTitle(QStringLiteral("bench_empty_window"));
-    window.resize(800, 600);
-    window.show();
+    // The size the program's main window takes: the whole screen.
+    if (QScreen* screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
     return app.exec();
 }

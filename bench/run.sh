@@ -40,35 +40,29 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 for mb in 20 100 500; do "$bench" generate "$mb" "$work/page$mb.htm"; done
 
-# Start-up until the main window is shown, the splash's 2000 ms left out: the time from
-# the start to the first window on the display (the splash), timed from outside, plus
-# the time from the splash's end to the main window, which the program prints itself.
-# (Timing the main window from outside less 2000 ms is off by up to 100 ms: the splash's
-# timer, like every coarse Qt timer, may end up to 5 % early.)
+# Start-up until the main window is painted, the splash's 2000 ms left out: the program
+# prints when its splash was painted, counted from the launch time this script passes
+# (TAGOMAT_LAUNCH_NS), and when its main window was painted, counted from the splash's
+# end. The empty window prints its first paint counted the same way.
+launch_ns() { date +%s%N; }
 tagomat_start() {
     local home="$work/home"; rm -rf "$home"; mkdir -p "$home/.config/Tagomat"
     printf '[nastaveni]\ntip=0\n' >"$home/.config/Tagomat/Tagomat.ini"
-    local t0; t0=$(now_ms)
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-        TAGOMAT_STARTUP_TIMING=1 build-bench/tagomat >/dev/null 2>"$work/timing" &
+        TAGOMAT_STARTUP_TIMING=1 TAGOMAT_LAUNCH_NS=$(launch_ns) build-bench/tagomat \
+        >/dev/null 2>"$work/timing" &
     local pid=$!
-    if wait_for "$pid" xdotool search --onlyvisible --pid "$pid"; then
-        local first=$(( $(now_ms) - t0 ))
-        if wait_for "$pid" grep -q 'after the splash' "$work/timing"; then
-            local after
-            after=$(sed -n 's/.*shown \([0-9]*\) ms after the splash.*/\1/p' "$work/timing")
-            echo $(( first + after ))
-        fi
+    if wait_for "$pid" grep -q 'after the splash' "$work/timing"; then
+        local splash after
+        splash=$(sed -n 's/.*splash painted \([0-9]*\) ms after the process start.*/\1/p' "$work/timing")
+        after=$(sed -n 's/.*main window painted \([0-9]*\) ms after the splash.*/\1/p' "$work/timing")
+        echo $(( splash + after ))
     fi
     kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
 }
-# The empty Qt window until it shows, timed from outside as the program's first window.
 floor_start() {
-    local t0; t0=$(now_ms)
-    build-bench/bench/bench_empty_window stay >/dev/null 2>&1 &
-    local pid=$!
-    wait_window "$pid" '^bench_empty_window$' && echo $(( $(now_ms) - t0 ))
-    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+    TAGOMAT_LAUNCH_NS=$(launch_ns) build-bench/bench/bench_empty_window 2>/dev/null |
+        awk '$1 == "empty_window_ms" {printf "%d\n", $2}'
 }
 floor_value() { build-bench/bench/bench_empty_window 2>/dev/null | awk -v k="$1" '$1 == k {print $2}'; }
 # Geany until its window shows, optionally with a file (its name in the title).

@@ -18,13 +18,21 @@ mkdir -p "$XDG_CONFIG_HOME/Tagomat"
 printf '[nastaveni]\ntip=0\n' >"$XDG_CONFIG_HOME/Tagomat/Tagomat.ini"
 
 start=$(date +%s%N)
-"$program" >"$out/tagomat.log" 2>&1 &
+TAGOMAT_STARTUP_TIMING=1 "$program" >"$out/tagomat.log" 2>&1 &
 pid=$!
-window=$(timeout 30 xdotool search --sync --name '^Tagomat v 2\.6\.1$' | head -n 1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tagomat v 2\.6\.1$' | head -n 1)
 shown=$(( ($(date +%s%N) - start) / 1000000 ))
 echo "main window after ${shown} ms (the splash takes 2000 ms of it)"
 sleep 0.5
 import -window root "$out/start.png"
+# The splash is painted before the main window is built behind it, and the main
+# window is painted after the splash.
+order=$(grep -o -E 'splash painted|main window built|main window painted' "$out/tagomat.log" | tr '\n' ,)
+if [ "$order" != "splash painted,main window built,main window painted," ]; then
+    echo "e2e_start: start-up steps in the wrong order: $order" >&2
+    cat "$out/tagomat.log" >&2
+    exit 1
+fi
 
 xdotool windowfocus --sync "$window" key ctrl+n
 timeout 10 xdotool search --sync --name 'Nový1_tmp\.htm' >/dev/null
