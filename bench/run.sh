@@ -2,11 +2,13 @@
 # Runs the benchmarks, times the start of an empty Qt window as the floor of start-up
 # and, when Geany is installed, the same start-up and file opening with Geany on the
 # same virtual display, printing the ratios against both.
-#   bench/run.sh [runs]        (default 3 runs each, the median is reported)
+#   bench/run.sh [runs]          (default 3 runs each, the median is reported)
+#   bench/run.sh runs startup    only start-up, the program and the floor in turns
 # The build runs as many compile jobs as CMAKE_BUILD_PARALLEL_LEVEL allows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-3}"
+only="${2:-}"
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGOMAT_BUILD_BENCH=ON \
     -DTAGOMAT_BUILD_TESTS=OFF >/dev/null
@@ -38,7 +40,7 @@ wait_window() { wait_for "$1" xdotool search --onlyvisible --name "$2"; }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-for mb in 20 100 500; do "$bench" generate "$mb" "$work/page$mb.htm"; done
+[ "$only" = startup ] || for mb in 20 100 500; do "$bench" generate "$mb" "$work/page$mb.htm"; done
 
 # Start-up until the main window is painted, the splash's 2000 ms left out: the program
 # prints when its splash was painted, counted from the launch time this script passes
@@ -48,6 +50,8 @@ launch_ns() { date +%s%N; }
 tagomat_start() {
     local home="$work/home"; rm -rf "$home"; mkdir -p "$home/.config/Tagomat"
     printf '[nastaveni]\ntip=0\n' >"$home/.config/Tagomat/Tagomat.ini"
+    # The last run's figures must not be read before this run has started writing.
+    rm -f "$work/timing"
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
         TAGOMAT_STARTUP_TIMING=1 TAGOMAT_LAUNCH_NS=$(launch_ns) build-bench/tagomat \
         >/dev/null 2>"$work/timing" &
@@ -94,10 +98,30 @@ figure() { # name key
     printf '%-28s %10s\n' "$1" "${result[$1]}"
 }
 
+# The program and the floor start in turns, so that both meet the same load of the
+# machine; prints the medians and the quartiles.
+quartiles() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+3)/4)] " / " a[int((NR+1)/2)] " / " a[int((3*NR+3)/4)]}'; }
+startup_in_turns() {
+    local program=() floor=()
+    for _ in $(seq "$runs"); do
+        program+=("$(tagomat_start)")
+        floor+=("$(floor_start)")
+    done
+    result[startup_ms]=$(printf '%s\n' "${program[@]}" | grep . | median)
+    result[floor_startup_ms]=$(printf '%s\n' "${floor[@]}" | grep . | median)
+    printf '%-28s %10s   (quartiles %s)\n' startup_ms "${result[startup_ms]}" \
+        "$(printf '%s\n' "${program[@]}" | grep . | quartiles)"
+    printf '%-28s %10s   (quartiles %s)\n' floor_startup_ms "${result[floor_startup_ms]}" \
+        "$(printf '%s\n' "${floor[@]}" | grep . | quartiles)"
+}
+
 echo "== Tagomat (ms, MB, x file size; median of $runs)"
-measure startup_ms tagomat_start
-# The floor right after, under the same load of the machine.
-measure floor_startup_ms floor_start
+startup_in_turns
+if [ "$only" = startup ]; then
+    awk -v a="${result[startup_ms]}" -v b="${result[floor_startup_ms]}" \
+        'BEGIN {printf "startup / empty window  %.2f\n", a / b}'
+    exit 0
+fi
 measure floor_rss_MB floor_value empty_window_rss
 for mb in 1 20 64 100 500 1000; do
     series open "$mb"
