@@ -14,7 +14,7 @@ SplashWindow::SplashWindow(bool about, QWidget* parent)
     : QDialog(parent, about ? Qt::Dialog | Qt::FramelessWindowHint
                             : Qt::SplashScreen | Qt::FramelessWindowHint)
 {
-    setFixedSize(420, 260);
+    setFixedSize(Width, Height);
     if (about) {
         setModal(true);
         m_ok = new QPushButton(QStringLiteral("&Ok"), this);
@@ -22,6 +22,11 @@ SplashWindow::SplashWindow(bool about, QWidget* parent)
         m_ok->setDefault(true);
         connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     } else {
+        const bool sharp = devicePixelRatioF() > 1.5;
+        m_picture.load(sharp ? QStringLiteral(":/splash/splash@2x.png")
+                             : QStringLiteral(":/splash/splash.png"));
+        if (!m_picture.isNull())
+            m_picture.setDevicePixelRatio(sharp ? 2.0 : 1.0);
         // A coarse timer may end up to a twentieth early or late; the splash is on
         // screen for its full time, counted from when it is shown.
         m_timer = new QTimer(this);
@@ -44,15 +49,34 @@ void SplashWindow::showEvent(QShowEvent* event)
     }
 }
 
+QImage SplashWindow::renderPicture(qreal pixelRatio)
+{
+    QImage picture((QSizeF(Width, Height) * pixelRatio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(pixelRatio);
+    QPainter painter(&picture);
+    drawPicture(painter, QFont());
+    return picture;
+}
+
 void SplashWindow::paintEvent(QPaintEvent*)
 {
-    // The picture: a page of tags on a blue ground, drawn rather than loaded.
     QPainter p(this);
+    if (m_picture.isNull())
+        drawPicture(p, font());
+    else
+        p.drawImage(QPoint(0, 0), m_picture);
+}
+
+void SplashWindow::drawPicture(QPainter& p, const QFont& base)
+{
+    // A page of tags on a blue ground.
+    const int width = Width;
+    const int height = Height;
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient ground(0, 0, width(), height());
+    QLinearGradient ground(0, 0, width, height);
     ground.setColorAt(0, QColor(0x1E, 0x3A, 0x8A));
     ground.setColorAt(1, QColor(0x0B, 0x7A, 0x9E));
-    p.fillRect(rect(), ground);
+    p.fillRect(QRect(0, 0, width, height), ground);
 
     const QRectF page(28, 36, 130, 170);
     p.setPen(Qt::NoPen);
@@ -68,14 +92,14 @@ void SplashWindow::paintEvent(QPaintEvent*)
         p.drawText(QPointF(page.left() + 12, page.top() + 26 + i * 24),
                    QString::fromLatin1(lines[i]));
 
-    QFont title = font();
+    QFont title = base;
     title.setPointSize(34);
     title.setBold(true);
     p.setFont(title);
     p.setPen(Qt::white);
     p.drawText(QRectF(178, 50, 230, 60), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Tagomat"));
-    QFont small = font();
+    QFont small = base;
     small.setPointSize(13);
     p.setFont(small);
     p.drawText(QRectF(182, 110, 230, 28), Qt::AlignLeft | Qt::AlignVCenter, VersionText);

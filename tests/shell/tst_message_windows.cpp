@@ -105,6 +105,19 @@ private Q_SLOTS:
         QCOMPARE(about.exec(), int(QDialog::Accepted));
     }
 
+    void storedSplashPictureIsTheSplashsOwnDrawing()
+    {
+        // The build stores renderPicture's image; without it the splash draws itself.
+        // Both must give the same picture, pixel for pixel, text included.
+        SplashWindow splash(false);
+        const QImage drawn = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage stored = SplashWindow::renderPicture(1.0);
+        QCOMPARE(stored.size(), QSize(SplashWindow::Width, SplashWindow::Height));
+        QCOMPARE(drawn, stored);
+        QCOMPARE(SplashWindow::renderPicture(2.0).size(),
+                 QSize(2 * SplashWindow::Width, 2 * SplashWindow::Height));
+    }
+
     void splashClosesItself()
     {
         // Counted from the show, never ending early (a coarse timer ends up to 100 ms
