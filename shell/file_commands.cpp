@@ -2,6 +2,7 @@
 // menu. The documents service does the work; these add the dialogs and messages.
 
 #include "core/documents/documents_service.h"
+#include "core/documents/pipelined_sink.h"
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
 #include "editor/document_views.h"
@@ -12,6 +13,7 @@
 #include "shell/main_window.h"
 #include "shell/workspace_area.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -68,6 +70,8 @@ const QString SkeletonBefore = QStringLiteral(
 const QString SkeletonAfter = QStringLiteral("\r\n</BODY></HTML>");
 
 const QString OpeningProgress = QStringLiteral("Otevírám %1: %2 %");
+// The most of a text that waits between its reading and the editing document.
+constexpr qint64 PipelineMaxBytes = 4 * 1024 * 1024;
 
 QString readFailure(const DocumentRead& read, const QString& path, qint64 maxBytes)
 {
@@ -218,9 +222,16 @@ DocumentRead MainWindow::readForOpening(const QString& path, TextSink& sink)
         show();
     });
 
+    // The editing document takes the pieces on a thread of its own while the next ones
+    // are read and decoded; a little of the text waits between the two.
+    const qsizetype pipelineBytes = std::clamp<qint64>(info.size() / 16, 1, PipelineMaxBytes);
     DocumentRead read;
-    std::unique_ptr<QThread> worker(QThread::create(
-        [&read, &path, &sink, &options] { read = readDocumentFile(path, sink, options); }));
+    std::unique_ptr<QThread> worker(QThread::create([&read, &path, &sink, &options, pipelineBytes] {
+        PipelinedSink pipeline(sink, pipelineBytes);
+        read = readDocumentFile(path, pipeline, options);
+        if (read.status == DocumentRead::Ok && !pipeline.finish())
+            read.status = DocumentRead::NoMemory;
+    }));
     QEventLoop loop;
     // The input comes back as soon as the reading ends: a window that something else
     // opened meanwhile (a message) can be answered before the loop is left.
