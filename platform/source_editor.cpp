@@ -387,22 +387,6 @@ bool SourceEditor::isReadOnly() const
     return scintilla()->isReadOnly();
 }
 
-void SourceEditor::setTextUtf8(const QByteArray& utf8)
-{
-    // A freshly loaded text has nothing to undo; not recording it saves a copy of it.
-    QsciScintilla* sci = scintilla();
-    const unsigned long collecting = sci->SendScintilla(Sci::SCI_GETUNDOCOLLECTION) ? 1UL : 0UL;
-    sci->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 0UL);
-    const bool readOnly = sci->isReadOnly();
-    sci->setReadOnly(false);
-    sci->SendScintilla(Sci::SCI_SETTEXT, 0UL, utf8.constData());
-    sci->setReadOnly(readOnly);
-    sci->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, collecting);
-    sci->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
-    m_undoSteps = 0;
-    flushChange();
-}
-
 namespace {
 
 ILoader* sciLoader(void* loader)

@@ -111,8 +111,6 @@ public:
     QString text() const;
     // Replaces the whole document; raises textChanged.
     void setText(const QString& text);
-    // The same from UTF-8 bytes, without a conversion on the way (large files).
-    void setTextUtf8(const QByteArray& utf8);
     // Replaces the whole document by the text a loader read, without copying it; the
     // loader is empty afterwards. Nothing to undo; raises textChanged.
     void adoptText(TextLoader& loader);

@@ -13,7 +13,6 @@
 #include "shell/main_window.h"
 #include "shell/workspace_area.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -25,6 +24,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
@@ -71,7 +71,7 @@ const QString SkeletonAfter = QStringLiteral("\r\n</BODY></HTML>");
 
 const QString OpeningProgress = QStringLiteral("Otevírám %1: %2 %");
 // The most of a text that waits between its reading and the editing document.
-constexpr qint64 PipelineMaxBytes = 4 * 1024 * 1024;
+constexpr qsizetype PipelineWaitingBytes = 4 * 1024 * 1024;
 
 QString readFailure(const DocumentRead& read, const QString& path, qint64 maxBytes)
 {
@@ -222,12 +222,17 @@ DocumentRead MainWindow::readForOpening(const QString& path, TextSink& sink)
         show();
     });
 
-    // The editing document takes the pieces on a thread of its own while the next ones
-    // are read and decoded; a little of the text waits between the two.
-    const qsizetype pipelineBytes = std::clamp<qint64>(info.size() / 16, 1, PipelineMaxBytes);
+    // From a size on, the editing document takes the pieces on a thread of its own while
+    // the next ones are read and decoded, with a little of the text waiting between the
+    // two (below it, what waits would weigh more than the time it saves).
+    const bool pipelined = info.size() >= m_openTuning.pipelineFrom;
     DocumentRead read;
-    std::unique_ptr<QThread> worker(QThread::create([&read, &path, &sink, &options, pipelineBytes] {
-        PipelinedSink pipeline(sink, pipelineBytes);
+    std::unique_ptr<QThread> worker(QThread::create([&read, &path, &sink, &options, pipelined] {
+        if (!pipelined) {
+            read = readDocumentFile(path, sink, options);
+            return;
+        }
+        PipelinedSink pipeline(sink, PipelineWaitingBytes);
         read = readDocumentFile(path, pipeline, options);
         if (read.status == DocumentRead::Ok && !pipeline.finish())
             read.status = DocumentRead::NoMemory;
@@ -255,6 +260,11 @@ DocumentRead MainWindow::readForOpening(const QString& path, TextSink& sink)
         read.status = DocumentRead::Cancelled;
     if (shown)
         statusBar()->clearMessage();
+    // A close asked for meanwhile comes now that the reading is over.
+    if (m_closeAfterOpening) {
+        m_closeAfterOpening = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
     // Files asked for meanwhile (by another start of the program) open next.
     if (!m_waitingFiles.isEmpty())
         QTimer::singleShot(0, this, [this] {
@@ -290,10 +300,6 @@ DocumentWindow* MainWindow::openFile(const QString& givenPath)
     if (read.status == DocumentRead::Ok) {
         loader.emplace(estimateTextBytes(path, read.size));
         read = readForOpening(path, *loader);
-    }
-    if (m_closeAfterOpening) {
-        m_closeAfterOpening = false;
-        QTimer::singleShot(0, this, &QWidget::close);
     }
     Document* document = m_documents->addOpened(path, read);
     if (!document) {
@@ -432,15 +438,28 @@ void MainWindow::checkFilesOnDisk()
             m_documents->acceptDiskState(document);
             continue;
         }
-        DocumentRead read = m_documents->reload(document);
+        // Read as a file is opened: straight into a new editing document, a large one on
+        // a worker thread with its progress shown and Escape to give it up.
+        const QPointer<DocumentWindow> reloading = doc;
+        std::optional<SourceEditor::TextLoader> loader;
+        DocumentRead read = checkDocumentFile(document->path(), m_openTuning.maxBytes);
+        if (read.status == DocumentRead::Ok) {
+            loader.emplace(estimateTextBytes(document->path(), read.size));
+            read = readForOpening(document->path(), *loader);
+        }
+        // Given up (Escape, or the program closing): the text stays; the question comes
+        // again the next time the program comes back to the front.
+        if (read.status == DocumentRead::Cancelled || !reloading)
+            continue;
         if (read.status != DocumentRead::Ok) {
-            Messages::error(this, readFailure(read, document->path(), MaxDocumentBytes));
+            Messages::error(this, readFailure(read, document->path(), m_openTuning.maxBytes));
             continue;
         }
+        m_documents->takeReload(document, read);
         int line = 0;
         int column = 0;
         doc->editor()->caret(&line, &column);
-        doc->editor()->setTextUtf8(read.decoded.utf8);
+        doc->editor()->adoptText(*loader);
         doc->editor()->setCaret(std::min(line, doc->editor()->lineCount() - 1), column);
         doc->clearModified();
         // A working copy written before follows the file; one never written waits for a view.

@@ -52,6 +52,8 @@ public:
         qint64 backgroundFrom = 8 * 1024 * 1024;
         int progressDelayMs = 500;
         qsizetype chunkBytes = 1024 * 1024;
+        // From this size the reading and the editing document work side by side.
+        qint64 pipelineFrom = 64 * 1024 * 1024;
     };
 
     explicit MainWindow(QWidget* parent = nullptr);
@@ -90,6 +92,9 @@ public:
     // Opens the pages of a new project (a page "Není definován dokument" is left out).
     void openProject(const QString& mainPage, const QString& listPage, const QString& topPage,
                      const QString& projectFile);
+    // Offers to read again each unchanged document whose file another program changed;
+    // run each time the program comes back to the front.
+    void checkFilesOnDisk();
     // Text of the recent-files menu entry i (1 to 5; "..." until filled).
     QString recentEntry(int i) const;
     void setExplorerShown(bool shown);
@@ -150,7 +155,6 @@ private:
     DocumentRead readForOpening(const QString& path, TextSink& sink);
     bool writeWorkingCopy(DocumentWindow* document, bool report);
     WriteResult write(DocumentWindow* document, const QString& path, const QString& failureCode);
-    void checkFilesOnDisk();
     void tellSettingsNotKept(const QString& path);
     void runOnActiveEditor(void (*command)(class SourceEditor*));
 

@@ -250,15 +250,11 @@ void DocumentsService::acceptDiskState(Document* document)
     document->m_stamp = readDiskStamp(document->path());
 }
 
-DocumentRead DocumentsService::reload(Document* document)
+void DocumentsService::takeReload(Document* document, const DocumentRead& read)
 {
-    DocumentRead read = readDocumentFile(document->path());
-    if (read.status != DocumentRead::Ok)
-        return read;
     document->setEncoding(read.decoded.encoding);
     document->setUsesLfOnly(read.decoded.lfOnly);
     document->m_stamp = read.stamp;
-    return read;
 }
 
 void DocumentsService::close(Document* document)

@@ -91,9 +91,9 @@ public:
     bool changedOnDisk(const Document* document) const;
     // Takes what is on disk now as known (after the user chose to keep the text here).
     void acceptDiskState(Document* document);
-    // Re-reads the file of a document; on success the text is returned and the
-    // document's encoding, line ends and disk state follow the file.
-    DocumentRead reload(Document* document);
+    // After the file of a document was read again: its encoding, line ends and disk
+    // state follow the file.
+    void takeReload(Document* document, const DocumentRead& read);
 
     // Removes the document: its working copy when the program wrote it, its registry
     // entries. The document object is deleted later.

@@ -65,13 +65,15 @@ private:
         return path(name);
     }
 
-    // Large files go to a worker thread, the progress shows at once, in small pieces.
+    // Large files go to a worker thread, the progress shows at once, in small pieces that
+    // the editing document takes on a thread of its own.
     void readInTheBackground()
     {
         MainWindow::OpenTuning tuning;
         tuning.backgroundFrom = 0;
         tuning.progressDelayMs = 0;
         tuning.chunkBytes = 16 * 1024;
+        tuning.pipelineFrom = 0;
         m_main->setOpenTuning(tuning);
     }
 
@@ -448,6 +450,76 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(file + "_tmp"));
         QTRY_VERIFY(!m_main->isVisible());
         QVERIFY(m_log.requests.isEmpty());
+    }
+
+    // A file another program changed is read again when the user says yes, a large one in
+    // the background: the new text with its own encoding and line ends, unmodified, the
+    // caret on its line. Escape while it is read keeps the text here, and the question
+    // comes again; "no" keeps it too, and the question does not come again.
+    void changedFileIsReadAgain_data()
+    {
+        QTest::addColumn<bool>("background");
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("small") << false << false;
+        QTest::newRow("large, in the background") << true << false;
+        QTest::newRow("large, Escape while it is read") << true << true;
+    }
+    void changedFileIsReadAgain()
+    {
+        QFETCH(bool, background);
+        QFETCH(bool, escape);
+        const QString file = path("changed.htm");
+        TestFiles::write(file, "<P>one</P>\r\n<P>two</P>\r\n<P>three</P>\r\n");
+        DocumentWindow* doc = m_main->openFile(file);
+        QVERIFY(doc);
+        const QString before = doc->editor()->text();
+        doc->editor()->setCaret(1, 3);
+        if (background)
+            readInTheBackground();
+        // UTF-8 with LF line ends now, and in the background many pieces long.
+        QByteArray changed("<P>jedna \xC4\x8D</P>\n<P>dv\xC4\x9B</P>\n");
+        if (background)
+            changed += QByteArray(2 * 1000 * 1000, 'x') + '\n';
+        TestFiles::write(file, changed);
+        bool pressed = false;
+        connect(m_main->statusBar(), &QStatusBar::messageChanged, m_main, [&](const QString& text) {
+            if (!escape || pressed || !text.startsWith(QStringLiteral("Otevírám changed.htm")))
+                return;
+            pressed = true;
+            QTest::keyClick(m_main, Qt::Key_Escape);
+        });
+        const QString question =
+            QStringLiteral("Soubor: %1 byl změněn jiným programem. Načíst jej znovu? (V editoru "
+                           "nejsou žádné změny.)")
+                .arg(file);
+        m_log.answers << Answer::Yes;
+        m_main->checkFilesOnDisk();
+        QCOMPARE(m_log.texts(Kind::Question), QStringList{question});
+        QCOMPARE(pressed, escape);
+        QVERIFY(!m_main->isOpening());
+        QCOMPARE(m_main->documents(), QList<DocumentWindow*>{doc});
+        if (escape) {
+            QCOMPARE(doc->editor()->text(), before);
+            QCOMPARE(doc->document()->encoding(), TextEncoding::Windows1250);
+            m_log.answers << Answer::No;
+            m_main->checkFilesOnDisk();
+            QCOMPARE(m_log.texts(Kind::Question), (QStringList{question, question}));
+            QCOMPARE(doc->editor()->text(), before);
+        } else {
+            QCOMPARE(doc->editor()->text(), QString::fromUtf8(changed));
+            QCOMPARE(doc->document()->encoding(), TextEncoding::Utf8);
+            QVERIFY(doc->document()->usesLfOnly());
+            int line = -1;
+            int column = -1;
+            doc->editor()->caret(&line, &column);
+            QCOMPARE(line, 1);
+        }
+        QVERIFY(!doc->isModified());
+        QCOMPARE(m_main->statusBar()->currentMessage(), QString());
+        // Once read again (or kept with "no"), the file is not offered again.
+        const qsizetype asked = m_log.requests.size();
+        m_main->checkFilesOnDisk();
+        QCOMPARE(m_log.requests.size(), asked);
     }
 
     // A file above the limit is refused with its size and the limit.
