@@ -112,12 +112,11 @@ qsizetype cutTail(const unsigned char* p, qsizetype n)
     return 0;
 }
 
-// Checks the whole text is valid UTF-8; tells whether a multi-byte sequence occurs.
-bool isValidUtf8(QByteArrayView bytes, bool* multiByte)
+// Where the first byte that does not start a valid UTF-8 sequence lies (the size when
+// there is none); tells whether a multi-byte sequence occurs before it.
+qsizetype validUtf8Length(const unsigned char* p, qsizetype n, bool* multiByte)
 {
     *multiByte = false;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype n = bytes.size();
     qsizetype i = 0;
     while (i < n) {
         i += asciiRun(p + i, n - i);
@@ -126,11 +125,18 @@ bool isValidUtf8(QByteArrayView bytes, bool* multiByte)
         char32_t cp = 0;
         const int len = utf8SequenceAt(p, n, i, &cp);
         if (len == 0)
-            return false;
+            return i;
         *multiByte = true;
         i += len;
     }
-    return true;
+    return n;
+}
+
+// Checks the whole text is valid UTF-8; tells whether a multi-byte sequence occurs.
+bool isValidUtf8(QByteArrayView bytes, bool* multiByte)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    return validUtf8Length(p, bytes.size(), multiByte) == bytes.size();
 }
 
 // Writes a character of the basic plane above ASCII as UTF-8 (two or three bytes).
@@ -429,18 +435,11 @@ qsizetype utf8Prefix(QByteArrayView bytes, bool last)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        i += asciiRun(p + i, n - i);
-        if (i == n)
-            break;
-        char32_t cp = 0;
-        const int len = utf8SequenceAt(p, n, i, &cp);
-        if (len == 0)
-            return !last && n - i <= 3 && cutTail(p + i, n - i) == n - i ? i : -1;
-        i += len;
-    }
-    return n;
+    bool multiByte = false;
+    const qsizetype i = validUtf8Length(p, n, &multiByte);
+    if (i == n)
+        return n;
+    return !last && n - i <= 3 && cutTail(p + i, n - i) == n - i ? i : -1;
 }
 
 QString textFromUtf8(const QByteArray& utf8)
