@@ -70,13 +70,11 @@ void SplashWindow::paintEvent(QPaintEvent*)
 void SplashWindow::drawPicture(QPainter& p, const QFont& base)
 {
     // A page of tags on a blue ground.
-    const int width = Width;
-    const int height = Height;
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient ground(0, 0, width, height);
+    QLinearGradient ground(0, 0, Width, Height);
     ground.setColorAt(0, QColor(0x1E, 0x3A, 0x8A));
     ground.setColorAt(1, QColor(0x0B, 0x7A, 0x9E));
-    p.fillRect(QRect(0, 0, width, height), ground);
+    p.fillRect(QRect(0, 0, Width, Height), ground);
 
     const QRectF page(28, 36, 130, 170);
     p.setPen(Qt::NoPen);
