@@ -188,8 +188,14 @@ void MainWindow::openWithDialog()
         openFile(path);
 }
 
-DocumentRead MainWindow::readForOpening(const QString& path, TextSink& sink)
+DocumentRead MainWindow::readForOpening(const QString& path,
+                                        std::optional<SourceEditor::TextLoader>& loader)
 {
+    const DocumentRead checked = checkDocumentFile(path, m_openTuning.maxBytes);
+    if (checked.status != DocumentRead::Ok)
+        return checked;
+    loader.emplace(estimateTextBytes(path, checked.size));
+    TextSink& sink = *loader;
     ReadOptions options;
     options.maxBytes = m_openTuning.maxBytes;
     options.chunkBytes = m_openTuning.chunkBytes;
@@ -293,14 +299,10 @@ DocumentWindow* MainWindow::openFile(const QString& givenPath)
         m_waitingFiles << path;
         return nullptr;
     }
-    DocumentRead read = checkDocumentFile(path, m_openTuning.maxBytes);
     // The text is read straight into an editing document; the window is made once it is
     // all there.
     std::optional<SourceEditor::TextLoader> loader;
-    if (read.status == DocumentRead::Ok) {
-        loader.emplace(estimateTextBytes(path, read.size));
-        read = readForOpening(path, *loader);
-    }
+    const DocumentRead read = readForOpening(path, loader);
     Document* document = m_documents->addOpened(path, read);
     if (!document) {
         if (read.status != DocumentRead::Cancelled)
@@ -442,11 +444,7 @@ void MainWindow::checkFilesOnDisk()
         // a worker thread with its progress shown and Escape to give it up.
         const QPointer<DocumentWindow> reloading = doc;
         std::optional<SourceEditor::TextLoader> loader;
-        DocumentRead read = checkDocumentFile(document->path(), m_openTuning.maxBytes);
-        if (read.status == DocumentRead::Ok) {
-            loader.emplace(estimateTextBytes(document->path(), read.size));
-            read = readForOpening(document->path(), *loader);
-        }
+        const DocumentRead read = readForOpening(document->path(), loader);
         // Given up (Escape, or the program closing): the text stays; the question comes
         // again the next time the program comes back to the front.
         if (read.status == DocumentRead::Cancelled || !reloading)

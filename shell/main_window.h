@@ -2,10 +2,12 @@
 
 #include "core/documents/document_file.h"
 #include "host/program_host.h"
+#include "platform/source_editor.h"
 
 #include <array>
 #include <atomic>
 #include <functional>
+#include <optional>
 
 #include <QMainWindow>
 #include <QPointer>
@@ -152,7 +154,10 @@ private:
     // Shows a document in a new window; fill puts its text in before the window shows.
     DocumentWindow* showDocument(Document* document,
                                  const std::function<void(DocumentWindow*)>& fill = {});
-    DocumentRead readForOpening(const QString& path, TextSink& sink);
+    // Checks the file and reads it into a new editing document (loader), a large one on
+    // a worker thread with its progress shown and Escape to give it up.
+    DocumentRead readForOpening(const QString& path,
+                                std::optional<SourceEditor::TextLoader>& loader);
     bool writeWorkingCopy(DocumentWindow* document, bool report);
     WriteResult write(DocumentWindow* document, const QString& path, const QString& failureCode);
     void tellSettingsNotKept(const QString& path);
