@@ -86,18 +86,26 @@ bool waitFor(int fd, short events, std::chrono::steady_clock::time_point deadlin
     }
 }
 
+// Connects the socket, waiting at most until the deadline; false when nobody answers.
+bool connectBefore(int fd, const sockaddr_un& address,
+                   std::chrono::steady_clock::time_point deadline)
+{
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
+        return true;
+    if ((errno != EINPROGRESS && errno != EAGAIN) || !waitFor(fd, POLLOUT, deadline))
+        return false;
+    int error = 0;
+    socklen_t size = sizeof(error);
+    return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+}
+
 // True when a program answers on the socket.
 bool someoneListens(const sockaddr_un& address)
 {
     Socket probe(newSocket());
-    if (probe.fd < 0)
-        return false;
-    if (::connect(probe.fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
-        return true;
-    if (errno != EINPROGRESS && errno != EAGAIN)
-        return false;
-    return waitFor(probe.fd, POLLOUT,
-                   std::chrono::steady_clock::now() + std::chrono::milliseconds(500));
+    return probe.fd >= 0 &&
+           connectBefore(probe.fd, address,
+                         std::chrono::steady_clock::now() + std::chrono::milliseconds(500));
 }
 
 // The peer runs as this user.
@@ -140,16 +148,8 @@ bool InstanceChannel::handOver(const QStringList& files, const QString& path, in
         return false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     Socket socket(newSocket());
-    if (socket.fd < 0)
+    if (socket.fd < 0 || !connectBefore(socket.fd, address, deadline))
         return false;
-    if (::connect(socket.fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
-        if ((errno != EINPROGRESS && errno != EAGAIN) || !waitFor(socket.fd, POLLOUT, deadline))
-            return false;
-        int error = 0;
-        socklen_t size = sizeof(error);
-        if (::getsockopt(socket.fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
-            return false;
-    }
     QByteArray request;
     for (const QString& file : files)
         request += file.toUtf8() + '\n';
