@@ -1,11 +1,11 @@
 #include "dialogs/body_dialog.h"
 
 #include "core/fragments/body_fragment.h"
-#include "dialogs/palette_row.h"
 #include "editor/document_window.h"
 #include "host/program_host.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
+#include "widgets/palette_row.h"
 
 #include <QCheckBox>
 #include <QFrame>

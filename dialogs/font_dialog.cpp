@@ -1,7 +1,7 @@
 #include "dialogs/font_dialog.h"
 
 #include "core/fragments/font_fragment.h"
-#include "dialogs/palette_row.h"
+#include "widgets/palette_row.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

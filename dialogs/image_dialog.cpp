@@ -3,8 +3,8 @@
 #include "core/fragments/image_dialog_texts.h"
 #include "core/fragments/image_fragments.h"
 #include "core/fragments/path_writing.h"
-#include "dialogs/image_size.h"
 #include "platform/messages.h"
+#include "widgets/image_size.h"
 
 #include <QComboBox>
 #include <QCompleter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/tag_dialog.h"
+#include "widgets/tag_dialog.h"
 
 class QComboBox;
 

@@ -1,7 +1,7 @@
 #include "dialogs/marquee_dialog.h"
 
 #include "core/fragments/marquee_fragment.h"
-#include "dialogs/colour_label.h"
+#include "widgets/colour_label.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

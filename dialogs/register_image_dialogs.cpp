@@ -2,12 +2,12 @@
 
 #include "core/fragments/image_dialog_texts.h"
 #include "dialogs/image_dialog.h"
-#include "dialogs/image_preview_window.h"
 #include "dialogs/rollover_dialog.h"
 #include "host/action_registry.h"
 #include "host/program_host.h"
 #include "host/tag_windows.h"
 #include "platform/file_dialogs.h"
+#include "widgets/image_preview_window.h"
 
 #include <QAction>
 #include <QMenu>
@@ -52,6 +52,16 @@ void registerImageDialogs()
 {
     TagWindows::registerOpener(TagWindow::FrmObraz, tagDialogOpener<ImageDialog>());
     TagWindows::registerOpener(TagWindow::FrmZmobr, tagDialogOpener<RolloverDialog>());
+    // "Předat k vložení" of the image information window opens the image dialog with
+    // the picture.
+    ImagePreviewWindow::setPictureReceiver([](ProgramHost* host, const QString& path) {
+        if (!host)
+            return;
+        auto* dialog = new ImageDialog(host->hostWindow());
+        dialog->setHost(host);
+        dialog->receivePicture(path);
+        showTagDialog(dialog, WindowOpening::ModelessOwned);
+    });
     TagWindows::registerMenuHook(QStringLiteral("frmObrPrew"), addImageInfoEntry,
                                  chooseAndShowImageInfo);
 }

@@ -1,7 +1,7 @@
 #include "dialogs/rule_dialog.h"
 
 #include "core/fragments/rule_fragment.h"
-#include "dialogs/palette_row.h"
+#include "widgets/palette_row.h"
 
 #include <QComboBox>
 #include <QFrame>

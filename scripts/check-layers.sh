@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Fails when an include runs against the layer direction:
-#   app -> shell -> features -> editor -> host -> platform -> core
+#   app -> shell -> features -> widgets -> editor -> host -> platform -> core
 # A folder may include its own files and those of any lower layer. The feature
 # folders (dialogs, css, imagemap, ftp, projects, settings) never include each
-# other; they may use the editor (the document window they write into).
+# other; what more than one of them uses lives in widgets/ (the shared widgets layer).
+# A folder of code that is in no layer of the table fails too (an include of it, or a
+# source folder at the top that the table does not name): a new folder is given its
+# place before it is used.
 # The web engine plug-in (platform/webview/) is a library of its own: it alone includes
 # Qt WebEngine and WebChannel, of the program only the interface platform/visual_engine.h,
 # and no other folder includes it.
@@ -11,14 +14,23 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 python3 - "$@" <<'PY'
 import os, re, sys
-rank = {"core": 0, "platform": 1, "host": 2, "editor": 3,
-        "dialogs": 4, "css": 4, "imagemap": 4, "ftp": 4, "projects": 4, "settings": 4,
-        "shell": 5, "app": 6}
+rank = {"core": 0, "platform": 1, "host": 2, "editor": 3, "widgets": 4,
+        "dialogs": 5, "css": 5, "imagemap": 5, "ftp": 5, "projects": 5, "settings": 5,
+        "shell": 6, "app": 7}
+# Top folders that hold no code of the program's layers.
+outside = {"tests", "bench", "data", "scripts", "build", "docs", "cmake", "packaging"}
 include = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.M)
 own_include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 web_include = re.compile(r'^\s*#\s*include\s+<(?:QtWebEngine\w*/|QtWebChannel/)?(QWebEngine\w*|QWebChannel\w*)', re.M)
 plugin = "platform/webview/"
 bad = []
+for entry in sorted(os.listdir(".")):
+    if entry.startswith(".") or entry in rank or entry in outside or not os.path.isdir(entry):
+        continue
+    for root, _, files in os.walk(entry):
+        if any(n.endswith((".h", ".cpp", ".inc")) for n in files):
+            bad.append(f"{entry}/: holds code but has no layer (add it to the table)")
+            break
 for top in rank:
     for root, _, files in os.walk(top):
         for name in files:
@@ -29,7 +41,11 @@ for top in rank:
                 text = f.read()
             in_plugin = path.startswith(plugin)
             for target in include.findall(text):
-                if target == top or target not in rank:
+                if target == top:
+                    continue
+                if target not in rank:
+                    if os.path.isdir(target) and target not in outside:
+                        bad.append(f"{path}: includes {target}/, a folder with no layer")
                     continue
                 if rank[target] >= rank[top]:
                     bad.append(f"{path}: includes {target}/ ({top} may not)")

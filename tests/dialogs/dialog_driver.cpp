@@ -1,6 +1,6 @@
 #include "dialog_driver.h"
 
-#include "dialogs/tag_dialog.h"
+#include "widgets/tag_dialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -8,16 +8,16 @@
 #include "core/syntax/editor_settings.h"
 #include "core/syntax/hot_keys.h"
 #include "core/tags/tag_action.h"
-#include "dialogs/colour_dialogs.h"
-#include "dialogs/colour_label.h"
-#include "dialogs/palette_row.h"
-#include "dialogs/tag_dialog.h"
 #include "editor/document_window.h"
 #include "host/commands.h"
 #include "host/tag_windows.h"
+#include "platform/colour_dialogs.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
 #include "shell/window_registrations.h"
+#include "widgets/colour_label.h"
+#include "widgets/palette_row.h"
+#include "widgets/tag_dialog.h"
 
 #include <functional>
 #include <vector>

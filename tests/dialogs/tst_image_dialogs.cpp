@@ -7,8 +7,6 @@
 #include "core/tags/tag_commands.h"
 #include "dialog_driver.h"
 #include "dialogs/image_dialog.h"
-#include "dialogs/image_preview_window.h"
-#include "dialogs/tag_dialog.h"
 #include "editor/document_window.h"
 #include "host/tag_windows.h"
 #include "image_fixtures.h"
@@ -17,6 +15,8 @@
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
 #include "shell/window_registrations.h"
+#include "widgets/image_preview_window.h"
+#include "widgets/tag_dialog.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,5 +1,5 @@
-#include "dialogs/image_size.h"
 #include "image_fixtures.h"
+#include "widgets/image_size.h"
 
 #include <QFile>
 #include <QImage>

@@ -4,15 +4,15 @@
 
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
-#include "dialogs/colour_dialogs.h"
-#include "dialogs/colour_label.h"
-#include "dialogs/palette_row.h"
-#include "dialogs/tag_dialog.h"
 #include "editor/document_window.h"
+#include "platform/colour_dialogs.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
+#include "widgets/colour_label.h"
+#include "widgets/palette_row.h"
+#include "widgets/tag_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -13,17 +13,17 @@
 #include "core/tags/tag_commands.h"
 #include "dialog_driver.h"
 #include "dialogs/body_dialog.h"
-#include "dialogs/colour_dialogs.h"
-#include "dialogs/colour_label.h"
-#include "dialogs/palette_row.h"
-#include "dialogs/tag_dialog.h"
 #include "editor/document_window.h"
 #include "host/tag_windows.h"
+#include "platform/colour_dialogs.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
 #include "shell/window_registrations.h"
+#include "widgets/colour_label.h"
+#include "widgets/palette_row.h"
+#include "widgets/tag_dialog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "dialogs/colour_label.h"
+#include "widgets/colour_label.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,15 +1,15 @@
-#include "dialogs/tag_dialog.h"
+#include "widgets/tag_dialog.h"
 
 #include "core/fragments/colour_code.h"
 #include "core/fragments/dialog_texts.h"
 #include "core/fragments/path_writing.h"
-#include "dialogs/clipboard_handover.h"
-#include "dialogs/colour_dialogs.h"
-#include "dialogs/colour_label.h"
 #include "host/program_host.h"
 #include "host/tag_windows.h"
+#include "platform/colour_dialogs.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
+#include "widgets/clipboard_handover.h"
+#include "widgets/colour_label.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "dialogs/image_size.h"
+#include "widgets/image_size.h"
 
 #include "core/fragments/obr_info.h"
 

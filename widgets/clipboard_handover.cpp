@@ -1,4 +1,4 @@
-#include "dialogs/clipboard_handover.h"
+#include "widgets/clipboard_handover.h"
 
 #include "host/program_host.h"
 

@@ -3,6 +3,7 @@
 #include "core/fragments/image_info_texts.h"
 
 #include <array>
+#include <functional>
 
 #include <QDialog>
 
@@ -44,10 +45,15 @@ public:
     // in both cases computes the four download times anew.
     void toggleInformation();
 
-    // "Předat k vložení": with a picture and a document open, opens the image dialog
-    // modeless with the picture and closes this window; with no document open, says so and
-    // closes this window. Without a picture nothing happens.
+    // "Předat k vložení": with a picture and a document open, hands the picture to the
+    // receiver (the image dialog, opened modeless with it) and closes this window; with no
+    // document open, says so and closes this window. Without a picture nothing happens.
     void passOn();
+
+    // Who takes a picture passed on: the feature that builds the image dialog registers
+    // it; without one the button only closes the window.
+    using PictureReceiver = std::function<void(ProgramHost* host, const QString& path)>;
+    static void setPictureReceiver(PictureReceiver receiver);
 
 protected:
     void showEvent(QShowEvent* event) override;

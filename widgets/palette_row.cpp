@@ -1,4 +1,4 @@
-#include "dialogs/palette_row.h"
+#include "widgets/palette_row.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "dialogs/colour_dialogs.h"
+#include "platform/colour_dialogs.h"
 
 #include <QColorDialog>
 

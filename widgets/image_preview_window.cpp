@@ -1,13 +1,12 @@
-#include "dialogs/image_preview_window.h"
+#include "widgets/image_preview_window.h"
 
 #include "core/fragments/dialog_texts.h"
 #include "core/fragments/image_dialog_texts.h"
 #include "core/fragments/image_fragments.h"
-#include "dialogs/image_dialog.h"
-#include "dialogs/image_size.h"
-#include "dialogs/tag_dialog.h"
 #include "host/program_host.h"
 #include "platform/messages.h"
+#include "widgets/image_size.h"
+#include "widgets/tag_dialog.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -22,6 +21,16 @@
 #include <QVBoxLayout>
 
 namespace Tagomat {
+
+namespace {
+
+ImagePreviewWindow::PictureReceiver& pictureReceiver()
+{
+    static ImagePreviewWindow::PictureReceiver receiver;
+    return receiver;
+}
+
+} // namespace
 
 namespace {
 
@@ -223,11 +232,16 @@ void ImagePreviewWindow::passOn()
         close();
         return;
     }
-    auto* dialog = new ImageDialog(m_host->hostWindow());
-    dialog->setHost(m_host);
-    dialog->receivePicture(m_info.path);
+    ProgramHost* host = m_host;
+    const QString path = m_info.path;
     close();
-    showTagDialog(dialog, WindowOpening::ModelessOwned);
+    if (const PictureReceiver& receiver = pictureReceiver())
+        receiver(host, path);
+}
+
+void ImagePreviewWindow::setPictureReceiver(PictureReceiver receiver)
+{
+    pictureReceiver() = std::move(receiver);
 }
 
 void ImagePreviewWindow::showEvent(QShowEvent* event)
