@@ -4,24 +4,20 @@
 #include "dialogs/image_dialog.h"
 #include "dialogs/rollover_dialog.h"
 #include "host/action_registry.h"
+#include "host/command_ids.h"
+#include "host/command_list.h"
 #include "host/program_host.h"
 #include "host/tag_windows.h"
 #include "platform/file_dialogs.h"
 #include "widgets/image_preview_window.h"
 
-#include <QAction>
-#include <QMenu>
-
 namespace Tagomat {
 
 namespace {
 
-const QString InfoEntryName = QStringLiteral("mnuObrInfo");
-const QString InfoEntryId = QStringLiteral("tools.imageInfo");
-
 // The window is always without modality and owned by the main window, as the explorer
 // panel opens it.
-void chooseAndShowImageInfo(ProgramHost* host, WindowOpening)
+void chooseAndShowImageInfo(ProgramHost* host, const WindowRequest&)
 {
     QWidget* window = host->hostWindow();
     FileDialogs::Request request;
@@ -30,20 +26,6 @@ void chooseAndShowImageInfo(ProgramHost* host, WindowOpening)
     const QString fileName = FileDialogs::getOpenFileName(window, request);
     if (!fileName.isEmpty())
         showImageInfo(host, fileName);
-}
-
-void addImageInfoEntry(ProgramHost* host)
-{
-    ActionRegistry& actions = host->actions();
-    QMenu* menu = actions.menu(QStringLiteral("menu.tools"));
-    if (!menu || actions.action(InfoEntryId))
-        return;
-    menu->addSeparator();
-    QAction* entry = actions.add(
-        InfoEntryId, QString::fromUtf8(ImageTexts::InfoMenuEntry), ActionRegistry::Always,
-        [host] { chooseAndShowImageInfo(host, WindowOpening::ModelessOwned); });
-    entry->setObjectName(InfoEntryName);
-    menu->addAction(entry);
 }
 
 } // namespace
@@ -62,8 +44,16 @@ void registerImageDialogs()
         dialog->receivePicture(path);
         showTagDialog(dialog, WindowOpening::ModelessOwned);
     });
-    TagWindows::registerMenuHook(QStringLiteral("frmObrPrew"), addImageInfoEntry,
-                                 chooseAndShowImageInfo);
+    // "Nástroje" ends, after a separator, with the image information.
+    Command info;
+    info.id = CommandId::ToolsImageInfo;
+    info.text = QString::fromUtf8(ImageTexts::InfoMenuEntry);
+    info.objectName = QStringLiteral("mnuObrInfo");
+    info.needs = ActionRegistry::Always;
+    info.groups = {GroupId::ToolsMore};
+    info.window = chooseAndShowImageInfo;
+    info.opening = WindowOpening::ModelessOwned;
+    CommandList::add(std::move(info));
 }
 
 } // namespace Tagomat

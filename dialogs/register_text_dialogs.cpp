@@ -13,50 +13,18 @@
 #include "dialogs/rule_dialog.h"
 #include "dialogs/text_change_dialog.h"
 #include "host/action_registry.h"
+#include "host/command_ids.h"
+#include "host/command_list.h"
 #include "host/program_host.h"
 #include "host/tag_windows.h"
-
-#include <QAction>
-#include <QMenu>
 
 namespace Tagomat {
 
 namespace {
 
-const QString DivEntryName = QStringLiteral("mnuDiv");
-const QString DivEntryId = QStringLiteral("insert.div");
-
-// Keeps the entry and the separator before it at the end of the menu, whatever the
-// menu receives after them.
-void keepAtEnd(QMenu* menu, QAction* separator, QAction* entry)
+void openDivDialog(ProgramHost* host, const WindowRequest& request)
 {
-    if (menu->actions().constLast() == entry)
-        return;
-    menu->removeAction(separator);
-    menu->removeAction(entry);
-    menu->addAction(separator);
-    menu->addAction(entry);
-}
-
-void openDivDialog(ProgramHost* host, WindowOpening opening)
-{
-    tagDialogOpener<DivDialog>()(host, TagAction::openWindow(TagWindow::None, opening));
-}
-
-void addDivEntry(ProgramHost* host)
-{
-    ActionRegistry& actions = host->actions();
-    QMenu* menu = actions.menu(QStringLiteral("menu.insert"));
-    if (!menu || actions.action(DivEntryId))
-        return;
-    QAction* separator = menu->addSeparator();
-    QAction* entry =
-        actions.add(DivEntryId, QString::fromUtf8(DivTexts::MenuEntry), ActionRegistry::SourceView,
-                    [host] { openDivDialog(host, WindowOpening::Modal); });
-    entry->setObjectName(DivEntryName);
-    menu->addAction(entry);
-    QObject::connect(menu, &QMenu::aboutToShow, menu,
-                     [menu, separator, entry] { keepAtEnd(menu, separator, entry); });
+    tagDialogOpener<DivDialog>()(host, request);
 }
 
 } // namespace
@@ -74,7 +42,16 @@ void registerTextDialogs()
     registerOpener(TagWindow::FrmSezn, tagDialogOpener<ListDialog>());
     registerOpener(TagWindow::FrmMarque, tagDialogOpener<MarqueeDialog>());
     registerOpener(TagWindow::FrmZmTxt, tagDialogOpener<TextChangeDialog>());
-    TagWindows::registerMenuHook(QStringLiteral("frmDiv"), addDivEntry, openDivDialog);
+    // "Vložit" ends, after a separator, with the aligned block, which no tag command opens.
+    Command div;
+    div.id = CommandId::InsertDiv;
+    div.text = QString::fromUtf8(DivTexts::MenuEntry);
+    div.objectName = QStringLiteral("mnuDiv");
+    div.needs = ActionRegistry::SourceView;
+    div.groups = {GroupId::InsertMore};
+    div.window = openDivDialog;
+    div.opening = WindowOpening::Modal;
+    CommandList::add(std::move(div));
 }
 
 } // namespace Tagomat

@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLayout>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolBar>
@@ -110,7 +109,7 @@ void DocumentViews::toPreview()
         Messages::error(m_window, WorkingCopyFailedMessage);
 
     const QStringList warnings =
-        previewWarnings(m_window->caption(), readProgramSettings().previewWarning);
+        previewWarnings(m_window->document()->path(), readProgramSettings().previewWarning);
     for (const QString& warning : warnings)
         Messages::notice(m_window, warning);
 
@@ -193,15 +192,15 @@ void DocumentViews::setCurrentView(Tab view)
     m_current = view;
     // Nothing may write into a source that is replaced when the user returns to it.
     m_window->editor()->setReadOnly(view != SourceTab);
-    if (ProgramHost* host = m_window->host())
+    if (DocumentWindowHost* host = m_window->windowHost())
         host->documentStateChanged(m_window);
 }
 
 void DocumentViews::maximize()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(m_window->parentWidget()))
-        if (!sub->isMaximized())
-            sub->showMaximized();
+    QWidget* frame = m_window->frame();
+    if (frame != m_window && !frame->isMaximized())
+        frame->showMaximized();
 }
 
 void DocumentViews::layoutViews()

@@ -7,7 +7,8 @@
 #include "editor/document_views.h"
 #include "editor/editor_setup.h"
 #include "host/action_registry.h"
-#include "host/commands.h"
+#include "host/command_ids.h"
+#include "host/command_list.h"
 #include "host/program_host.h"
 #include "platform/colour_number.h"
 #include "platform/messages.h"
@@ -18,7 +19,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -32,7 +32,7 @@ const QStringList DocumentWindow::FontSizes = {
     QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
     QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")};
 
-DocumentWindow::DocumentWindow(ProgramHost* host, Document* document, QWidget* parent)
+DocumentWindow::DocumentWindow(DocumentWindowHost* host, Document* document, QWidget* parent)
     : QWidget(parent), m_host(host), m_document(document), m_editor(new SourceEditor(this)),
       m_tabs(new QTabWidget(this)), m_preview(new VisualEditor(this)),
       m_visual(new VisualEditor(this))
@@ -65,9 +65,9 @@ DocumentWindow::DocumentWindow(ProgramHost* host, Document* document, QWidget* p
     connect(&SettingsService::instance(), &SettingsService::programChanged, this,
             [this] { showModified(m_document->isModified()); });
     connect(m_editor, &SourceEditor::filesDropped, this, [this](const QStringList& files) {
-        if (m_host)
+        if (ProgramHost* program = this->host())
             for (const QString& file : files)
-                m_host->openFile(file);
+                program->openFile(file);
     });
     connect(m_document, &Document::pathChanged, this, &DocumentWindow::setCaption);
     setWindowTitle(m_document->path());
@@ -76,18 +76,21 @@ DocumentWindow::DocumentWindow(ProgramHost* host, Document* document, QWidget* p
     m_views = new DocumentViews(this);
     // A hot key runs its command in this editor when the program's command of the same
     // id may run in this window's state (a writer not while the source is hidden).
-    if (m_host)
+    if (this->host())
         m_editor->setCommandRunner([this](EditorCommand command) {
-            const std::optional<int> needs = m_host->actions().needsOf(editorCommandId(command));
-            const ActionRegistry::State own{true, !m_views->sourceLocked(),
-                                            m_editor->hasSelectedText()};
+            const std::optional<int> needs =
+                this->host()->actions().needsOf(editorCommandId(command));
+            ActionRegistry::State own;
+            own.document = true;
+            own.unlocked = !m_views->sourceLocked();
+            own.selection = m_editor->hasSelectedText();
             if (needs && ActionRegistry::allows(*needs, own))
                 m_editor->runCommand(command);
         });
     // The go-to-line hot key opens the program's go-to-line dialog, as its command does.
     connect(m_editor, &SourceEditor::goToLineRequested, this, [this] {
-        if (m_host)
-            Commands::run(m_host, Commands::GotoLine);
+        if (ProgramHost* program = this->host())
+            CommandList::trigger(program, CommandId::EditGoToLine);
     });
 }
 
@@ -129,11 +132,28 @@ void DocumentWindow::start()
         m_editor->setCharacterSet(settings.characterSet);
 }
 
+ProgramHost* DocumentWindow::host() const
+{
+    return m_host ? m_host->programHost() : nullptr;
+}
+
+void DocumentWindow::setFrame(QWidget* frame)
+{
+    m_frame = frame;
+    if (frame)
+        frame->setWindowTitle(windowTitle());
+}
+
+QWidget* DocumentWindow::frame() const
+{
+    return m_frame ? m_frame.data() : const_cast<DocumentWindow*>(this);
+}
+
 void DocumentWindow::setCaption(const QString& caption)
 {
     setWindowTitle(caption);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->setWindowTitle(caption);
+    if (m_frame)
+        m_frame->setWindowTitle(caption);
 }
 
 void DocumentWindow::showModified(bool modified)
@@ -223,8 +243,8 @@ bool DocumentWindow::wrapSelection(const QString& before, const QString& after, 
 
 void DocumentWindow::keepMaximized()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->showMaximized();
+    if (m_frame)
+        m_frame->showMaximized();
     Messages::notice(this, QStringLiteral("Měnit velikost okna je možné jen v záložce HTML"));
 }
 
@@ -264,9 +284,7 @@ void DocumentWindow::showBrowserPreview()
 
 bool DocumentWindow::isMaximizedInHost() const
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        return sub->isMaximized();
-    return isMaximized();
+    return frame()->isMaximized();
 }
 
 void DocumentWindow::resizeEvent(QResizeEvent* event)
@@ -291,7 +309,8 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
     }
     if (m_document->isModified()) {
         const Messages::Answer answer = Messages::ask(
-            this, QStringLiteral("Soubor: ") + caption() + QStringLiteral(" byl změněn uložit?"),
+            this,
+            QStringLiteral("Soubor: ") + m_document->path() + QStringLiteral(" byl změněn uložit?"),
             Messages::Icon::Question, Messages::Choice::YesNoCancel, Messages::Answer::Yes);
         if (answer == Messages::Answer::Cancel) {
             event->ignore();
@@ -299,8 +318,9 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
         }
         if (answer == Messages::Answer::Yes) {
             const bool unnamed = m_document->isUnnamed();
-            const WriteResult written = m_host
-                                            ? m_host->saveDocument(this, QStringLiteral("FEDI_01"))
+            ProgramHost* program = host();
+            const WriteResult written = program
+                                            ? program->saveDocument(this, QStringLiteral("FEDI_01"))
                                             : WriteResult::Failed;
             // Saved under a new name the window stays open: the user closes it again.
             // Not written: it stays so that nothing is lost (the host said why).

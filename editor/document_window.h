@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -14,6 +15,7 @@ class QTabWidget;
 namespace Tagomat {
 
 class DocumentViews;
+class DocumentWindowHost;
 class ProgramHost;
 class SourceEditor;
 class VisualEditor;
@@ -30,7 +32,7 @@ public:
     static const QStringList FontSizes;
 
     // A window showing the document; the document belongs to the host's documents service.
-    DocumentWindow(ProgramHost* host, Document* document, QWidget* parent = nullptr);
+    DocumentWindow(DocumentWindowHost* host, Document* document, QWidget* parent = nullptr);
     ~DocumentWindow() override;
 
     // Keys the window handles itself before its source editor does: Ctrl+X (cut through
@@ -52,8 +54,16 @@ public:
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption);
 
+    // The frame the program shows the window in (a sub-window of its workspace): its
+    // caption follows the document's, and it is kept maximised while the source is
+    // behind another view. Without one, the window itself.
+    void setFrame(QWidget* frame);
+    QWidget* frame() const;
+
     Document* document() const { return m_document; }
-    ProgramHost* host() const { return m_host; }
+    // The program the window's views and features reach, and what the window tells it.
+    ProgramHost* host() const;
+    DocumentWindowHost* windowHost() const { return m_host; }
     // Modified flag: set by every change of the source text, cleared by open and save;
     // the window shows it in its background colour.
     bool isModified() const { return m_document->isModified(); }
@@ -111,7 +121,8 @@ private:
     void cutThroughClipboard();
     bool isMaximizedInHost() const;
 
-    ProgramHost* m_host;
+    DocumentWindowHost* m_host;
+    QPointer<QWidget> m_frame;
     Document* m_document;
     SourceEditor* m_editor;
     QTabWidget* m_tabs;

@@ -2,10 +2,11 @@
 
 #include "core/syntax/language_table.h"
 #include "editor/document_window.h"
-#include "host/commands.h"
+#include "host/command_ids.h"
+#include "host/command_list.h"
 #include "host/program_host.h"
-#include "host/tag_windows.h"
 #include "platform/colour_number.h"
+#include "platform/messages.h"
 #include "platform/source_editor.h"
 
 #include <QCheckBox>
@@ -608,23 +609,32 @@ void EditorPropertiesDialog::accept()
 
 void registerEditorSettings()
 {
-    // The command runs the dialog modally; once it closes, whichever way, the window
-    // stores what its editor now has.
-    Commands::setWindow(
-        Commands::EditorSettings, WindowOpening::Modal,
-        [](ProgramHost* host, WindowOpening opening) {
-            QPointer<DocumentWindow> document = host ? host->activeDocument() : nullptr;
-            if (!document)
-                return;
-            auto* dialog = new EditorPropertiesDialog(
-                document->editor(),
-                opening == WindowOpening::ModelessUnowned ? nullptr : host->hostWindow());
-            QObject::connect(dialog, &QDialog::finished, dialog, [document] {
-                if (document)
-                    document->saveEditorSettings();
-            });
-            TagWindows::showDialog(dialog, opening);
+    static constexpr char NoDocumentMessage[] = "Nelze provést - není otevřen žádný dokument";
+    // "Nastavení editoru" runs the dialog modally on the active document's editor; once
+    // it closes, whichever way, the window stores what its editor now has. Without a
+    // document it says so.
+    Command command;
+    command.id = CommandId::SettingsEditor;
+    command.text = QStringLiteral("Nastavení editoru");
+    command.groups = {GroupId::Settings};
+    command.opening = WindowOpening::Modal;
+    command.window = [](ProgramHost* host, const WindowRequest& request) {
+        QPointer<DocumentWindow> document = host ? host->activeDocument() : nullptr;
+        if (!document) {
+            if (host)
+                Messages::notice(host->hostWindow(), QString::fromUtf8(NoDocumentMessage));
+            return;
+        }
+        auto* dialog = new EditorPropertiesDialog(
+            document->editor(),
+            request.opening == WindowOpening::ModelessUnowned ? nullptr : host->hostWindow());
+        QObject::connect(dialog, &QDialog::finished, dialog, [document] {
+            if (document)
+                document->saveEditorSettings();
         });
+        CommandList::showDialog(dialog, request.opening);
+    };
+    CommandList::add(std::move(command));
 }
 
 } // namespace Tagomat

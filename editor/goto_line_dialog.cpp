@@ -1,9 +1,10 @@
 #include "editor/goto_line_dialog.h"
 
 #include "editor/document_window.h"
-#include "host/commands.h"
+#include "host/action_registry.h"
+#include "host/command_ids.h"
+#include "host/command_list.h"
 #include "host/program_host.h"
-#include "host/tag_windows.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
 
@@ -79,7 +80,7 @@ void openGotoLine(ProgramHost* host, WindowOpening opening)
         dialog = new GotoLineDialog(
             [host, alive]() -> DocumentWindow* { return alive ? host->activeDocument() : nullptr; },
             owner);
-        if (!TagWindows::showDialog(dialog, opening))
+        if (!CommandList::showDialog(dialog, opening))
             return;
     }
     dialog->show();
@@ -91,7 +92,19 @@ void openGotoLine(ProgramHost* host, WindowOpening opening)
 
 void registerGotoLine()
 {
-    Commands::setWindow(Commands::GotoLine, WindowOpening::ModelessOwned, openGotoLine);
+    // On the main tool bar, and run by the editor's hot key of the same id.
+    Command command;
+    command.id = CommandId::EditGoToLine;
+    command.text = QStringLiteral("Jdi na řádek č. ...");
+    command.icon = QStringLiteral("gotoline");
+    command.iconLabel = QStringLiteral("#");
+    command.needs = ActionRegistry::SourceView;
+    command.groups = {GroupId::ToolbarGoTo};
+    command.opening = WindowOpening::ModelessOwned;
+    command.window = [](ProgramHost* host, const WindowRequest& request) {
+        openGotoLine(host, request.opening);
+    };
+    CommandList::add(std::move(command));
 }
 
 } // namespace Tagomat

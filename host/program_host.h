@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QPoint;
@@ -8,6 +13,7 @@ class QWidget;
 namespace Tagomat {
 
 class ActionRegistry;
+class Document;
 class DocumentWindow;
 class DocumentsService;
 
@@ -18,8 +24,36 @@ enum class WriteResult
     Failed
 };
 
-// What dialogs, views, document windows and tool windows may ask of the program.
-// They receive it from whoever opens them and never reach for the main window.
+// What a feature can watch of the program: its signals, and the attachment of a
+// feature's own object to every document.
+class HostEvents : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HostEvents(DocumentsService& documents, QObject* parent = nullptr);
+
+    // Runs attach for every document open now and for each one that comes later, new,
+    // opened or made as a style sheet: a feature keeps its per-document state as a child
+    // object of the document (it goes with the document). context ends the attaching.
+    void attachToEveryDocument(QObject* context, std::function<void(Document*)> attach);
+
+Q_SIGNALS:
+    // The document the commands act on is another one (null: none is open).
+    void activeDocumentChanged(Tagomat::DocumentWindow* document);
+    // A document window was opened and shows its document.
+    void documentOpened(Tagomat::DocumentWindow* document);
+    // A document window is closing: its document is about to leave.
+    void documentClosing(Tagomat::DocumentWindow* document);
+    // The program is closing: every document window has agreed to close.
+    void programClosing();
+
+private:
+    DocumentsService& m_documents;
+};
+
+// What dialogs, views and tool windows may ask of the program. They receive it from
+// whoever opens them and never reach for the main window.
 class ProgramHost
 {
 public:
@@ -27,11 +61,21 @@ public:
 
     // The window that owns dialogs and message boxes.
     virtual QWidget* hostWindow() = 0;
+    // The signals a feature watches.
+    virtual HostEvents& events() = 0;
 
     // The document that the commands act on, or null.
     virtual DocumentWindow* activeDocument() const = 0;
     // True when the active document takes text now: one is open and shows its source.
     virtual bool canWriteToDocument() const = 0;
+
+    // The active document's text, its selected text and its caret (line and column from
+    // 0); empty and -1 without a document.
+    virtual QString documentText() const = 0;
+    virtual QString selectedText() const = 0;
+    virtual std::pair<int, int> caretPosition() const = 0;
+    // Puts the caret of the active document; false without one.
+    virtual bool setCaretPosition(int line, int column) = 0;
     // Inserts a text in place of the active document's selection, the caret caretBack
     // characters before the end of its last line; false when no document takes it.
     virtual bool insertText(const QString& text, int caretBack) = 0;
@@ -43,22 +87,34 @@ public:
     virtual DocumentWindow* newDocument() = 0;
     virtual DocumentWindow* newStyleSheet(const QString& text) = 0;
     virtual DocumentsService& documentsService() = 0;
+    // Writes the document's working copy (the previews show it); false, with the cause
+    // said, when it cannot be written.
+    virtual bool writeWorkingCopy(DocumentWindow* document) = 0;
 
     // Every command of the program by its id; menus by theirs.
     virtual ActionRegistry& actions() = 0;
+
+    // Saves a document under its own name (asking for one when it has none); a failure
+    // is shown with failureCode, its cause and the path. Cancelled when the user chose
+    // not to write.
+    virtual WriteResult saveDocument(DocumentWindow* document, const QString& failureCode) = 0;
+};
+
+// What a document window calls back in the program that shows it.
+class DocumentWindowHost
+{
+public:
+    virtual ~DocumentWindowHost() = default;
+
+    // The program the window's features reach.
+    virtual ProgramHost* programHost() = 0;
 
     // A document window changed what it shows or holds (view, selection): the
     // program's commands follow. While the active document shows its preview or its
     // visual view, nothing writes into its source.
     virtual void documentStateChanged(DocumentWindow* document) = 0;
-
-    // Called by document windows.
     virtual void setStatusText(const QString& text) = 0;
     virtual void showEditMenu(const QPoint& globalPos) = 0;
-    // Saves a document under its own name (asking for one when it has none); a failure
-    // is shown with failureCode, its cause and the path. Cancelled when the user chose
-    // not to write.
-    virtual WriteResult saveDocument(DocumentWindow* document, const QString& failureCode) = 0;
     // A document window is going: its document leaves the registries.
     virtual void releaseDocument(DocumentWindow* document) = 0;
 };

@@ -169,6 +169,11 @@ DocumentWindow* MainWindow::newStyleSheet(const QString& text)
     return doc;
 }
 
+bool MainWindow::writeWorkingCopy(DocumentWindow* document)
+{
+    return writeWorkingCopy(document, true);
+}
+
 bool MainWindow::writeWorkingCopy(DocumentWindow* document, bool report)
 {
     if (m_documents->writeWorkingCopy(document->document(), document->editor()->text()).ok())
@@ -372,7 +377,7 @@ WriteResult MainWindow::saveDocument(DocumentWindow* document, const QString& fa
     FileDialogs::Request request;
     request.title = SaveAsTitle;
     request.filters = FileDialogs::parseFilters(CloseSaveFilters);
-    request.proposedName = document->caption();
+    request.proposedName = document->document()->path();
     const QString path = FileDialogs::getSaveFileName(this, request);
     if (path.isEmpty())
         return WriteResult::Cancelled;
@@ -397,7 +402,7 @@ WriteResult MainWindow::saveActiveAs()
     FileDialogs::Request request;
     request.title = SaveAsTitle;
     request.filters = FileDialogs::parseFilters(SaveAsFilters);
-    request.proposedName = doc->caption();
+    request.proposedName = doc->document()->path();
     const QString path = FileDialogs::getSaveFileName(this, request);
     if (path.isEmpty())
         return WriteResult::Cancelled;
@@ -485,13 +490,16 @@ void MainWindow::fillRecentMenu()
         if (!path.isEmpty()) {
             m_recentEntries[0]->setVisible(false);
             m_recentEntries[i]->setText(path);
+            m_recentPaths[i] = path;
         }
     }
 }
 
-void MainWindow::openRecent(const QString& path)
+void MainWindow::openRecent(int i)
 {
-    if (path == QLatin1String("..."))
+    // The path kept with the entry: its caption is only what the menu shows.
+    const QString path = m_recentPaths.at(i);
+    if (path.isEmpty())
         return;
     openFile(path);
 }

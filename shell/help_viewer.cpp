@@ -40,15 +40,18 @@ public:
 
 } // namespace
 
-HelpViewer::HelpViewer(QWidget* parent)
-    : QDialog(parent, Qt::Window), m_browser(new HelpBrowser(this))
+HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Nápověda - Tagomat"));
     resize(760, 560);
-    m_browser->setOpenExternalLinks(true);
+    // Made in the order they are read, which Tab follows: the buttons along the top,
+    // then the page.
     auto* back = new QPushButton(QStringLiteral("Zpět"), this);
     auto* home = new QPushButton(QStringLiteral("Obsah"), this);
     auto* close = new QPushButton(QStringLiteral("Zavřít"), this);
+    m_browser = new HelpBrowser(this);
+    m_browser->setOpenExternalLinks(true);
+    m_browser->setAccessibleName(QStringLiteral("Stránka nápovědy"));
     connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(home, &QPushButton::clicked, m_browser, &QTextBrowser::home);

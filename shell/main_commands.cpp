@@ -1,18 +1,18 @@
 // The main toolbar, the menus and the commands that act on the active document.
 
+#include "core/settings/program_settings.h"
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
 #include "core/syntax/hot_keys.h"
 #include "editor/document_window.h"
 #include "host/action_registry.h"
-#include "host/commands.h"
+#include "host/command_ids.h"
+#include "host/command_list.h"
 #include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "shell/explorer_panel.h"
-#include "shell/help_viewer.h"
 #include "shell/main_window.h"
-#include "shell/splash_window.h"
 #include "shell/workspace_area.h"
 
 #include <QAction>
@@ -59,139 +59,39 @@ QToolButton* MainWindow::addDropDown(const QString& toolTip, QMenu* menu, const 
 
 void MainWindow::buildMainToolbar()
 {
+    // The tool bar's groups between its separators; the commands come from the command
+    // list and from addOwnCommands.
     QToolBar* tb = m_mainToolbar;
-    // A button of the main tool bar runs the command of an id; its object name is the
-    // button's own ("tb_" and its picture).
-    auto add = [this, tb](const QString& id, const QString& name, const QString& tip,
-                          const QString& label, int needs, std::function<void()> run) {
-        QAction* a = tb->addAction(Icons::get(name, label), tip);
-        a->setObjectName(QStringLiteral("tb_") + name);
-        a->setToolTip(tip);
-        // Named by the tool tip as it stands: the name taken from the text drops a "...".
-        if (QWidget* button = tb->widgetForAction(a))
-            button->setAccessibleName(tip);
-        connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
-        m_actions->add(id, a, needs);
-        return a;
-    };
-    auto editor = [this](void (*command)(SourceEditor*)) {
-        return [this, command] { runOnActiveEditor(command); };
-    };
-
-    add(QStringLiteral("file.open"), QStringLiteral("open"), QStringLiteral("Otevřít"),
-        QStringLiteral("Ot"), Need::Unlocked, [this] { openWithDialog(); });
-    add(QStringLiteral("file.new"), QStringLiteral("new"), QStringLiteral("Nový"),
-        QStringLiteral("N"), Need::Unlocked, [this] { newDocument(); });
-    // A failure is reported where it happens, with its cause.
-    add(QStringLiteral("file.save"), QStringLiteral("save"), QStringLiteral("Uložit"),
-        QStringLiteral("U"), Need::SourceView, [this] { saveActive(); });
-    add(QStringLiteral("file.saveAs"), QStringLiteral("saveas"), QStringLiteral("Uložit jako..."),
-        QStringLiteral("U.."), Need::SourceView, [this] { saveActiveAs(); });
+    m_actions->addGroup(GroupId::ToolbarFile, tb);
     tb->addSeparator();
-    add(QStringLiteral("file.openFromFtp"), QStringLiteral("ftpopen"),
-        QStringLiteral("Otevřít přes FTP"), QStringLiteral("FTP"), Need::Always,
-        [this] { Commands::run(this, Commands::OpenFromFtp); });
-
-    // Custom buttons and templates write into the active document's source.
+    m_actions->addGroup(GroupId::ToolbarRemote, tb);
+    // The drop-down menus of the custom buttons and templates.
     auto* custom = new QMenu(this);
     custom->setObjectName(QStringLiteral("mnuVlastni"));
-    QAction* assign = custom->addAction(QStringLiteral("Přiřadit kód k tl."));
-    assign->setObjectName(QStringLiteral("a1"));
-    connect(assign, &QAction::triggered, this,
-            [this] { Commands::run(this, Commands::CustomButtonDialog); });
-    m_actions->add(QStringLiteral("custom.assign"), assign, Need::Always);
-    static const char* const CustomKeys[] = {"a2", "a3", "a4", "a5", "a6"};
-    for (int i = 0; i < 5; ++i) {
-        QAction* a = custom->addAction(QStringLiteral("Vlastní ") + QChar(u'A' + i));
-        a->setObjectName(QString::fromLatin1(CustomKeys[i]));
-        connect(a, &QAction::triggered, this,
-                [this, i] { Commands::run(this, Commands::CustomButton, i); });
-        m_actions->add(QStringLiteral("custom.%1").arg(i + 1), a, Need::SourceView);
-    }
+    m_actions->addGroup(GroupId::Custom, custom);
     addDropDown(QStringLiteral("Vlastní tlačítka"), custom, QStringLiteral("custom"))
         ->setObjectName(QStringLiteral("tb_custom"));
-
     auto* templates = new QMenu(this);
     templates->setObjectName(QStringLiteral("mnuSablony"));
-    QAction* assignTemplates = templates->addAction(QStringLiteral("Přiřadit šablony"));
-    assignTemplates->setObjectName(QStringLiteral("b1"));
-    connect(assignTemplates, &QAction::triggered, this,
-            [this] { Commands::run(this, Commands::TemplateDialog); });
-    m_actions->add(QStringLiteral("templates.assign"), assignTemplates, Need::Always);
-    static const char* const TemplateKeys[] = {"b2", "b3", "b4"};
-    for (int i = 0; i < 3; ++i) {
-        QAction* a = templates->addAction(QStringLiteral("Šablona ") + QChar(u'A' + i));
-        a->setObjectName(QString::fromLatin1(TemplateKeys[i]));
-        connect(a, &QAction::triggered, this,
-                [this, i] { Commands::run(this, Commands::OpenTemplate, i); });
-        m_actions->add(QStringLiteral("templates.%1").arg(i + 1), a, Need::SourceView);
-    }
+    m_actions->addGroup(GroupId::Templates, templates);
     addDropDown(QStringLiteral("Vlastní šablony"), templates, QStringLiteral("templates"))
         ->setObjectName(QStringLiteral("tb_templates"));
     tb->addSeparator();
-
-    add(QStringLiteral("edit.copy"), QStringLiteral("copy"), QStringLiteral("Kopírovat"),
-        QStringLiteral("Kop"), Need::Document, editor([](SourceEditor* e) { e->copy(); }));
-    add(QStringLiteral("edit.cut"), QStringLiteral("cut"), QStringLiteral("Vyjmout"),
-        QStringLiteral("Vyj"), Need::SourceView, editor([](SourceEditor* e) { e->cut(); }));
-    add(QStringLiteral("edit.paste"), QStringLiteral("paste"), QStringLiteral("Vložit"),
-        QStringLiteral("Vl"), Need::SourceView, editor([](SourceEditor* e) { e->paste(); }));
-    add(QStringLiteral("edit.delete"), QStringLiteral("delete"), QStringLiteral("Smazat"),
-        QStringLiteral("Sm"), Need::SourceView,
-        editor([](SourceEditor* e) { e->replaceSelectedText({}); }));
+    m_actions->addGroup(GroupId::ToolbarClipboard, tb);
     tb->addSeparator();
-    add(QStringLiteral("edit.undo"), QStringLiteral("undo"), QStringLiteral("Zpět"),
-        QStringLiteral("<-"), Need::SourceView, editor([](SourceEditor* e) { e->undo(); }));
-    add(QStringLiteral("edit.redo"), QStringLiteral("redo"), QStringLiteral("Vpřed"),
-        QStringLiteral("->"), Need::SourceView, editor([](SourceEditor* e) { e->redo(); }));
+    m_actions->addGroup(GroupId::ToolbarHistory, tb);
     tb->addSeparator();
-    add(QStringLiteral("edit.find"), QStringLiteral("find"), QStringLiteral("Hledej"),
-        QStringLiteral("H"), Need::SourceView,
-        editor([](SourceEditor* e) { e->showFindDialog(); }));
-    add(QStringLiteral("edit.findNext"), QStringLiteral("findnext"), QStringLiteral("Hledej další"),
-        QStringLiteral("H>"), Need::SourceView, editor([](SourceEditor* e) { e->findNext(); }));
-    add(QStringLiteral("edit.findPrevious"), QStringLiteral("findprev"),
-        QStringLiteral("Hledej předchozí"), QStringLiteral("<H"), Need::SourceView,
-        editor([](SourceEditor* e) { e->findPrevious(); }));
-    add(QStringLiteral("edit.replace"), QStringLiteral("replace"),
-        QStringLiteral("Nahrazování v textu"), QStringLiteral("N>"), Need::SourceView,
-        editor([](SourceEditor* e) { e->showReplaceDialog(); }));
+    m_actions->addGroup(GroupId::ToolbarFind, tb);
     tb->addSeparator();
-    add(QStringLiteral("edit.goToLine"), QStringLiteral("gotoline"),
-        QStringLiteral("Jdi na řádek č. ..."), QStringLiteral("#"), Need::SourceView,
-        [this] { showGotoLine(); });
+    m_actions->addGroup(GroupId::ToolbarGoTo, tb);
     tb->addSeparator();
-    // The editor's other commands, which its hot keys run: under the same ids, with no
-    // button. Copying reads the source; the others change it or move in it.
-    for (quint16 n = 1; n <= LastEditorCommand; ++n) {
-        const auto command = static_cast<EditorCommand>(n);
-        const QString id = editorCommandId(command);
-        if (m_actions->action(id))
-            continue;
-        m_actions->add(id, editorCommandName(command),
-                       command == EditorCommand::SelectAll ? Need::Document : Need::SourceView,
-                       [this, command] {
-                           if (DocumentWindow* doc = activeDocument())
-                               doc->editor()->runCommand(command);
-                       });
-    }
-    add(QStringLiteral("view.browser"), QStringLiteral("browser"),
-        QStringLiteral("Náhled přes defaultní prohlížeč systému"), QStringLiteral("www"),
-        Need::Always, [this] {
-            DocumentWindow* doc = activeDocument();
-            if (doc && writeWorkingCopy(doc, true))
-                Commands::run(this, Commands::BrowserPreview);
-        });
-    add(QStringLiteral("view.activePreview"), QStringLiteral("activepreview"),
-        QStringLiteral("Aktivní náhled PHP/ASP"), QStringLiteral("php"), Need::Always, [this] {
-            DocumentWindow* doc = activeDocument();
-            if (doc && writeWorkingCopy(doc, true))
-                Commands::run(this, Commands::ActivePreview);
-        });
+    m_actions->addGroup(GroupId::ToolbarView, tb);
 }
 
 void MainWindow::buildMenus()
 {
+    // The menus and their groups: the commands come from the command list and from
+    // addOwnCommands.
     QMenuBar* bar = menuBar();
     auto menu = [this, bar](const QString& id, const QString& title, const QString& name,
                             int needs) {
@@ -200,158 +100,249 @@ void MainWindow::buildMenus()
         m_actions->addMenu(id, m, needs);
         return m;
     };
-    auto item = [this](QMenu* m, const QString& id, const QString& text, int needs,
-                       std::function<void()> run) {
-        QAction* a = m_actions->add(id, text, needs, std::move(run));
-        m->addAction(a);
-        return a;
-    };
 
-    QMenu* file = menu(QStringLiteral("menu.file"), QStringLiteral("Soubor"),
-                       QStringLiteral("mnuSoubor"), Need::Unlocked);
-    QAction* a = item(file, QStringLiteral("file.new"), QStringLiteral("Nový"), Need::Unlocked,
-                      [this] { newDocument(); });
-    a->setObjectName(QStringLiteral("mnuNovy"));
-    a->setShortcut(QKeySequence::New);
-    a = item(file, QStringLiteral("file.open"), QStringLiteral("Otevřít"), Need::Unlocked,
-             [this] { openWithDialog(); });
-    a->setObjectName(QStringLiteral("mnuOtevrit"));
-    a->setShortcut(QKeySequence::Open);
-    a = item(file, QStringLiteral("file.openFromFtp"), QStringLiteral("Otevřít z FTP"),
-             Need::Always, [this] { Commands::run(this, Commands::OpenFromFtp); });
-    a->setObjectName(QStringLiteral("mnuOtevritFtp"));
+    QMenu* file =
+        menu(MenuId::File, QStringLiteral("Soubor"), QStringLiteral("mnuSoubor"), Need::Unlocked);
+    m_actions->addGroup(GroupId::FileOpen, file);
+    m_actions->addGroup(GroupId::FileRemote, file);
     m_recentMenu = file->addMenu(QStringLiteral("Poslední"));
     m_recentMenu->setObjectName(QStringLiteral("mnuPosledni"));
-    m_actions->addMenu(QStringLiteral("menu.recent"), m_recentMenu, Need::Always);
+    m_actions->addMenu(MenuId::Recent, m_recentMenu, Need::Always);
     for (int i = 0; i < 6; ++i) {
         QAction* entry = m_recentMenu->addAction(i == 0 ? QString() : QStringLiteral("..."));
         entry->setObjectName(QStringLiteral("mnuRecent%1").arg(i));
         if (i == 0)
             entry->setVisible(false);
-        connect(entry, &QAction::triggered, this, [this, entry] { openRecent(entry->text()); });
+        connect(entry, &QAction::triggered, this, [this, i] { openRecent(i); });
         m_recentEntries[i] = entry;
     }
-    a = item(file, QStringLiteral("file.save"), QStringLiteral("Uložit"), Need::SourceView,
-             [this] { saveActive(); });
-    a->setObjectName(QStringLiteral("mnuUlozit"));
-    a->setShortcut(QKeySequence::Save);
-    a = item(file, QStringLiteral("file.saveAs"), QStringLiteral("Uložit jako"), Need::SourceView,
-             [this] { saveActiveAs(); });
-    a->setObjectName(QStringLiteral("mnuUlozitJako"));
-    a = item(file, QStringLiteral("file.close"), QStringLiteral("Zavřít soubor"), Need::Document,
-             [this] {
-                 if (QMdiSubWindow* sub = m_workspace->activeSubWindow())
-                     sub->close();
-             });
-    a->setObjectName(QStringLiteral("mnuZavrit"));
+    m_actions->addGroup(GroupId::FileSave, file);
     file->addSeparator();
-    a = item(file, QStringLiteral("file.exit"), QStringLiteral("Konec"), Need::Always,
-             [this] { close(); });
-    a->setObjectName(QStringLiteral("mnuKonec"));
+    m_actions->addGroup(GroupId::FileExit, file);
 
     // The tag menus; their items are the tag commands.
-    menu(QStringLiteral("menu.body"), QStringLiteral("Body"), QStringLiteral("mnuTag_Body"),
-         Need::SourceView);
-    menu(QStringLiteral("menu.font"), QStringLiteral("Písmo"), QStringLiteral("mnuTag_Písmo"),
-         Need::SourceView);
-    menu(QStringLiteral("menu.insert"), QStringLiteral("Vložit"), QStringLiteral("mnuTag_Vložit"),
-         Need::SourceView);
+    m_actions->addGroup(GroupId::BodyTags, menu(MenuId::Body, QStringLiteral("Body"),
+                                                QStringLiteral("mnuTag_Body"), Need::SourceView));
+    m_actions->addGroup(GroupId::FontTags, menu(MenuId::Font, QStringLiteral("Písmo"),
+                                                QStringLiteral("mnuTag_Písmo"), Need::SourceView));
+    QMenu* insert = menu(MenuId::Insert, QStringLiteral("Vložit"), QStringLiteral("mnuTag_Vložit"),
+                         Need::SourceView);
+    m_actions->addGroup(GroupId::InsertTags, insert);
+    m_actions->addGroup(GroupId::InsertMore, insert, true);
 
-    QMenu* windows = menu(QStringLiteral("menu.windows"), QStringLiteral("Okna"),
-                          QStringLiteral("mnuOkna"), Need::SourceView);
-    item(windows, QStringLiteral("windows.cascade"), QStringLiteral("Kaskáda"), Need::Always,
-         [this] { m_workspace->cascadeSubWindows(); });
-    item(windows, QStringLiteral("windows.tile"), QStringLiteral("Mozaika"), Need::Always,
-         [this] { m_workspace->tileSubWindows(); });
-    item(windows, QStringLiteral("windows.icons"), QStringLiteral("Ikony"), Need::Always, [this] {
-        // Minimised windows are lined up along the bottom of the client area.
-        int x = 0;
-        for (QMdiSubWindow* sub : m_workspace->subWindowList()) {
-            if (!sub->isMinimized())
-                continue;
-            sub->move(x, m_workspace->viewport()->height() - sub->height());
-            x += sub->width();
-        }
-    });
+    QMenu* windows =
+        menu(MenuId::Windows, QStringLiteral("Okna"), QStringLiteral("mnuOkna"), Need::SourceView);
+    m_actions->addGroup(GroupId::WindowsArrange, windows);
     // Below the arrangements, the open documents; the active one is checked.
-    connect(windows, &QMenu::aboutToShow, this, [this, windows] { fillDocumentList(windows); });
-    fillDocumentList(windows);
+    connect(windows, &QMenu::aboutToShow, this,
+            [this, windows] { fillDocumentList(windows, m_windowsEntries, true); });
 
-    QMenu* tools = menu(QStringLiteral("menu.tools"), QStringLiteral("Nástroje"),
-                        QStringLiteral("mnuNastroje"), Need::Unlocked);
-    item(tools, QStringLiteral("tools.ftpClient"), QStringLiteral("FTP klient"), Need::Always,
-         [this] { Commands::run(this, Commands::FtpClient); });
-    item(tools, QStringLiteral("tools.cssEditor"), QStringLiteral("Editor css"), Need::Always,
-         [this] { Commands::run(this, Commands::CssEditor); });
-    item(tools, QStringLiteral("tools.cssClasses"), QStringLiteral("Načíst class z dokum."),
-         Need::Always, [this] {
-             if (DocumentWindow* doc = activeDocument())
-                 doc->requestCssClasses();
-         });
-    item(tools, QStringLiteral("tools.robot"), QStringLiteral("Robot"), Need::Always,
-         [this] { Commands::run(this, Commands::Robot); });
-    item(tools, QStringLiteral("tools.newProject"), QStringLiteral("Nový projekt"), Need::Always,
-         [this] { Commands::run(this, Commands::NewProject); });
+    QMenu* tools = menu(MenuId::Tools, QStringLiteral("Nástroje"), QStringLiteral("mnuNastroje"),
+                        Need::Unlocked);
+    m_actions->addGroup(GroupId::Tools, tools);
+    m_actions->addGroup(GroupId::ToolsMore, tools, true);
 
-    QMenu* settings = menu(QStringLiteral("menu.settings"), QStringLiteral("Nastavení"),
+    QMenu* settings = menu(MenuId::Settings, QStringLiteral("Nastavení"),
                            QStringLiteral("mnuNastaveni"), Need::Unlocked);
-    item(settings, QStringLiteral("settings.program"), QStringLiteral("Nastavení programu"),
-         Need::Always, [this] { Commands::run(this, Commands::ProgramSettings); });
-    item(settings, QStringLiteral("settings.editor"), QStringLiteral("Nastavení editoru"),
-         Need::Always, [this] { showEditorSettings(); });
-    m_tipAction =
-        item(settings, QStringLiteral("settings.tipOfTheDay"), QStringLiteral("Zobrazovat tip dne"),
-             Need::Always, [this] { showTipMenuClicked(); });
-    m_tipAction->setObjectName(QStringLiteral("mnuTip"));
-    m_tipAction->setCheckable(true);
-    m_tipAction->setChecked(true);
-    m_explorerAction =
-        item(settings, QStringLiteral("settings.explorer"), QStringLiteral("Zobrazovat průzkumník"),
-             Need::Always, [this] { showExplorerMenuClicked(); });
-    m_explorerAction->setObjectName(QStringLiteral("mnuPruzkumnik"));
-    m_explorerAction->setCheckable(true);
-    m_explorerAction->setChecked(true);
+    m_actions->addGroup(GroupId::Settings, settings);
+    m_actions->addGroup(GroupId::SettingsShown, settings);
 
-    QMenu* help = menu(QStringLiteral("menu.help"), QStringLiteral("Nápověda"),
-                       QStringLiteral("mnuNapoveda"), Need::Always);
-    a = item(help, QStringLiteral("help.contents"), QStringLiteral("Nápověda"), Need::Always,
-             [this] { showHelp(); });
-    a->setShortcut(QKeySequence(Qt::Key_F1));
-    item(help, QStringLiteral("help.about"), QStringLiteral("O programu"), Need::Always,
-         [this] { showAbout(); });
+    QMenu* help =
+        menu(MenuId::Help, QStringLiteral("Nápověda"), QStringLiteral("mnuNapoveda"), Need::Always);
+    m_actions->addGroup(GroupId::Help, help);
 
     // The edit menu is not in the menu bar: the document window shows it on a right click.
     m_editMenu = new QMenu(QStringLiteral("Úpravy"), this);
     m_editMenu->setObjectName(QStringLiteral("mnuUpravy"));
-    m_actions->addMenu(QStringLiteral("menu.edit"), m_editMenu, Need::SourceView);
-    auto editItem = [this](const QString& id, const QString& text, const QKeySequence& keys,
-                           void (*command)(SourceEditor*)) {
-        QAction* a = m_actions->add(id, text, Need::SourceView,
-                                    [this, command] { runOnActiveEditor(command); });
-        a->setShortcut(keys);
-        a->setShortcutContext(Qt::WidgetShortcut);
+    m_actions->addMenu(MenuId::Edit, m_editMenu, Need::SourceView);
+    m_actions->addGroup(GroupId::EditFind, m_editMenu);
+    m_editMenu->addSeparator();
+    m_actions->addGroup(GroupId::EditClipboard, m_editMenu);
+    m_editMenu->addSeparator();
+    m_actions->addGroup(GroupId::EditHistory, m_editMenu);
+    // Below them, the open documents.
+    connect(m_editMenu, &QMenu::aboutToShow, this,
+            [this] { fillDocumentList(m_editMenu, m_editEntries, false); });
+}
+
+void MainWindow::addOwnCommands()
+{
+    // The commands of the main window itself, each one action in every group it shows in.
+    auto add = [this](Command c, std::function<void()> run) {
+        c.run = [run = std::move(run)](ProgramHost*) { run(); };
+        return m_actions->addCommand(c, this);
     };
-    editItem(QStringLiteral("edit.menu.find"), QStringLiteral("Hledej.."),
-             QKeySequence(Qt::CTRL | Qt::Key_F), [](SourceEditor* e) { e->showFindDialog(); });
-    editItem(QStringLiteral("edit.menu.cut"), QStringLiteral("Vyjmout"),
-             QKeySequence(Qt::CTRL | Qt::Key_X), [](SourceEditor* e) { e->cut(); });
-    editItem(QStringLiteral("edit.menu.copy"), QStringLiteral("Kopírovat"),
-             QKeySequence(Qt::CTRL | Qt::Key_C), [](SourceEditor* e) { e->copy(); });
-    editItem(QStringLiteral("edit.menu.paste"), QStringLiteral("Vložit"),
-             QKeySequence(Qt::CTRL | Qt::Key_V), [](SourceEditor* e) { e->paste(); });
-    editItem(QStringLiteral("edit.menu.delete"), QStringLiteral("Odstranit"),
-             QKeySequence(Qt::Key_Delete), [](SourceEditor* e) { e->replaceSelectedText({}); });
-    editItem(QStringLiteral("edit.menu.undo"), QStringLiteral("Zpět"),
-             QKeySequence(Qt::CTRL | Qt::Key_Z), [](SourceEditor* e) { e->undo(); });
-    editItem(QStringLiteral("edit.menu.redo"), QStringLiteral("Vpřed"), QKeySequence(),
+    auto command = [](const QString& id, const QString& text, int needs, QStringList groups) {
+        Command c;
+        c.id = id;
+        c.text = text;
+        c.needs = needs;
+        c.groups = std::move(groups);
+        return c;
+    };
+    // A tool bar button: its picture, the letters shown without it and its tool tip.
+    auto button = [](Command c, const QString& icon, const QString& label, const QString& tip) {
+        c.icon = icon;
+        c.iconLabel = label;
+        c.toolTip = tip;
+        return c;
+    };
+    auto editor = [this](void (*run)(SourceEditor*)) {
+        return [this, run] { runOnActiveEditor(run); };
+    };
+
+    // "Soubor", and the first buttons of the tool bar: Otevřít, Nový, Uložit, Uložit jako.
+    Command c =
+        command(CommandId::FileNew, QStringLiteral("Nový"), Need::Unlocked, {GroupId::FileOpen});
+    c.keys = QKeySequence::New;
+    c.objectName = QStringLiteral("mnuNovy");
+    add(button(c, QStringLiteral("new"), QStringLiteral("N"), QStringLiteral("Nový")),
+        [this] { newDocument(); });
+    c = command(CommandId::FileOpen, QStringLiteral("Otevřít"), Need::Unlocked,
+                {GroupId::FileOpen});
+    c.keys = QKeySequence::Open;
+    c.objectName = QStringLiteral("mnuOtevrit");
+    add(button(c, QStringLiteral("open"), QStringLiteral("Ot"), QStringLiteral("Otevřít")),
+        [this] { openWithDialog(); });
+    m_actions->addToGroup(GroupId::ToolbarFile, CommandId::FileOpen);
+    m_actions->addToGroup(GroupId::ToolbarFile, CommandId::FileNew);
+    // A failure is reported where it happens, with its cause.
+    c = command(CommandId::FileSave, QStringLiteral("Uložit"), Need::SourceView,
+                {GroupId::FileSave, GroupId::ToolbarFile});
+    c.keys = QKeySequence::Save;
+    c.objectName = QStringLiteral("mnuUlozit");
+    add(button(c, QStringLiteral("save"), QStringLiteral("U"), QStringLiteral("Uložit")),
+        [this] { saveActive(); });
+    c = command(CommandId::FileSaveAs, QStringLiteral("Uložit jako"), Need::SourceView,
+                {GroupId::FileSave, GroupId::ToolbarFile});
+    c.objectName = QStringLiteral("mnuUlozitJako");
+    add(button(c, QStringLiteral("saveas"), QStringLiteral("U.."),
+               QStringLiteral("Uložit jako...")),
+        [this] { saveActiveAs(); });
+    c = command(CommandId::FileClose, QStringLiteral("Zavřít soubor"), Need::Document,
+                {GroupId::FileSave});
+    c.objectName = QStringLiteral("mnuZavrit");
+    add(c, [this] {
+        if (QMdiSubWindow* sub = m_workspace->activeSubWindow())
+            sub->close();
+    });
+    c = command(CommandId::FileExit, QStringLiteral("Konec"), Need::Always, {GroupId::FileExit});
+    c.objectName = QStringLiteral("mnuKonec");
+    add(c, [this] { close(); });
+
+    // The clipboard and history buttons of the tool bar.
+    add(button(command(CommandId::EditCopy, QStringLiteral("Kopírovat"), Need::Document,
+                       {GroupId::ToolbarClipboard}),
+               QStringLiteral("copy"), QStringLiteral("Kop"), QStringLiteral("Kopírovat")),
+        editor([](SourceEditor* e) { e->copy(); }));
+    add(button(command(CommandId::EditCut, QStringLiteral("Vyjmout"), Need::SourceView,
+                       {GroupId::ToolbarClipboard}),
+               QStringLiteral("cut"), QStringLiteral("Vyj"), QStringLiteral("Vyjmout")),
+        editor([](SourceEditor* e) { e->cut(); }));
+    add(button(command(CommandId::EditPaste, QStringLiteral("Vložit"), Need::SourceView,
+                       {GroupId::ToolbarClipboard}),
+               QStringLiteral("paste"), QStringLiteral("Vl"), QStringLiteral("Vložit")),
+        editor([](SourceEditor* e) { e->paste(); }));
+    add(button(command(CommandId::EditDelete, QStringLiteral("Smazat"), Need::SourceView,
+                       {GroupId::ToolbarClipboard}),
+               QStringLiteral("delete"), QStringLiteral("Sm"), QStringLiteral("Smazat")),
+        editor([](SourceEditor* e) { e->replaceSelectedText({}); }));
+    add(button(command(CommandId::EditUndo, QStringLiteral("Zpět"), Need::SourceView,
+                       {GroupId::ToolbarHistory}),
+               QStringLiteral("undo"), QStringLiteral("<-"), QStringLiteral("Zpět")),
+        editor([](SourceEditor* e) { e->undo(); }));
+    add(button(command(CommandId::EditRedo, QStringLiteral("Vpřed"), Need::SourceView,
+                       {GroupId::ToolbarHistory}),
+               QStringLiteral("redo"), QStringLiteral("->"), QStringLiteral("Vpřed")),
+        editor([](SourceEditor* e) { e->redo(); }));
+
+    // "Okna".
+    add(command(CommandId::WindowsCascade, QStringLiteral("Kaskáda"), Need::Always,
+                {GroupId::WindowsArrange}),
+        [this] { m_workspace->cascadeSubWindows(); });
+    add(command(CommandId::WindowsTile, QStringLiteral("Mozaika"), Need::Always,
+                {GroupId::WindowsArrange}),
+        [this] { m_workspace->tileSubWindows(); });
+    add(command(CommandId::WindowsIcons, QStringLiteral("Ikony"), Need::Always,
+                {GroupId::WindowsArrange}),
+        [this] {
+            // Minimised windows are lined up along the bottom of the client area.
+            int x = 0;
+            for (QMdiSubWindow* sub : m_workspace->subWindowList()) {
+                if (!sub->isMinimized())
+                    continue;
+                sub->move(x, m_workspace->viewport()->height() - sub->height());
+                x += sub->width();
+            }
+        });
+
+    // "Nastavení": what the main window shows.
+    c = command(CommandId::SettingsTipOfTheDay, QStringLiteral("Zobrazovat tip dne"), Need::Always,
+                {GroupId::SettingsShown});
+    c.objectName = QStringLiteral("mnuTip");
+    c.checkable = true;
+    m_tipAction = add(c, [this] { showTipMenuClicked(); });
+    m_tipAction->setChecked(true);
+    c = command(CommandId::SettingsExplorer, QStringLiteral("Zobrazovat průzkumník"), Need::Always,
+                {GroupId::SettingsShown});
+    c.objectName = QStringLiteral("mnuPruzkumnik");
+    c.checkable = true;
+    m_explorerAction = add(c, [this] { showExplorerMenuClicked(); });
+    m_explorerAction->setChecked(true);
+
+    // The edit menu: its entries' keys work while the menu's document editor has the
+    // focus.
+    auto editItem = [&](const QString& id, const QString& text, const QKeySequence& keys,
+                        const QString& group, void (*run)(SourceEditor*)) {
+        Command item = command(id, text, Need::SourceView, {group});
+        item.keys = keys;
+        item.keysContext = Qt::WidgetShortcut;
+        add(item, editor(run));
+    };
+    editItem(CommandId::EditMenuFind, QStringLiteral("Hledej.."),
+             QKeySequence(Qt::CTRL | Qt::Key_F), GroupId::EditFind,
+             [](SourceEditor* e) { e->showFindDialog(); });
+    editItem(CommandId::EditMenuCut, QStringLiteral("Vyjmout"), QKeySequence(Qt::CTRL | Qt::Key_X),
+             GroupId::EditClipboard, [](SourceEditor* e) { e->cut(); });
+    editItem(CommandId::EditMenuCopy, QStringLiteral("Kopírovat"),
+             QKeySequence(Qt::CTRL | Qt::Key_C), GroupId::EditClipboard,
+             [](SourceEditor* e) { e->copy(); });
+    editItem(CommandId::EditMenuPaste, QStringLiteral("Vložit"), QKeySequence(Qt::CTRL | Qt::Key_V),
+             GroupId::EditClipboard, [](SourceEditor* e) { e->paste(); });
+    editItem(CommandId::EditMenuDelete, QStringLiteral("Odstranit"), QKeySequence(Qt::Key_Delete),
+             GroupId::EditClipboard, [](SourceEditor* e) { e->replaceSelectedText({}); });
+    editItem(CommandId::EditMenuUndo, QStringLiteral("Zpět"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+             GroupId::EditHistory, [](SourceEditor* e) { e->undo(); });
+    editItem(CommandId::EditMenuRedo, QStringLiteral("Vpřed"), QKeySequence(), GroupId::EditHistory,
              [](SourceEditor* e) { e->redo(); });
-    m_actions->add(QStringLiteral("edit.quickTags"), QStringLiteral("Vložit tag .."),
-                   Need::SourceView, [this] {
-                       if (DocumentWindow* doc = activeDocument())
-                           doc->requestQuickList(QStringLiteral("Jedna"));
-                   });
-    connect(m_editMenu, &QMenu::aboutToShow, this, &MainWindow::fillWindowList);
-    fillWindowList();
+    add(command(CommandId::EditQuickTags, QStringLiteral("Vložit tag .."), Need::SourceView,
+                {GroupId::EditHistory}),
+        [this] {
+            if (DocumentWindow* doc = activeDocument())
+                doc->requestQuickList(QStringLiteral("Jedna"));
+        });
+}
+
+void MainWindow::addEditorCommands()
+{
+    // The editor's other commands, which its hot keys run: under their ids, with no
+    // button. Copying reads the source; the others change it or move in it. A command
+    // of the command list under the same id (find, go to line) stays.
+    for (quint16 n = 1; n <= LastEditorCommand; ++n) {
+        const auto command = static_cast<EditorCommand>(n);
+        const QString id = editorCommandId(command);
+        if (m_actions->action(id))
+            continue;
+        Command c;
+        c.id = id;
+        c.text = editorCommandName(command);
+        c.needs = command == EditorCommand::SelectAll ? Need::Document : Need::SourceView;
+        c.run = [this, command](ProgramHost*) {
+            if (DocumentWindow* doc = activeDocument())
+                doc->editor()->runCommand(command);
+        };
+        m_actions->addCommand(c, this);
+    }
 }
 
 QList<QAction*> MainWindow::addDocumentEntries(QMenu* menu, bool numbered)
@@ -366,7 +357,9 @@ QList<QAction*> MainWindow::addDocumentEntries(QMenu* menu, bool numbered)
     int n = 0;
     for (QMdiSubWindow* sub : subs) {
         ++n;
-        QString text = sub->windowTitle();
+        auto* doc = qobject_cast<DocumentWindow*>(sub->widget());
+        // Each entry names its document's path, as the document holds it.
+        QString text = doc ? doc->document()->path() : sub->windowTitle();
         // Numbered: the first nine are reached by their digit.
         if (numbered)
             text = (n <= 9 ? QStringLiteral("&%1 ").arg(n) : QStringLiteral("%1 ").arg(n)) +
@@ -384,53 +377,19 @@ QList<QAction*> MainWindow::addDocumentEntries(QMenu* menu, bool numbered)
     return added;
 }
 
-void MainWindow::fillDocumentList(QMenu* menu)
+void MainWindow::fillDocumentList(QMenu* menu, QList<QPointer<QAction>>& entries, bool numbered)
 {
-    for (QAction* a : menu->actions())
-        if (a->property("documentEntry").toBool())
-            delete a;
-    for (QAction* a : addDocumentEntries(menu, true))
-        a->setProperty("documentEntry", true);
-}
-
-void MainWindow::fillWindowList()
-{
-    m_editMenu->clear();
-    auto add = [this](const char* id) {
-        m_editMenu->addAction(m_actions->action(QLatin1String(id)));
-    };
-    add("edit.menu.find");
-    m_editMenu->addSeparator();
-    add("edit.menu.cut");
-    add("edit.menu.copy");
-    add("edit.menu.paste");
-    add("edit.menu.delete");
-    m_editMenu->addSeparator();
-    add("edit.menu.undo");
-    add("edit.menu.redo");
-    add("edit.quickTags");
-    addDocumentEntries(m_editMenu, false);
+    for (const QPointer<QAction>& a : std::as_const(entries))
+        delete a.data();
+    entries.clear();
+    for (QAction* a : addDocumentEntries(menu, numbered))
+        entries.append(a);
 }
 
 void MainWindow::showEditMenu(const QPoint& globalPos)
 {
-    fillWindowList();
+    fillDocumentList(m_editMenu, m_editEntries, false);
     m_editMenu->popup(globalPos);
-}
-
-void MainWindow::showGotoLine()
-{
-    Commands::run(this, Commands::GotoLine);
-}
-
-void MainWindow::showEditorSettings()
-{
-    DocumentWindow* doc = activeDocument();
-    if (!doc) {
-        Messages::notice(this, NoDocumentMessage);
-        return;
-    }
-    Commands::run(this, Commands::EditorSettings);
 }
 
 void MainWindow::showTipMenuClicked()
@@ -442,32 +401,10 @@ void MainWindow::showTipMenuClicked()
 
 void MainWindow::showExplorerMenuClicked()
 {
-    // The menu item shows and hides the explorer panel; its check mark follows
-    // the stored value.
+    // The menu item shows and hides the explorer panel; its check mark follows whether
+    // the setting now shows it.
     setExplorerShown(!m_explorer->isVisible());
-    const QString levy = SettingsStore::read(Sections::Nastaveni, Keys::levy);
-    if (levy == QLatin1String(Settings::Value::Nechat))
-        m_explorerAction->setChecked(true);
-    else if (levy == QLatin1String(Settings::Value::Schovat))
-        m_explorerAction->setChecked(false);
-}
-
-void MainWindow::showHelp()
-{
-    static QPointer<HelpViewer> viewer;
-    if (!viewer) {
-        viewer = new HelpViewer(this);
-        viewer->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    viewer->openStartPage();
-    viewer->show();
-    viewer->raise();
-}
-
-void MainWindow::showAbout()
-{
-    SplashWindow about(true, this);
-    about.exec();
+    m_explorerAction->setChecked(readProgramSettings().explorerShown);
 }
 
 } // namespace Tagomat

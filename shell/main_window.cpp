@@ -9,8 +9,8 @@
 #include "editor/document_views.h"
 #include "editor/document_window.h"
 #include "host/action_registry.h"
-#include "host/commands.h"
-#include "host/tag_windows.h"
+#include "host/command_ids.h"
+#include "host/command_list.h"
 #include "platform/colour_number.h"
 #include "platform/keyboard_state.h"
 #include "platform/messages.h"
@@ -45,12 +45,14 @@ namespace Tagomat {
 namespace Keys = Settings::Key;
 namespace Sections = Settings::Section;
 
-const QString MainWindow::Caption = QStringLiteral("Tagomat v 2.6.1");
+const QString MainWindow::Caption = QStringLiteral("Tagomat v " TAGOMAT_VERSION);
 const QString MainWindow::DropDownMessage = QString::fromUtf8(kChooseFromMenuMessage);
-const QString MainWindow::NoDocumentMessage =
-    QStringLiteral("Nelze provést - není otevřen žádný dokument");
 
 namespace {
+
+// The names the tables of tag tool bars give the tabs' tool bars, in the order of the tabs.
+const char* const TagToolbarNames[MainWindow::TagToolbarCount] = {
+    "tbfv1", "tbfv2", "tbfv4", "tbfv3", "tbfv5", "tbfv6", "tbfv7", "tbfv8"};
 
 // Window sizes of the original layout are given in twips; 15 twips make a pixel.
 constexpr int twips(int t)
@@ -62,11 +64,11 @@ constexpr int twips(int t)
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), m_documents(new DocumentsService(this)),
-      m_actions(new ActionRegistry(this)), m_workspace(new WorkspaceArea(this)),
-      m_topBar(new QWidget(this)), m_mainToolbar(new QToolBar(m_topBar)),
-      m_tagStrip(new QTabWidget(m_topBar)), m_explorer(new ExplorerPanel(this)),
-      m_rightPanel(new QWidget(this)), m_layoutTimer(new QTimer(this)),
-      m_tipTimer(new QTimer(this)), m_clockTimer(new QTimer(this))
+      m_events(new HostEvents(*m_documents, this)), m_actions(new ActionRegistry(this)),
+      m_workspace(new WorkspaceArea(this)), m_topBar(new QWidget(this)),
+      m_mainToolbar(new QToolBar(m_topBar)), m_tagStrip(new QTabWidget(m_topBar)),
+      m_explorer(new ExplorerPanel(this)), m_rightPanel(new QWidget(this)),
+      m_layoutTimer(new QTimer(this)), m_tipTimer(new QTimer(this)), m_clockTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmVisort"));
     setAcceptDrops(true);
@@ -76,6 +78,10 @@ MainWindow::MainWindow(QWidget* parent)
     buildLayout();
     buildMainToolbar();
     buildMenus();
+    addOwnCommands();
+    // Every command of the command list, in the groups it names.
+    m_actions->attach(this);
+    addEditorCommands();
     buildStatusBar();
     installTagCommands(this);
     m_actions->addWidget(QStringLiteral("toolbar.tags"), m_tagStrip, ActionRegistry::SourceView);
@@ -96,6 +102,13 @@ MainWindow::MainWindow(QWidget* parent)
         if (auto* doc = sub ? qobject_cast<DocumentWindow*>(sub->widget()) : nullptr)
             doc->showCaretPosition();
         updateActionState();
+        if (m_closing)
+            return;
+        DocumentWindow* active = activeDocument();
+        if (active != m_lastActive) {
+            m_lastActive = active;
+            Q_EMIT m_events->activeDocumentChanged(active);
+        }
     });
     // Back from another program: files changed on disk meanwhile are offered again.
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -104,7 +117,6 @@ MainWindow::MainWindow(QWidget* parent)
                     checkFilesOnDisk();
             });
     updateActionState();
-    TagWindows::runMenuHooks(this);
     // Settings that cannot be kept are said once, not lost without a word.
     SettingsStore::setWriteFailureHandler(
         [this](const QString& path) { tellSettingsNotKept(path); });
@@ -122,7 +134,6 @@ MainWindow::~MainWindow()
 {
     m_closing = true;
     SettingsStore::setWriteFailureHandler({});
-    TagWindows::forgetHost(this);
     // Document windows go first, while the documents they show still exist; the
     // workspace reports no activation of a window half gone.
     m_workspace->disconnect(this);
@@ -141,8 +152,6 @@ void MainWindow::buildLayout()
     static const char* const TagCaptions[TagToolbarCount] = {"Základní",  "Písmo",     "Standard",
                                                              "Zarovnání", "Seznamy",   "Formuláře",
                                                              "Rámce",     "Skript/css"};
-    static const char* const TagToolbarNames[TagToolbarCount] = {
-        "tbfv1", "tbfv2", "tbfv4", "tbfv3", "tbfv5", "tbfv6", "tbfv7", "tbfv8"};
     for (int i = 0; i < TagToolbarCount; ++i) {
         auto* bar = new QToolBar(m_tagStrip);
         bar->setObjectName(QString::fromLatin1(TagToolbarNames[i]));
@@ -260,7 +269,7 @@ void MainWindow::onTipTimer()
         return;
     }
     if (tip != 0)
-        Commands::run(this, Commands::TipOfTheDay);
+        CommandList::trigger(this, CommandId::TipOfTheDay);
 }
 
 void MainWindow::layoutTagStrip()
@@ -283,6 +292,14 @@ void MainWindow::setRightPanelShown(bool shown)
         m_rightPanel->hide();
     SettingsStore::write(Sections::Nastaveni, Keys::pravy,
                          shown ? Settings::Value::Nechat : Settings::Value::Schovat);
+}
+
+QToolBar* MainWindow::tagToolbarFor(const QString& name) const
+{
+    for (int i = 0; i < TagToolbarCount; ++i)
+        if (name == QLatin1String(TagToolbarNames[i]))
+            return m_tagToolbars.at(i);
+    return nullptr;
 }
 
 QMdiArea* MainWindow::workspace() const
@@ -317,6 +334,7 @@ DocumentWindow* MainWindow::showDocument(Document* document,
     auto* doc = new DocumentWindow(this, document);
     QMdiSubWindow* sub = m_workspace->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    doc->setFrame(sub);
     doc->start();
     // The text is in before the window shows: no caption names a file whose text is missing.
     if (fill)
@@ -325,6 +343,7 @@ DocumentWindow* MainWindow::showDocument(Document* document,
     m_workspace->setActiveSubWindow(sub);
     doc->editor()->setEditorFocus();
     updateActionState();
+    Q_EMIT m_events->documentOpened(doc);
     return doc;
 }
 
@@ -354,6 +373,36 @@ bool MainWindow::canWriteToDocument() const
     return doc && !doc->views()->sourceLocked();
 }
 
+QString MainWindow::documentText() const
+{
+    const DocumentWindow* doc = activeDocument();
+    return doc ? doc->editor()->text() : QString();
+}
+
+QString MainWindow::selectedText() const
+{
+    const DocumentWindow* doc = activeDocument();
+    return doc ? doc->editor()->selectedText() : QString();
+}
+
+std::pair<int, int> MainWindow::caretPosition() const
+{
+    int line = -1;
+    int column = -1;
+    if (const DocumentWindow* doc = activeDocument())
+        doc->editor()->caret(&line, &column);
+    return {line, column};
+}
+
+bool MainWindow::setCaretPosition(int line, int column)
+{
+    DocumentWindow* doc = activeDocument();
+    if (!doc)
+        return false;
+    doc->editor()->setCaret(line, column);
+    return true;
+}
+
 bool MainWindow::insertText(const QString& text, int caretBack)
 {
     DocumentWindow* doc = activeDocument();
@@ -373,6 +422,7 @@ void MainWindow::setStatusText(const QString& text)
 
 void MainWindow::releaseDocument(DocumentWindow* document)
 {
+    Q_EMIT m_events->documentClosing(document);
     m_documents->close(document->document());
     if (m_closing)
         return;
@@ -412,6 +462,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
             return;
         }
     }
+    Q_EMIT m_events->programClosing();
     event->accept();
 }
 

@@ -35,7 +35,7 @@ class WorkspaceArea;
 // The main window: a multiple-document frame with the menus, the main toolbar,
 // the tag toolbar strip, the explorer panel and the status bar. It is the host the
 // rest of the program reaches: every document command goes to the active document.
-class MainWindow : public QMainWindow, public ProgramHost
+class MainWindow : public QMainWindow, public ProgramHost, public DocumentWindowHost
 {
     Q_OBJECT
 
@@ -43,7 +43,6 @@ public:
     static const QString Caption;
     static constexpr int TagToolbarCount = 8;
     static const QString DropDownMessage;
-    static const QString NoDocumentMessage;
 
     // How files are opened: the largest file taken, the size from which a file is read on
     // a worker thread while the windows keep painting, how long such a reading runs before
@@ -78,6 +77,8 @@ public:
     QMdiArea* workspace() const;
     QTabWidget* tagToolbarStrip() const { return m_tagStrip; }
     QToolBar* tagToolbar(int tab) const { return m_tagToolbars.at(tab); }
+    // The tag tool bar a table of tag tool bars names ("tbfv1"), or null.
+    QToolBar* tagToolbarFor(const QString& name) const;
     QToolBar* mainToolbar() const { return m_mainToolbar; }
     ExplorerPanel* explorer() const { return m_explorer; }
     QLabel* statusPanel(int i) const { return m_statusPanels.at(i); }
@@ -104,19 +105,28 @@ public:
 
     // ProgramHost
     QWidget* hostWindow() override { return this; }
+    HostEvents& events() override { return *m_events; }
     DocumentWindow* activeDocument() const override;
     bool canWriteToDocument() const override;
+    QString documentText() const override;
+    QString selectedText() const override;
+    std::pair<int, int> caretPosition() const override;
+    bool setCaretPosition(int line, int column) override;
     bool insertText(const QString& text, int caretBack) override;
     bool wrapSelection(const QString& before, const QString& after, int caretBack) override;
     DocumentWindow* openFile(const QString& path) override;
     DocumentWindow* newDocument() override;
     DocumentWindow* newStyleSheet(const QString& text) override;
     DocumentsService& documentsService() override { return *m_documents; }
+    bool writeWorkingCopy(DocumentWindow* document) override;
     ActionRegistry& actions() override { return *m_actions; }
+    WriteResult saveDocument(DocumentWindow* document, const QString& failureCode) override;
+
+    // DocumentWindowHost
+    ProgramHost* programHost() override { return this; }
     void documentStateChanged(DocumentWindow* document) override;
     void setStatusText(const QString& text) override;
     void showEditMenu(const QPoint& globalPos) override;
-    WriteResult saveDocument(DocumentWindow* document, const QString& failureCode) override;
     void releaseDocument(DocumentWindow* document) override;
 
 Q_SIGNALS:
@@ -134,21 +144,19 @@ private:
     void buildLayout();
     void buildMainToolbar();
     void buildMenus();
+    void addOwnCommands();
+    void addEditorCommands();
     void buildStatusBar();
     void updateActionState();
     void updateClock();
     void onTipTimer();
     void showTipMenuClicked();
     void showExplorerMenuClicked();
-    void showEditorSettings();
-    void showHelp();
-    void showAbout();
-    void showGotoLine();
-    void fillWindowList();
-    void fillDocumentList(QMenu* menu);
+    // Puts the open documents at the end of a menu in place of the entries it showed.
+    void fillDocumentList(QMenu* menu, QList<QPointer<QAction>>& entries, bool numbered);
     QList<QAction*> addDocumentEntries(QMenu* menu, bool numbered);
     void fillRecentMenu();
-    void openRecent(const QString& path);
+    void openRecent(int i);
     void layoutTagStrip();
     QToolButton* addDropDown(const QString& toolTip, QMenu* menu, const QString& icon);
     // Shows a document in a new window; fill puts its text in before the window shows.
@@ -164,6 +172,7 @@ private:
     void runOnActiveEditor(void (*command)(class SourceEditor*));
 
     DocumentsService* m_documents;
+    HostEvents* m_events;
     ActionRegistry* m_actions;
     WorkspaceArea* m_workspace;
     QWidget* m_topBar;
@@ -176,6 +185,11 @@ private:
     QMenu* m_editMenu = nullptr;
     QMenu* m_recentMenu = nullptr;
     std::array<QAction*, 6> m_recentEntries{};
+    std::array<QString, 6> m_recentPaths;
+    // The document entries the windows menu and the edit menu show now.
+    QList<QPointer<QAction>> m_windowsEntries;
+    QList<QPointer<QAction>> m_editEntries;
+    QPointer<DocumentWindow> m_lastActive;
     QAction* m_tipAction = nullptr;
     QAction* m_explorerAction = nullptr;
     QTimer* m_layoutTimer;

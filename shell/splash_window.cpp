@@ -7,7 +7,8 @@
 
 namespace Tagomat {
 
-const QString SplashWindow::VersionText = QStringLiteral(" 2.6.1 cz");
+// The version comes from the build (CMake), where it is written once.
+const QString SplashWindow::VersionText = QStringLiteral(" " TAGOMAT_VERSION " cz");
 const QString SplashWindow::BuildText = QStringLiteral("06.0018");
 
 SplashWindow::SplashWindow(bool about, QWidget* parent)

@@ -4,6 +4,7 @@
 #include "core/settings/program_folder.h"
 #include "core/tags/tag_toolbars.h"
 #include "host/action_registry.h"
+#include "host/command_ids.h"
 #include "platform/icons.h"
 #include "shell/explorer_panel.h"
 #include "shell/main_window.h"
@@ -53,13 +54,16 @@ public:
     }
 };
 
-QToolBar* toolbarNamed(const MainWindow* window, const QString& name)
+// The group of a tag menu that its tag commands go to.
+QString tagGroupOf(const QString& menuId)
 {
-    for (int i = 0; i < MainWindow::TagToolbarCount; ++i) {
-        if (window->tagToolbar(i)->objectName() == name)
-            return window->tagToolbar(i);
-    }
-    return nullptr;
+    if (menuId == MenuId::Body)
+        return GroupId::BodyTags;
+    if (menuId == MenuId::Font)
+        return GroupId::FontTags;
+    if (menuId == MenuId::Insert)
+        return GroupId::InsertTags;
+    return QString();
 }
 
 // Every tag command writes into the active document's source.
@@ -111,7 +115,7 @@ void buildTagToolbars(MainWindow* window)
     style->setParent(tabs);
     tabs->setStyle(style);
     for (const TagToolbar& toolbar : tagToolbars()) {
-        QToolBar* bar = toolbarNamed(window, toolbar.name);
+        QToolBar* bar = window->tagToolbarFor(toolbar.name);
         if (!bar)
             continue;
         for (const ToolbarItem& item : toolbar.items) {
@@ -132,12 +136,17 @@ void buildTagToolbars(MainWindow* window)
 
 void buildTagMenus(MainWindow* window)
 {
+    ActionRegistry& actions = window->actions();
     for (const TagMenu& tagMenu : tagMenus()) {
-        QMenu* menu = window->actions().menu(tagMenu.menuId);
-        if (!menu)
+        QMenu* menu = actions.menu(tagMenu.menuId);
+        const QString group = tagGroupOf(tagMenu.menuId);
+        if (!menu || group.isEmpty())
             continue;
-        for (const TagMenuEntry& entry : tagMenu.entries)
-            connectCommand(menu->addAction(entry.text), window, entry.commandId);
+        for (const TagMenuEntry& entry : tagMenu.entries) {
+            auto* action = new QAction(entry.text, menu);
+            connectCommand(action, window, entry.commandId);
+            actions.placeInGroup(group, action);
+        }
     }
 }
 

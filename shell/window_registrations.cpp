@@ -5,12 +5,15 @@
 #include "editor/editor_properties_dialog.h"
 #include "editor/goto_line_dialog.h"
 #include "settings/browser_preview.h"
+#include "shell/shell_commands.h"
 
 namespace Tagomat {
 
 void registerWindows()
 {
-    // Each subsystem adds the call that registers its windows here.
+    // Each subsystem adds the call that registers its commands and windows here. The
+    // shell's own come first: a group shows its commands in the order registered.
+    registerShellCommands();
     registerTextDialogs();
     registerImageDialogs();
     registerEditorSettings();

@@ -3,8 +3,8 @@
 #include "core/fragments/colour_code.h"
 #include "core/fragments/dialog_texts.h"
 #include "core/fragments/path_writing.h"
+#include "host/command_list.h"
 #include "host/program_host.h"
-#include "host/tag_windows.h"
 #include "platform/colour_dialogs.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
@@ -159,12 +159,7 @@ QHBoxLayout* TagDialog::buttonRow(std::initializer_list<QPushButton*> buttons)
 
 ProgramHost* TagDialog::host() const
 {
-    if (m_host)
-        return m_host;
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* host = dynamic_cast<ProgramHost*>(w))
-            return host;
-    return nullptr;
+    return m_host;
 }
 
 void TagDialog::apply(const InsertFragment& fragment)
@@ -231,12 +226,13 @@ void TagDialog::showEvent(QShowEvent* event)
 
 void showTagDialog(TagDialog* dialog, WindowOpening opening)
 {
-    TagWindows::showDialog(dialog, opening);
+    CommandList::showDialog(dialog, opening);
 }
 
-QWidget* tagDialogOwner(ProgramHost* host, const TagAction& action)
+QWidget* tagDialogOwner(ProgramHost* host, const WindowRequest& request)
 {
-    return action.opening == WindowOpening::ModelessUnowned || !host ? nullptr : host->hostWindow();
+    return request.opening == WindowOpening::ModelessUnowned || !host ? nullptr
+                                                                      : host->hostWindow();
 }
 
 } // namespace Tagomat

@@ -44,8 +44,7 @@ public:
     // Shows the help window: "Nápověda - " followed by the suffix, and the help text.
     void showHelp();
 
-    // The program the dialog writes into: the one set by whoever opened it, else the
-    // first owner window that is the program's host.
+    // The program the dialog writes into, set by whoever opened it (null: none).
     ProgramHost* host() const;
     void setHost(ProgramHost* host) { m_host = host; }
 
@@ -118,17 +117,17 @@ void showTagDialog(TagDialog* dialog, WindowOpening opening);
 
 // The owner of a dialog a command opens: the main window, or none when the command
 // opens it without owner.
-QWidget* tagDialogOwner(ProgramHost* host, const TagAction& action);
+QWidget* tagDialogOwner(ProgramHost* host, const WindowRequest& request);
 
 // The opener of a tag command for a dialog class constructed as Dialog(QWidget* owner):
 // a fresh dialog at every opening, owned by the main window unless the command opens
 // it without owner.
 template <class Dialog> TagWindows::Opener tagDialogOpener()
 {
-    return [](ProgramHost* host, const TagAction& action) {
-        auto* dialog = new Dialog(tagDialogOwner(host, action));
+    return [](ProgramHost* host, const WindowRequest& request) {
+        auto* dialog = new Dialog(tagDialogOwner(host, request));
         dialog->setHost(host);
-        showTagDialog(dialog, action.opening);
+        showTagDialog(dialog, request.opening);
     };
 }
 

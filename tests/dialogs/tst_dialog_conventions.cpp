@@ -1,16 +1,17 @@
 // The conventions every window of the program keeps for the keyboard and for screen
-// readers. Every window registered with the program (the tag dialogs, the windows of
-// menu hooks and the windows of main window commands), found through the registries and
-// opened by its real opener in a real main window, is checked for accessible names, its
-// Tab chain, Escape, Enter, its swatch rows, its colour labels and the texts it shows.
+// readers. Every window a command of the command list opens (the tag dialogs, the tool and
+// settings windows, the help, "O programu", finding and replacing), found through the list
+// and opened by its real opener in a real main window, is checked for accessible names,
+// its Tab chain, Escape, Enter, its swatch rows, its colour labels and the texts it shows.
 
 #include "../support/main_window_fixture.h"
 #include "core/syntax/editor_settings.h"
 #include "core/syntax/hot_keys.h"
 #include "core/tags/tag_action.h"
 #include "editor/document_window.h"
-#include "host/commands.h"
-#include "host/tag_windows.h"
+#include "host/action_registry.h"
+#include "host/command_ids.h"
+#include "host/command_list.h"
 #include "platform/colour_dialogs.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
@@ -27,14 +28,17 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -47,6 +51,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace Tagomat;
 
@@ -65,7 +70,7 @@ enum class Convention
 
 struct Exception
 {
-    const char* window; // the name its registry gives it
+    const char* window; // the id of the command that opens it
     Convention convention;
     const char* widget; // the object name of the one part exempted; nullptr: the window
     const char* reason;
@@ -75,9 +80,23 @@ struct Exception
 // a window exempts that part (for the Tab order: the order inside it; the part as a whole
 // still stands in the window's order).
 const std::vector<Exception> Exceptions = {
-    {"EditorSettings", Convention::TabOrder, "vyberBarvy",
+    {"settings.editor", Convention::TabOrder, "vyberBarvy",
      "Qt's colour chooser, set into the page, is read in its two columns: down the colour "
      "tables and their buttons on the left, then down the number fields on the right"},
+    {"edit.find", Convention::TabOrder, nullptr,
+     "a find window is read in its two columns: down the text and the options on the left, "
+     "then down the buttons on the right"},
+    {"edit.replace", Convention::TabOrder, nullptr,
+     "a find window is read in its two columns: down the texts and the options on the left, "
+     "then down the buttons on the right"},
+    {"edit.find", Convention::Enter, nullptr,
+     "Enter finds the next occurrence and the window stays for the next search, as find "
+     "windows do"},
+    {"edit.replace", Convention::Enter, nullptr,
+     "Enter finds the next occurrence and the window stays for the next search, as find "
+     "windows do"},
+    {"help.contents", Convention::Enter, nullptr,
+     "the help writes nothing: Enter in its page follows the link it is on, as in a browser"},
 };
 
 const Exception* findException(const QString& window, Convention convention,
@@ -90,32 +109,52 @@ const Exception* findException(const QString& window, Convention convention,
     return nullptr;
 }
 
-// A window of the program as its registry lists it, with the way to open it without
-// modality, owned by the main window.
+// A window of the program as the command list names it (by the id of its command), with
+// the way to open it without modality, owned by the main window.
 struct RegisteredWindow
 {
     QString name;
     std::function<void(ProgramHost*)> open;
 };
 
-// Every window the registries list: nothing is listed here by hand, so a window
+// Every window the command list names: nothing is listed here by hand, so a window
 // registered later is checked too.
 QList<RegisteredWindow> registeredWindows()
 {
-    constexpr WindowOpening Modeless = WindowOpening::ModelessOwned;
     QList<RegisteredWindow> windows;
-    for (TagWindow window : TagWindows::registeredWindows())
-        windows.append({tagWindowName(window), [window](ProgramHost* host) {
-                            TagWindows::open(host, TagAction::openWindow(window, Modeless));
+    for (const QString& id : CommandList::windowCommands())
+        windows.append({id, [id](ProgramHost* host) {
+                            CommandList::openWindow(host, id,
+                                                    WindowRequest{WindowOpening::ModelessOwned});
                         }});
-    for (const QString& hook : TagWindows::menuHookWindows())
-        windows.append({hook, [hook](ProgramHost* host) {
-                            TagWindows::openMenuHookWindow(hook, host, Modeless);
-                        }});
-    for (Commands::Id id : Commands::windowCommands())
-        windows.append({Commands::name(id),
-                        [id](ProgramHost* host) { Commands::openWindow(host, id, Modeless); }});
     return windows;
+}
+
+// A window of a feature outside the shell, as a later part registers one: a command of
+// the tools menu that opens a small dialog.
+constexpr char OutsideFeatureId[] = "tools.testFeature";
+
+void registerOutsideFeature()
+{
+    Command command;
+    command.id = QLatin1String(OutsideFeatureId);
+    command.text = QStringLiteral("Zkušební nástroj");
+    command.groups = {GroupId::Tools};
+    command.conditions = {QStringLiteral("connected")};
+    command.window = [](ProgramHost* host, const WindowRequest& request) {
+        auto* dialog = new QDialog(host->hostWindow());
+        dialog->setWindowTitle(QStringLiteral("Zkušební nástroj"));
+        auto* name = new QLineEdit(dialog);
+        name->setAccessibleName(QStringLiteral("Název"));
+        auto* layout = new QVBoxLayout(dialog);
+        layout->addWidget(name);
+        auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+        layout->addWidget(ok);
+        CommandList::showDialog(dialog, request.opening);
+    };
+    CommandList::add(command);
 }
 
 // Widgets two reading places may differ by and still be on one line.
@@ -306,6 +345,7 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         registerWindows();
+        registerOutsideFeature();
         m_window = openMainWindow(m_log);
         m_window->newDocument();
         QVERIFY(m_window->activeDocument());
@@ -351,17 +391,28 @@ private Q_SLOTS:
         QVERIFY(named > 0);
     }
 
-    // Every main window command that opens a window lists it, so that it is checked here.
+    // The windows opened directly from the menus and tool bars are named by the list, so
+    // that they are checked here; so is a window a feature registers from its own folder,
+    // which shows in its menu group, greyed until the feature's condition holds.
     void windowCommandsAreListed()
     {
-        const QList<Commands::Id> listed = Commands::windowCommands();
-        for (int i = 0; i < Commands::CommandCount; ++i) {
-            const auto id = Commands::Id(i);
-            if (Commands::opensWindow(id) && Commands::hasHandler(id))
-                QVERIFY2(listed.contains(id), qPrintable(Commands::name(id)));
-            if (listed.contains(id))
-                QVERIFY2(Commands::opensWindow(id), qPrintable(Commands::name(id)));
-        }
+        const QStringList listed = CommandList::windowCommands();
+        for (const QString& id :
+             {CommandId::HelpContents, CommandId::HelpAbout, CommandId::EditFind,
+              CommandId::EditReplace, CommandId::EditGoToLine, CommandId::SettingsEditor,
+              CommandId::InsertDiv, CommandId::ToolsImageInfo,
+              CommandId::tagWindow(TagWindow::FrmBody), QString::fromLatin1(OutsideFeatureId)})
+            QVERIFY2(listed.contains(id), qPrintable(id));
+
+        QAction* feature = m_window->actions().action(QLatin1String(OutsideFeatureId));
+        QVERIFY(feature);
+        QVERIFY(m_window->actions().groupActions(GroupId::Tools).contains(feature));
+        QVERIFY(m_window->actions().menu(MenuId::Tools)->actions().contains(feature));
+        QVERIFY(!feature->isEnabled());
+        m_window->actions().setCondition(QStringLiteral("connected"), true);
+        QVERIFY(feature->isEnabled());
+        m_window->actions().setCondition(QStringLiteral("connected"), false);
+        QVERIFY(!feature->isEnabled());
     }
 
     // The windows' names are unique, as the exceptions name them; each exception names a

@@ -102,6 +102,7 @@ private Q_SLOTS:
     void windowStyle()
     {
         ProbeDialog dialog(m_window);
+        dialog.setHost(m_window);
         dialog.show();
         QVERIFY(dialog.windowFlags().testFlag(Qt::Tool));
         QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -126,6 +127,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QGuiApplication::clipboard()->setText(QStringLiteral("what the user copied"));
         auto* dialog = new ProbeDialog(m_window);
+        dialog->setHost(m_window);
         QPointer<ProbeDialog> guard(dialog);
         dialog->show();
         if (wrap)
@@ -148,6 +150,7 @@ private Q_SLOTS:
         QVERIFY(!m_window->activeDocument());
         QGuiApplication::clipboard()->setText(QStringLiteral("what the user copied"));
         ProbeDialog dialog(m_window);
+        dialog.setHost(m_window);
         dialog.show();
         dialog.apply(InsertFragment{QStringLiteral("<HR>"), 0});
         QVERIFY(!dialog.isVisible());
@@ -167,6 +170,7 @@ private Q_SLOTS:
             return Messages::Answer::Ok;
         });
         ProbeDialog dialog(m_window);
+        dialog.setHost(m_window);
         dialog.show();
         auto* help = dialog.findChild<QPushButton*>(QStringLiteral("help"));
         QVERIFY(help);
@@ -185,6 +189,7 @@ private Q_SLOTS:
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
         ProbeDialog dialog(m_window);
+        dialog.setHost(m_window);
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("close")), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
@@ -223,6 +228,7 @@ private Q_SLOTS:
             return QStringLiteral("/home/u/web/a.gif");
         });
         ProbeDialog dialog(m_window);
+        dialog.setHost(m_window);
         QString seenByFollowUp;
         QVERIFY(dialog.browseForPath(
             dialog.m_field, QStringLiteral("Výběr obrázku"),
@@ -244,6 +250,7 @@ private Q_SLOTS:
         setPathMode(QStringLiteral("Ano33"), QString());
         FileDialogs::setResponder([](const FileDialogs::Request&) { return QString(); });
         ProbeDialog dialog(m_window);
+        dialog.setHost(m_window);
         // Text typed by the user is never rewritten.
         dialog.m_field->setText(QStringLiteral("C:\\typed\\by\\hand.gif"));
         bool followed = false;
@@ -269,6 +276,7 @@ private Q_SLOTS:
         QFETCH(QString, code);
         ColourDialogs::setResponder([chosen](const QColor&) { return chosen; });
         ProbeDialog dialog(m_window);
+        dialog.setHost(m_window);
         QCOMPARE(dialog.chooseColour(dialog.m_label), std::optional<QString>(code));
         QCOMPARE(dialog.m_label->colour(), chosen);
     }
@@ -277,6 +285,7 @@ private Q_SLOTS:
     {
         ColourDialogs::setResponder([](const QColor&) { return std::nullopt; });
         ProbeDialog dialog(m_window);
+        dialog.setHost(m_window);
         QCOMPARE(dialog.chooseColour(dialog.m_label), std::optional<QString>());
         QCOMPARE(dialog.m_label->colour(), QColor(Qt::white));
     }
@@ -314,6 +323,7 @@ private Q_SLOTS:
     void modalDialogIsDeletedWhenClosed()
     {
         auto* dialog = new ProbeDialog(m_window);
+        dialog->setHost(m_window);
         QPointer<ProbeDialog> guard(dialog);
         QTimer::singleShot(0, dialog, &QDialog::reject);
         showTagDialog(dialog, WindowOpening::Modal);

@@ -370,6 +370,7 @@ private Q_SLOTS:
     void bodySwatchesRecolourPreview()
     {
         BodyDialog dialog(m_window);
+        dialog.setHost(m_window);
         dialog.show();
         auto* preview = child<QFrame>(&dialog, "preview");
         auto* text = child<QLabel>(&dialog, "previewText");
@@ -416,6 +417,7 @@ private Q_SLOTS:
         });
 
         BodyDialog dialog(m_window);
+        dialog.setHost(m_window);
         dialog.show();
         auto* area = child<QWidget>(&dialog, "pictureArea");
         QVERIFY(!area->isVisible());
@@ -456,6 +458,7 @@ private Q_SLOTS:
             return Messages::Answer::Ok;
         });
         BodyDialog dialog(m_window);
+        dialog.setHost(m_window);
         dialog.show();
         clickBox(child<QCheckBox>(&dialog, "picture"));
         QTest::mouseClick(child<QToolButton>(&dialog, "browse"), Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include "editor/document_views.h"
 #include "editor/document_window.h"
 #include "editor/visual_panel.h"
+#include "host/command_ids.h"
 #include "platform/browser_launcher.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
@@ -193,7 +194,7 @@ private:
     bool mainWindowLocked() const
     {
         return !m_main->tagToolbarStrip()->isEnabled() &&
-               !m_main->findChild<QAction*>(QStringLiteral("tb_new"))->isEnabled() &&
+               !m_main->actions().action(CommandId::FileNew)->isEnabled() &&
                !m_main->actions().menu(QStringLiteral("menu.file"))->menuAction()->isEnabled();
     }
 
@@ -870,7 +871,7 @@ private Q_SLOTS:
                                                   "<p id=t>nova stranka</p>\r\n"
                                                   "<script src=\"relative.js\"></script>\r\n"
                                                   "</body></html>\r\n"));
-        QAction* button = m_main->findChild<QAction*>(QStringLiteral("tb_browser"));
+        QAction* button = m_main->actions().action(CommandId::ViewBrowser);
         button->trigger();
         QCOMPARE(m_launched.size(), 1);
         const QString shown = m_launched[0];
@@ -926,7 +927,7 @@ private Q_SLOTS:
         const QString root = m_dir.filePath(QStringLiteral("www")) + QLatin1Char('/');
         DocumentWindow* doc = open(QStringLiteral("www/my.site/a.php"));
         doc->editor()->setText(QStringLiteral("<?php echo 'ahoj'; ?><p>aktivní</p>"));
-        QAction* button = m_main->findChild<QAction*>(QStringLiteral("tb_activepreview"));
+        QAction* button = m_main->actions().action(CommandId::ViewActivePreview);
 
         // No server folder: the message, and no browser.
         button->trigger();

@@ -5,7 +5,8 @@
 #include "core/syntax/word_class.h"
 #include "editor/document_window.h"
 #include "editor/editor_properties_dialog.h"
-#include "host/commands.h"
+#include "host/command_ids.h"
+#include "host/command_list.h"
 #include "platform/qscintilla.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
@@ -97,7 +98,7 @@ private:
             driven = true;
             drive(dialog);
         });
-        Commands::run(m_main, Commands::EditorSettings);
+        CommandList::trigger(m_main, CommandId::SettingsEditor);
         QVERIFY(driven);
     }
 

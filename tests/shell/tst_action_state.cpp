@@ -6,7 +6,8 @@
 #include "core/tags/tag_commands.h"
 #include "editor/document_views.h"
 #include "editor/visual_panel.h"
-#include "host/commands.h"
+#include "host/command_ids.h"
+#include "host/command_list.h"
 #include "platform/source_editor.h"
 #include "shell/tag_action_runner.h"
 #include "shell/tag_palette_panel.h"
@@ -100,12 +101,12 @@ private Q_SLOTS:
     void noWriterReachesAHiddenSource_data()
     {
         QTest::addColumn<QString>("writer");
-        QTest::newRow("tool bar paste") << "tb_paste";
-        QTest::newRow("tool bar cut") << "tb_cut";
-        QTest::newRow("tool bar delete") << "tb_delete";
-        QTest::newRow("tool bar undo") << "tb_undo";
-        QTest::newRow("custom button") << "a2";
-        QTest::newRow("template") << "b2";
+        QTest::newRow("tool bar paste") << CommandId::EditPaste;
+        QTest::newRow("tool bar cut") << CommandId::EditCut;
+        QTest::newRow("tool bar delete") << CommandId::EditDelete;
+        QTest::newRow("tool bar undo") << CommandId::EditUndo;
+        QTest::newRow("custom button") << CommandId::customButton(1);
+        QTest::newRow("template") << CommandId::openTemplate(1);
         QTest::newRow("tag command") << "tag";
         QTest::newRow("palette entry") << "palette";
         QTest::newRow("insertion through the host") << "host";
@@ -116,12 +117,18 @@ private Q_SLOTS:
     {
         QFETCH(QString, writer);
         // Custom buttons and templates write through the host, as their windows will.
-        Commands::setHandler(Commands::CustomButton, [](ProgramHost* host, int) {
+        const Command custom = *CommandList::find(CommandId::customButton(1));
+        const Command templ = *CommandList::find(CommandId::openTemplate(1));
+        Command replacement = custom;
+        replacement.run = [](ProgramHost* host) {
             host->insertText(QStringLiteral("<custom>"), 0);
-        });
-        Commands::setHandler(Commands::OpenTemplate, [](ProgramHost* host, int) {
+        };
+        CommandList::add(replacement);
+        replacement = templ;
+        replacement.run = [](ProgramHost* host) {
             host->insertText(QStringLiteral("<template>"), 0);
-        });
+        };
+        CommandList::add(replacement);
         QApplication::clipboard()->setText(QStringLiteral("<pasted>"));
         DocumentWindow* doc = documentWithText();
         doc->editor()->replaceSelectedText(QStringLiteral("TEXT"));
@@ -146,14 +153,14 @@ private Q_SLOTS:
         } else if (writer == QLatin1String("editor undo")) {
             doc->editor()->undo();
         } else {
-            QAction* a = m_main->findChild<QAction*>(writer);
+            QAction* a = m_main->actions().action(writer);
             QVERIFY(a);
             a->trigger();
         }
         QCOMPARE(doc->editor()->text(), before);
         doc->tabs()->setCurrentIndex(0);
-        Commands::setHandler(Commands::CustomButton, {});
-        Commands::setHandler(Commands::OpenTemplate, {});
+        CommandList::add(custom);
+        CommandList::add(templ);
         // Back in the source, the same writer reaches it again.
         if (writer == QLatin1String("keys")) {
             QTest::keyClicks(doc->editor()->keyTarget(), QStringLiteral("abc"));

@@ -3,9 +3,11 @@
 #include "../support/shown_text.h"
 #include "core/settings/settings_store.h"
 #include "editor/document_window.h"
-#include "host/commands.h"
+#include "host/command_ids.h"
+#include "host/command_list.h"
 #include "shell/explorer_panel.h"
 #include "shell/main_window.h"
+#include "shell/window_registrations.h"
 #include "shell/workspace_area.h"
 
 #include <QAction>
@@ -54,7 +56,12 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        Commands::setHandler(Commands::TipOfTheDay, [this](ProgramHost*, int) { ++m_tipShown; });
+        registerWindows();
+        // The tip of the day is counted, not shown.
+        Command tip;
+        tip.id = CommandId::TipOfTheDay;
+        tip.run = [this](ProgramHost*) { ++m_tipShown; };
+        CommandList::add(tip);
     }
     void init()
     {
@@ -70,7 +77,7 @@ private Q_SLOTS:
         MainWindow w;
         w.load();
         w.show();
-        QCOMPARE(w.windowTitle(), QStringLiteral("Tagomat v 2.6.1"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Tagomat v " TAGOMAT_VERSION));
         QVERIFY(!w.explorer()->isHidden());
         QCOMPARE(w.explorer()->fileMaskBox()->count(), 7);
         QCOMPARE(w.explorer()->fileMaskBox()->currentText(), QStringLiteral("*.htm;*.html"));
@@ -296,9 +303,10 @@ private Q_SLOTS:
         MainWindow w;
         w.load();
         // Toolbar save, copy, undo... do nothing; editor settings say why.
-        for (const char* name : {"tb_save", "tb_saveas", "tb_copy", "tb_undo", "tb_find",
-                                 "tb_browser", "tb_activepreview"})
-            w.findChild<QAction*>(QLatin1String(name))->trigger();
+        for (const QString& id :
+             {CommandId::FileSave, CommandId::FileSaveAs, CommandId::EditCopy, CommandId::EditUndo,
+              CommandId::EditFind, CommandId::ViewBrowser, CommandId::ViewActivePreview})
+            w.actions().action(id)->trigger();
         QVERIFY(m_log.requests.isEmpty());
         QMenu* settings = w.actions().menu(QStringLiteral("menu.settings"));
         settings->actions().at(1)->trigger();
@@ -321,7 +329,7 @@ private Q_SLOTS:
         QCOMPARE(titles("Okna"), (QStringList{"Kaskáda", "Mozaika", "Ikony"}));
         QCOMPARE(titles("Nástroje"),
                  (QStringList{"FTP klient", "Editor css", "Načíst class z dokum.", "Robot",
-                              "Nový projekt"}));
+                              "Nový projekt", "Informace o obrázku..."}));
         QCOMPARE(titles("Nastavení"), (QStringList{"Nastavení programu", "Nastavení editoru",
                                                    "Zobrazovat tip dne", "Zobrazovat průzkumník"}));
         QCOMPARE(titles("Nápověda"), (QStringList{"Nápověda", "O programu"}));

@@ -227,8 +227,10 @@ private Q_SLOTS:
         });
         // Every dialog a tag command can open is there and records how it was asked.
         for (int w = int(TagWindow::FrmBody); w <= int(TagWindow::FrmHreCss); ++w) {
-            TagWindows::registerOpener(TagWindow(w),
-                                       [this](ProgramHost*, const TagAction& a) { m_opened = a; });
+            TagWindows::registerOpener(
+                TagWindow(w), [this, w](ProgramHost*, const WindowRequest& r) {
+                    m_opened = TagAction::openWindow(TagWindow(w), r.opening, r.framePart);
+                });
         }
         m_window = std::make_unique<MainWindow>();
         m_window->resize(1280, 1000);

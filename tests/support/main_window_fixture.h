@@ -6,14 +6,16 @@
 #include "host/action_registry.h"
 #include "message_log.h"
 #include "shell/main_window.h"
+#include "shell/window_registrations.h"
 
 #include <QMenu>
 #include <QMenuBar>
 
 // A real main window for one test, on an empty settings store, with every message
-// and file dialog answered by the log.
+// and file dialog answered by the log, and every command of the program registered.
 inline Tagomat::MainWindow* openMainWindow(MessageLog& log)
 {
+    Tagomat::registerWindows();
     Tagomat::SettingsStore::deleteAll();
     log.clear();
     log.install();
