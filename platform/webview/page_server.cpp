@@ -92,10 +92,14 @@ private:
         const QList<QByteArray> lines = m_head.left(end).split('\n');
         const QList<QByteArray> request = lines.value(0).trimmed().split(' ');
         QByteArray host;
+        QByteArray range;
         for (const QByteArray& line : lines.mid(1)) {
             const int colon = line.indexOf(':');
-            if (colon > 0 && line.left(colon).trimmed().toLower() == "host")
+            const QByteArray name = line.left(colon).trimmed().toLower();
+            if (colon > 0 && name == "host")
                 host = line.mid(colon + 1).trimmed();
+            else if (colon > 0 && name == "range")
+                range = line.mid(colon + 1).trimmed();
         }
         const QByteArray method = request.value(0);
         // Only the engine's own requests, by the address it was given: a web page
@@ -105,10 +109,10 @@ private:
         else if (method != "GET" && method != "HEAD")
             answer(405, "Method Not Allowed");
         else
-            serve(request.value(1), method == "HEAD");
+            serve(request.value(1), range, method == "HEAD");
     }
 
-    void serve(const QByteArray& target, bool headOnly)
+    void serve(const QByteArray& target, const QByteArray& range, bool headOnly)
     {
         const QUrl url = QUrl::fromEncoded("http://localhost" + target);
         const QString path = url.path(QUrl::FullyDecoded);
@@ -138,23 +142,67 @@ private:
         const QByteArray type = file == site->page
                                     ? QByteArrayLiteral("text/html; charset=") + site->charset
                                     : contentTypeOf(file);
-        answer(200, "OK", type, size);
-        if (headOnly)
+        // One range of bytes, as media elements ask for when they seek.
+        qint64 first = 0;
+        qint64 last = size - 1;
+        QByteArray extra = QByteArrayLiteral("Accept-Ranges: bytes\r\n");
+        int status = 200;
+        if (!range.isEmpty()) {
+            if (!parseRange(range, size, &first, &last)) {
+                answer(416, "Range Not Satisfiable", {}, 0,
+                       "Content-Range: bytes */" + QByteArray::number(size) + "\r\n");
+                return;
+            }
+            status = 206;
+            extra += "Content-Range: bytes " + QByteArray::number(first) + '-' +
+                     QByteArray::number(last) + '/' + QByteArray::number(size) + "\r\n";
+        }
+        answer(status, status == 206 ? "Partial Content" : "OK", type, last - first + 1, extra);
+        if (headOnly || !device->seek(first))
             return close();
         m_file = std::move(device);
-        m_remaining = size;
+        m_remaining = last - first + 1;
         send();
     }
 
-    void answer(int status, const char* reason, const QByteArray& type = {}, qint64 length = 0)
+    // "bytes=first-last", "bytes=first-" or "bytes=-suffix" within a file of the
+    // given size; false for anything else (several ranges, none inside the file).
+    static bool parseRange(const QByteArray& range, qint64 size, qint64* first, qint64* last)
+    {
+        if (!range.startsWith("bytes="))
+            return false;
+        const QList<QByteArray> ends = range.mid(6).trimmed().split('-');
+        if (ends.size() != 2)
+            return false;
+        bool okFirst = false;
+        bool okLast = false;
+        const qint64 from = ends[0].toLongLong(&okFirst);
+        const qint64 to = ends[1].toLongLong(&okLast);
+        if (ends[0].isEmpty()) {
+            if (!okLast || to <= 0 || size == 0)
+                return false;
+            *first = qMax<qint64>(0, size - to);
+            *last = size - 1;
+            return true;
+        }
+        if (!okFirst || from < 0 || from >= size || (!ends[1].isEmpty() && (!okLast || to < from)))
+            return false;
+        *first = from;
+        *last = ends[1].isEmpty() ? size - 1 : qMin(to, size - 1);
+        return true;
+    }
+
+    void answer(int status, const char* reason, const QByteArray& type = {}, qint64 length = 0,
+                const QByteArray& extra = {})
     {
         m_answered = true;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n";
         if (!type.isEmpty())
             head += "Content-Type: " + type + "\r\n";
-        head += "Content-Length: " + QByteArray::number(length) + "\r\n" + CommonHeaders + "\r\n";
+        head += "Content-Length: " + QByteArray::number(length) + "\r\n" + extra + CommonHeaders +
+                "\r\n";
         m_socket->write(head);
-        if (status != 200)
+        if (status != 200 && status != 206)
             close();
     }
 

@@ -24,6 +24,20 @@ using namespace Tagomat;
 
 namespace {
 
+// Under AddressSanitizer freed memory is held back before it is used again, so the
+// peak memory of a test says nothing of what the program keeps.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool MemoryHeldBack = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool MemoryHeldBack = true;
+#else
+constexpr bool MemoryHeldBack = false;
+#endif
+#else
+constexpr bool MemoryHeldBack = false;
+#endif
+
 constexpr int LoadTimeout = 20000;
 const QByteArray Secret = QByteArrayLiteral("TGM-SECRET-4f2a9c");
 // The content of files inside the page's own folder tree: a note, a script that fails
@@ -220,6 +234,7 @@ private:
     Listener m_listener;
     QString m_site;
     VisualEditor* m_hostile = nullptr;
+    QUrl m_hostileAddress;
 
     QString write(const QString& name, const QByteArray& bytes)
     {
@@ -320,6 +335,7 @@ private Q_SLOTS:
         m_hostile = new VisualEditor;
         m_hostile->resize(600, 400);
         QVERIFY(load(m_hostile, hostile));
+        m_hostileAddress = QUrl(runInPage(m_hostile, QStringLiteral("location.href")).toString());
         QTRY_VERIFY_WITH_TIMEOUT(m_listener.reports.contains(QStringLiteral("done")), LoadTimeout);
     }
 
@@ -436,6 +452,63 @@ private Q_SLOTS:
                  QStringLiteral("rgb(1, 2, 3)"));
     }
 
+    // The server behind the pages answers the engine's requests for the files of a
+    // page's tree, and nothing else, whatever is asked of it directly.
+    void serverAnswersOnlyForTheTree_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QByteArray>("part");
+        const QByteArray host = "\r\nHost: %HOST%\r\n\r\n";
+        QTest::newRow("own picture") << "GET /%TOKEN%/pic.png HTTP/1.1" + host << QByteArray("200")
+                                     << QByteArray("Content-Type: image/png");
+        QTest::newRow("nothing sniffed")
+            << "GET /%TOKEN%/notes.txt HTTP/1.1" + host << QByteArray("200")
+            << QByteArray("X-Content-Type-Options: nosniff");
+        QTest::newRow("page sandboxed")
+            << "GET /%TOKEN%/plain.html HTTP/1.1" + host << QByteArray("200")
+            << QByteArray("Content-Security-Policy: sandbox allow-scripts");
+        QTest::newRow("range") << "GET /%TOKEN%/style.css HTTP/1.1\r\nRange: bytes=1-4" + host
+                               << QByteArray("206") << QByteArray("\r\n\r\nmark");
+        QTest::newRow("another host name")
+            << QByteArray("GET /%TOKEN%/pic.png HTTP/1.1\r\nHost: rebound.example\r\n\r\n")
+            << QByteArray("400") << QByteArray();
+        QTest::newRow("parent folder")
+            << "GET /%TOKEN%/../secret.txt HTTP/1.1" + host << QByteArray("404") << QByteArray();
+        QTest::newRow("encoded parent folder") << "GET /%TOKEN%/%2e%2e/secret.txt HTTP/1.1" + host
+                                               << QByteArray("404") << QByteArray();
+        QTest::newRow("link out of the tree")
+            << "GET /%TOKEN%/inside.txt HTTP/1.1" + host << QByteArray("404") << QByteArray();
+        QTest::newRow("unknown token")
+            << "GET /00000000000000000000000000000000/pic.png HTTP/1.1" + host << QByteArray("404")
+            << QByteArray();
+        QTest::newRow("other method")
+            << "POST /%TOKEN%/pic.png HTTP/1.1" + host << QByteArray("405") << QByteArray();
+    }
+
+    void serverAnswersOnlyForTheTree()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, status);
+        QFETCH(QByteArray, part);
+        const QUrl& address = m_hostileAddress;
+        QCOMPARE(address.host(), QStringLiteral("127.0.0.1"));
+        const QString token = address.path().section(QLatin1Char('/'), 1, 1);
+        QVERIFY(!token.isEmpty());
+        request.replace("%HOST%", "127.0.0.1:" + QByteArray::number(address.port()))
+            .replace("%TOKEN%", token.toLatin1());
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, quint16(address.port()));
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write(request);
+        QByteArray response;
+        while (socket.waitForReadyRead(5000))
+            response += socket.readAll();
+        response += socket.readAll();
+        QVERIFY2(response.startsWith("HTTP/1.1 " + status), response.left(200).constData());
+        QVERIFY2(response.contains(part), response.left(400).constData());
+    }
+
     // A page shown in one control reaches nothing of the tree of a page shown in
     // another, even by its address.
     void otherDocumentTreeIsUnreachable()
@@ -514,7 +587,8 @@ private Q_SLOTS:
                      .toInt(),
                  0);
         const qint64 growth = residentKilobytes("VmHWM") - before;
-        QVERIFY2(growth < 40 * 1024, qPrintable(QStringLiteral("%1 kB").arg(growth)));
+        QVERIFY2(MemoryHeldBack || growth < 40 * 1024,
+                 qPrintable(QStringLiteral("%1 kB").arg(growth)));
     }
 };
 
