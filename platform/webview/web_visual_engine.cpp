@@ -48,9 +48,9 @@ namespace {
 
 constexpr int ScriptTimeoutMs = 10000;
 
-// Canvas read-back is refused for every page as well: what a page drew itself is
-// no file, but a canvas is the one place where pixels of its pictures would meet a
-// script, so it holds nothing to read.
+// Reading a canvas back is refused for every page besides: the pictures of a page's
+// tree are foreign to it already (page_server.h), and no canvas gives pixels even
+// if one were taken as its own.
 void disableCanvasReading()
 {
     static const QByteArray Variable = QByteArrayLiteral("QTWEBENGINE_CHROMIUM_FLAGS");
