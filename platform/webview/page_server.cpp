@@ -57,8 +57,8 @@ QByteArray contentTypeOf(const QString& path)
 class Exchange : public QObject
 {
 public:
-    Exchange(QTcpSocket* socket, const PageServer* server, QObject* parent)
-        : QObject(parent), m_socket(socket), m_server(server)
+    Exchange(QTcpSocket* socket, const PageServer* server, const QByteArray& host, QObject* parent)
+        : QObject(parent), m_socket(socket), m_server(server), m_host(host)
     {
         m_socket->setParent(this);
         connect(m_socket, &QTcpSocket::readyRead, this, [this] { readRequest(); });
@@ -104,7 +104,7 @@ private:
         const QByteArray method = request.value(0);
         // Only the engine's own requests, by the address it was given: a web page
         // of another name that resolves to this machine is refused.
-        if (request.size() != 3 || host != "127.0.0.1:" + QByteArray::number(m_server->port()))
+        if (request.size() != 3 || host != m_host)
             answer(400, "Bad Request");
         else if (method != "GET" && method != "HEAD")
             answer(405, "Method Not Allowed");
@@ -238,6 +238,7 @@ private:
 
     QTcpSocket* m_socket;
     const PageServer* m_server;
+    const QByteArray m_host; // what the engine sends as the Host of the server's addresses
     QByteArray m_head;
     bool m_answered = false;
     std::unique_ptr<QFile> m_file;
@@ -255,11 +256,14 @@ public:
     quint16 listen()
     {
         auto* listener = new QTcpServer(this);
-        connect(listener, &QTcpServer::newConnection, this, [this, listener] {
+        if (!listener->listen(QHostAddress::LocalHost))
+            return 0;
+        const QByteArray host = "127.0.0.1:" + QByteArray::number(listener->serverPort());
+        connect(listener, &QTcpServer::newConnection, this, [this, listener, host] {
             while (QTcpSocket* socket = listener->nextPendingConnection())
-                new Exchange(socket, m_server, this);
+                new Exchange(socket, m_server, host, this);
         });
-        return listener->listen(QHostAddress::LocalHost) ? listener->serverPort() : 0;
+        return listener->serverPort();
     }
 
 private:

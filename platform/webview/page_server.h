@@ -41,7 +41,6 @@ public:
     // Starts listening on a port of 127.0.0.1 chosen by the system, in a thread of
     // its own; false when no port could be had.
     bool start();
-    quint16 port() const { return m_port; }
 
     // The address of a page: a random token (its own for every page path, kept when
     // the page is loaded again) followed by the page's file name.
