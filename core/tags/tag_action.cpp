@@ -2,22 +2,22 @@
 
 namespace Tagomat {
 
-TagAction TagAction::insert(const QString& text, int minusKurz)
+TagAction TagAction::insert(const QString& text, int caretBack)
 {
     TagAction a;
     a.kind = TagActionKind::Insert;
     a.text = text;
-    a.minusKurz = minusKurz;
+    a.caretBack = caretBack;
     return a;
 }
 
-TagAction TagAction::wrap(const QString& before, const QString& after, int minusKurz)
+TagAction TagAction::wrap(const QString& before, const QString& after, int caretBack)
 {
     TagAction a;
     a.kind = TagActionKind::Wrap;
     a.text = before;
     a.after = after;
-    a.minusKurz = minusKurz;
+    a.caretBack = caretBack;
     return a;
 }
 
@@ -62,7 +62,7 @@ bool TagAction::isFragment() const
 bool operator==(const TagAction& a, const TagAction& b)
 {
     return a.kind == b.kind && a.text == b.text && a.after == b.after &&
-           a.minusKurz == b.minusKurz && a.window == b.window && a.opening == b.opening &&
+           a.caretBack == b.caretBack && a.window == b.window && a.opening == b.opening &&
            a.framePart == b.framePart;
 }
 

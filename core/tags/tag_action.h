@@ -7,8 +7,8 @@ namespace Tagomat {
 // What a tag command does when it runs.
 enum class TagActionKind
 {
-    Insert,         // insertText(text, minusKurz): the text replaces the selection
-    Wrap,           // wrapSelection(text, after, minusKurz): the two texts enclose the selection
+    Insert,         // insertText(text, caretBack): the text replaces the selection
+    Wrap,           // wrapSelection(text, after, caretBack): the two texts enclose the selection
     OpenWindow,     // opens the dialog `window`
     Message,        // shows a message box with `text`
     ReadCssClasses, // the active document reads its CSS classes; errors ignored
@@ -76,13 +76,13 @@ struct TagAction
     // Wrap: the text after the selection.
     QString after;
     // Insert, Wrap: the caret ends this many characters before the end of the inserted text.
-    int minusKurz = 0;
+    int caretBack = 0;
     TagWindow window = TagWindow::None;
     WindowOpening opening = WindowOpening::Modal;
     FramePart framePart = FramePart::None;
 
-    static TagAction insert(const QString& text, int minusKurz);
-    static TagAction wrap(const QString& before, const QString& after, int minusKurz);
+    static TagAction insert(const QString& text, int caretBack);
+    static TagAction wrap(const QString& before, const QString& after, int caretBack);
     static TagAction openWindow(TagWindow window, WindowOpening opening = WindowOpening::Modal,
                                 FramePart framePart = FramePart::None);
     static TagAction message(const QString& text);

@@ -82,10 +82,10 @@ private Q_SLOTS:
         QFETCH(MarqueeFields, fields);
         QFETCH(QString, expected);
         const WrapFragment fragment = buildMarqueeTag(fields);
-        QCOMPARE(fragment.predTag, expected);
-        QCOMPARE(fragment.zaTag, QStringLiteral("</MARQUEE>"));
+        QCOMPARE(fragment.before, expected);
+        QCOMPARE(fragment.after, QStringLiteral("</MARQUEE>"));
         // The caret ends in front of the closing tag.
-        QCOMPARE(fragment.minusKurz, fragment.zaTag.size());
+        QCOMPARE(fragment.caretBack, fragment.after.size());
     }
 };
 
