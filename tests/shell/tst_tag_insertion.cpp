@@ -119,7 +119,7 @@ private Q_SLOTS:
         QVERIFY(wrapped);
         QCOMPARE(MarkedText::render(*wrapped), QStringLiteral("a<bc‸>d"));
 
-        QVERIFY(!applyInsertion(text, 1, 3, TagAction::openWindow(TagWindow::FrmBody)));
+        QVERIFY(!applyInsertion(text, 1, 3, TagAction::openWindow(TagWindow::PageBody)));
         QVERIFY(!applyInsertion(text, 1, 3, TagAction::message(QStringLiteral("m"))));
         QVERIFY(!applyInsertion(text, 1, 3, TagAction::readCssClasses()));
         QVERIFY(!applyInsertion(text, 1, 3, TagAction::quickList(QStringLiteral("Jedna"))));
