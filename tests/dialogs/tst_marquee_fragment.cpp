@@ -34,20 +34,20 @@ private Q_SLOTS:
                                   << "<MARQUEE direction=\"Left\" behavior=\"\" align=\"middle\"" +
                                          Speed + ">";
         QTest::newRow("Doprava") << with([](MarqueeFields& f) {
-            f.direction = MarqueeDirection::Doprava;
+            f.direction = MarqueeDirection::Right;
         }) << "<MARQUEE direction=\"right\" behavior=\"\" align=\"middle\"" + Speed + ">";
         QTest::newRow("Přijet") << with([](MarqueeFields& f) {
-            f.behaviour = MarqueeBehaviour::Prijet;
+            f.behaviour = MarqueeBehaviour::Slide;
         }) << "<MARQUEE direction=\"Left\" behavior=\"slide\" align=\"middle\"" + Speed + ">";
         QTest::newRow("Odrážet") << with([](MarqueeFields& f) {
-            f.behaviour = MarqueeBehaviour::Odrazet;
+            f.behaviour = MarqueeBehaviour::Alternate;
         }) << "<MARQUEE direction=\"Left\" behavior=\"alternate\" align=\"middle\"" + Speed + ">";
         QTest::newRow("Nahoru") << with([](MarqueeFields& f) {
-            f.alignment = MarqueeAlignment::Nahoru;
+            f.alignment = MarqueeAlignment::Up;
         }) << "<MARQUEE direction=\"Left\" behavior=\"\" align=\"top\"" + Speed + ">";
         // "Na střed" leaves the alignment value empty.
         QTest::newRow("Na střed") << with([](MarqueeFields& f) {
-            f.alignment = MarqueeAlignment::NaStred;
+            f.alignment = MarqueeAlignment::Centre;
         }) << "<MARQUEE direction=\"Left\" behavior=\"\" align=\"\"" + Speed + ">";
         QTest::newRow("speed")
             << with([](MarqueeFields& f) {
