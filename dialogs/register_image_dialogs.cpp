@@ -32,8 +32,8 @@ void chooseAndShowImageInfo(ProgramHost* host, const WindowRequest&)
 
 void registerImageDialogs()
 {
-    TagWindows::registerOpener(TagWindow::FrmObraz, tagDialogOpener<ImageDialog>());
-    TagWindows::registerOpener(TagWindow::FrmZmobr, tagDialogOpener<RolloverDialog>());
+    TagWindows::registerOpener(TagWindow::Image, tagDialogOpener<ImageDialog>());
+    TagWindows::registerOpener(TagWindow::RolloverImage, tagDialogOpener<RolloverDialog>());
     // "Předat k vložení" of the image information window opens the image dialog with
     // the picture.
     ImagePreviewWindow::setPictureReceiver([](ProgramHost* host, const QString& path) {

@@ -102,12 +102,12 @@ void MainWindow::buildMenus()
     };
 
     QMenu* file =
-        menu(MenuId::File, QStringLiteral("Soubor"), QStringLiteral("mnuSoubor"), Need::Unlocked);
+        menu(MenuId::File, QStringLiteral("Soubor"), QStringLiteral("mnuSoubor"), Need::Always);
     m_actions->addGroup(GroupId::FileOpen, file);
     m_actions->addGroup(GroupId::FileRemote, file);
     m_recentMenu = file->addMenu(QStringLiteral("Poslední"));
     m_recentMenu->setObjectName(QStringLiteral("mnuPosledni"));
-    m_actions->addMenu(MenuId::Recent, m_recentMenu, Need::Always);
+    m_actions->addMenu(MenuId::Recent, m_recentMenu, Need::Unlocked);
     for (int i = 0; i < 6; ++i) {
         QAction* entry = m_recentMenu->addAction(i == 0 ? QString() : QStringLiteral("..."));
         entry->setObjectName(QStringLiteral("mnuRecent%1").arg(i));
@@ -219,7 +219,7 @@ void MainWindow::addOwnCommands()
     add(button(c, QStringLiteral("saveas"), QStringLiteral("U.."),
                QStringLiteral("Uložit jako...")),
         [this] { saveActiveAs(); });
-    c = command(CommandId::FileClose, QStringLiteral("Zavřít soubor"), Need::Document,
+    c = command(CommandId::FileClose, QStringLiteral("Zavřít soubor"), Need::SourceView,
                 {GroupId::FileSave});
     c.objectName = QStringLiteral("mnuZavrit");
     add(c, [this] {

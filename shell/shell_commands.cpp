@@ -81,7 +81,7 @@ Command::Operation onEditor(void (*run)(SourceEditor*))
 void registerShellCommands()
 {
     // "Soubor" and the tool bar: opening from an FTP server.
-    Command c = entry(CommandId::FileOpenFromFtp, QStringLiteral("Otevřít z FTP"), Need::Always,
+    Command c = entry(CommandId::FileOpenFromFtp, QStringLiteral("Otevřít z FTP"), Need::Unlocked,
                       {GroupId::FileRemote, GroupId::ToolbarRemote});
     c.objectName = QStringLiteral("mnuOtevritFtp");
     c.icon = QStringLiteral("ftpopen");

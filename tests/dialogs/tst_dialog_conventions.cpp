@@ -401,7 +401,7 @@ private Q_SLOTS:
              {CommandId::HelpContents, CommandId::HelpAbout, CommandId::EditFind,
               CommandId::EditReplace, CommandId::EditGoToLine, CommandId::SettingsEditor,
               CommandId::InsertDiv, CommandId::ToolsImageInfo,
-              CommandId::tagWindow(TagWindow::FrmBody), QString::fromLatin1(OutsideFeatureId)})
+              CommandId::tagWindow(TagWindow::PageBody), QString::fromLatin1(OutsideFeatureId)})
             QVERIFY2(listed.contains(id), qPrintable(id));
 
         QAction* feature = m_window->actions().action(QLatin1String(OutsideFeatureId));

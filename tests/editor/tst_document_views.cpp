@@ -195,7 +195,7 @@ private:
     {
         return !m_main->tagToolbarStrip()->isEnabled() &&
                !m_main->actions().action(CommandId::FileNew)->isEnabled() &&
-               !m_main->actions().menu(QStringLiteral("menu.file"))->menuAction()->isEnabled();
+               !m_main->actions().action(CommandId::FileOpen)->isEnabled();
     }
 
 private Q_SLOTS:
