@@ -4,6 +4,7 @@
 #include "core/documents/documents_service.h"
 #include "core/html/html_merge.h"
 #include "core/settings/program_settings.h"
+#include "core/settings/settings_service.h"
 #include "core/views/active_preview.h"
 #include "core/views/view_messages.h"
 #include "editor/document_window.h"
@@ -110,7 +111,7 @@ void DocumentViews::toPreview()
         Messages::error(m_window, WorkingCopyFailedMessage);
 
     const QStringList warnings =
-        previewWarnings(m_window->caption(), readProgramSettings().previewWarning);
+        previewWarnings(m_window->caption(), Settings::get<ProgramSettings>().previewWarning);
     for (const QString& warning : warnings)
         Messages::notice(m_window, warning);
 
@@ -286,7 +287,7 @@ void DocumentViews::showActivePreview()
     }
     if (!writePreviewCopy(copy, PreviewCopyFailed))
         return;
-    const ProgramSettings settings = readProgramSettings();
+    const ProgramSettings settings = Settings::get<ProgramSettings>();
     const std::optional<QString> address =
         activePreviewAddress(copy, settings.serverFolder, settings.serverAddress);
     if (!address) {

@@ -60,10 +60,14 @@ DocumentWindow::DocumentWindow(ProgramHost* host, Document* document, QWidget* p
             m_host->documentStateChanged(this);
     });
     // The mark is drawn when the document becomes changed or saved, and again when the
-    // program settings give it another colour: typing reads no settings.
+    // program settings give it another colour: typing reads no settings. Stored editor
+    // settings are not applied here: a window keeps the ones it was opened with.
     connect(m_document, &Document::modifiedChanged, this, &DocumentWindow::showModified);
-    connect(&SettingsService::instance(), &SettingsService::programChanged, this,
-            [this] { showModified(m_document->isModified()); });
+    connect(&SettingsService::instance(), &SettingsService::changed, this,
+            [this](const QString& section) {
+                if (Settings::concerns<ProgramSettings>(section))
+                    showModified(m_document->isModified());
+            });
     connect(m_editor, &SourceEditor::filesDropped, this, [this](const QStringList& files) {
         if (m_host)
             for (const QString& file : files)
@@ -118,7 +122,7 @@ void DocumentWindow::start()
     applyStoredEditorSettings(*m_editor);
 
     // Visual editor options: stored "a" on, "n" off, anything else the control's default.
-    const ProgramSettings settings = readProgramSettings();
+    const ProgramSettings settings = Settings::get<ProgramSettings>();
     for (int i = 0; i < 5; ++i) {
         m_visualOptions[i] = settings.visualOptions[i];
         if (m_visualOptions[i])
@@ -140,7 +144,7 @@ void DocumentWindow::showModified(bool modified)
 {
     // A changed document shows the colour of the setting baredi; a saved one the
     // system's window colour.
-    setMarkColour(modified ? colourFromNumber(readProgramSettings().changeMarkColour)
+    setMarkColour(modified ? colourFromNumber(Settings::get<ProgramSettings>().changeMarkColour)
                            : QApplication::palette().color(QPalette::Window));
 }
 

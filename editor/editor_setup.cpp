@@ -9,7 +9,7 @@ namespace Tagomat {
 
 void applyStoredEditorSettings(SourceEditor& editor)
 {
-    editor.applySettings(readEditorSettings());
+    editor.applySettings(Settings::get<EditorSettings>());
     LanguageSetup setup([&editor](const QString& name) { editor.setLanguage(name); });
     loadHotKeyFile(hotKeyFilePath());
     setup.defineLanguages();
@@ -17,7 +17,7 @@ void applyStoredEditorSettings(SourceEditor& editor)
 
 void storeEditorSettings(const SourceEditor& editor)
 {
-    SettingsService::instance().setEditor(editor.settings());
+    Settings::set(editor.settings());
     saveHotKeyFile(hotKeyFilePath());
 }
 

@@ -10,9 +10,9 @@ class SourceEditor;
 // editor the stored language. The language set-up carries the flags of this window.
 void applyStoredEditorSettings(SourceEditor& editor);
 
-// Stores the colours, options, font and language of the source editor in one save (open
-// windows are told through SettingsService::editorChanged), then writes the process's hot
-// keys to the hot-key file.
+// Stores the colours, options, font and language of the source editor in one save, then
+// writes the process's hot keys to the hot-key file. Windows opened later read them; open
+// windows keep theirs (SettingsService::changed tells "Nasted" all the same).
 void storeEditorSettings(const SourceEditor& editor);
 
 } // namespace Tagomat

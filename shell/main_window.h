@@ -160,6 +160,8 @@ private:
                                 std::optional<SourceEditor::TextLoader>& loader);
     bool writeWorkingCopy(DocumentWindow* document, bool report);
     WriteResult write(DocumentWindow* document, const QString& path, const QString& failureCode);
+    // Shows or hides the explorer panel and sets the check mark of its menu item.
+    void showExplorerState(bool shown);
     void tellSettingsNotKept(const QString& path);
     void runOnActiveEditor(void (*command)(class SourceEditor*));
 
@@ -188,6 +190,7 @@ private:
     bool m_checkingDisk = false;
     bool m_closing = false;
     bool m_toldSettingsNotKept = false;
+    bool m_storingExplorerState = false; // the panel is shown already: the change is ours
 
     std::array<QString, 3> m_templatePaths;
     QString m_temporaryFolder;

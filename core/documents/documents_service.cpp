@@ -1,8 +1,9 @@
 #include "core/documents/documents_service.h"
 
+#include "core/documents/recent_files.h"
 #include "core/settings/program_folder.h"
-#include "core/settings/settings_keys.h"
-#include "core/settings/settings_store.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_service.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,9 +11,6 @@
 #include <QStandardPaths>
 
 namespace Tagomat {
-
-namespace Keys = Settings::Key;
-namespace Sections = Settings::Section;
 
 DocumentsService::DocumentsService(QObject* parent, const WorkingCopyLedger& ledger)
     : QObject(parent), m_ledger(ledger)
@@ -105,8 +103,7 @@ Document* DocumentsService::createNew(Document::Kind kind)
     auto* document = new Document(name, kind);
     document->setUnnamed(true);
     const QString programSrc = ProgramFolder::srcFolder();
-    QString folder =
-        workingFolder(SettingsStore::read(Sections::Nastaveni, Keys::adrtemp), programSrc);
+    QString folder = workingFolder(Settings::get<ProgramSettings>().workingFolder, programSrc);
     // A stored folder that is gone, or takes no file, gives way to the program folder's src/.
     if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable())
         folder = workingFolder(QString(), programSrc);
@@ -280,23 +277,17 @@ void DocumentsService::close(Document* document)
 
 QStringList DocumentsService::recentFiles() const
 {
-    QStringList stored;
-    for (int i = 1; i <= Keys::RecentCount; ++i)
-        stored << SettingsStore::read(Sections::RecentS, Keys::PoslOtSoub + QString::number(i));
-    return stored;
+    return Settings::get<RecentFiles>().paths;
 }
 
 void DocumentsService::recordRecentFile(const QString& path)
 {
-    const QStringList stored = recentFiles();
+    RecentFiles files = Settings::get<RecentFiles>();
     // A path the list holds already leaves it as it is.
-    if (stored.contains(path))
+    if (files.paths.contains(path))
         return;
-    const QStringList shifted = shiftRecentFiles(stored, path);
-    for (int i = 0; i < Keys::RecentCount; ++i)
-        if (shifted.at(i) != stored.at(i))
-            SettingsStore::write(Sections::RecentS, Keys::PoslOtSoub + QString::number(i + 1),
-                                 shifted.at(i));
+    files.paths = shiftRecentFiles(files.paths, path);
+    Settings::set(files);
     Q_EMIT recentFilesChanged();
 }
 
