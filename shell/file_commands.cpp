@@ -22,6 +22,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -70,6 +71,8 @@ const QString SkeletonBefore = QStringLiteral(
 const QString SkeletonAfter = QStringLiteral("\r\n</BODY></HTML>");
 
 const QString OpeningProgress = QStringLiteral("Otevírám %1: %2 %");
+// How long the note about bytes that are not UTF-8 stays in the status bar.
+constexpr int InvalidUtf8MessageMs = 10000;
 // The most of a text that waits between its reading and the editing document.
 constexpr qsizetype PipelineWaitingBytes = 4 * 1024 * 1024;
 
@@ -82,11 +85,18 @@ QString readFailure(const DocumentRead& read, const QString& path, qint64 maxByt
         return QStringLiteral("FVIS_05x1 - soubor obsahuje binární data (znak NUL) a nelze jej "
                               "upravovat jako text: ") +
                path;
-    case DocumentRead::TooLarge:
-        return QStringLiteral("FVIS_05x1 - soubor je příliš velký (%1 MB, nejvýše %2 MB): %3")
-            .arg(read.size / (1024 * 1024))
-            .arg(maxBytes / (1024 * 1024))
-            .arg(path);
+    case DocumentRead::TooLarge: {
+        // In whole MB, or in bytes where whole MB would not tell the two apart.
+        constexpr qint64 MB = 1024 * 1024;
+        const QLocale czech(QLocale::Czech);
+        const bool inBytes = read.size / MB == maxBytes / MB;
+        const auto size = [&](qint64 bytes) {
+            return inBytes ? czech.toString(bytes) + QStringLiteral(" B")
+                           : QString::number(bytes / MB) + QStringLiteral(" MB");
+        };
+        return QStringLiteral("FVIS_05x1 - soubor je příliš velký (%1, nejvýše %2): %3")
+            .arg(size(read.size), size(maxBytes), path);
+    }
     case DocumentRead::NoMemory:
         return QStringLiteral("FVIS_05x1 - na otevření souboru nestačí paměť: ") + path;
     case DocumentRead::Ok:
@@ -314,8 +324,10 @@ DocumentWindow* MainWindow::openFile(const QString& givenPath)
         window->editor()->setCaret(0, 0);
     });
     // Bytes that are not UTF-8 in a UTF-8 page are kept as they are; the user is told once.
-    if (read.decoded.hasInvalidUtf8)
-        statusBar()->showMessage(InvalidUtf8Message);
+    if (read.decoded.hasInvalidUtf8) {
+        m_noteWindow = m_workspace->activeSubWindow();
+        statusBar()->showMessage(InvalidUtf8Message, InvalidUtf8MessageMs);
+    }
     doc->clearModified();
     return doc;
 }
@@ -428,7 +440,7 @@ void MainWindow::checkFilesOnDisk()
     m_checkingDisk = true;
     for (DocumentWindow* doc : documents()) {
         Document* document = doc->document();
-        if (!m_documents->changedOnDisk(document))
+        if (!m_documents->offersReload(document))
             continue;
         // A document changed here is left alone: saving it asks before overwriting.
         if (document->isModified() || doc->views()->sourceLocked())
@@ -437,7 +449,7 @@ void MainWindow::checkFilesOnDisk()
             Messages::ask(this, ReloadQuestion.arg(document->path()), Messages::Icon::Question,
                           Messages::Choice::YesNo, Messages::Answer::Yes);
         if (answer != Messages::Answer::Yes) {
-            m_documents->acceptDiskState(document);
+            m_documents->declineReload(document);
             continue;
         }
         // Read as a file is opened: straight into a new editing document, a large one on

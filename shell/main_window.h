@@ -191,6 +191,9 @@ private:
     bool m_closing = false;
     bool m_toldSettingsNotKept = false;
     bool m_storingExplorerState = false; // the panel is shown already: the change is ours
+    // The document window a note in the status bar is about; it goes when another one
+    // comes to the front.
+    QPointer<QMdiSubWindow> m_noteWindow;
 
     std::array<QString, 3> m_templatePaths;
     QString m_temporaryFolder;
