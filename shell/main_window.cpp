@@ -106,16 +106,19 @@ MainWindow::MainWindow(QWidget* parent)
     updateActionState();
     TagWindows::runMenuHooks(this);
     // Settings that cannot be kept are said once, not lost without a word.
-    SettingsStore::setWriteFailureHandler(
-        [this](const QString& path) { tellSettingsNotKept(path); });
+    SettingsStore::setWriteFailureReporter(
+        [this](const QString& path, const QString& cause) { tellSettingsNotKept(path, cause); });
 }
 
-void MainWindow::tellSettingsNotKept(const QString& path)
+void MainWindow::tellSettingsNotKept(const QString& path, const QString& cause)
 {
     if (m_toldSettingsNotKept)
         return;
     m_toldSettingsNotKept = true;
-    Messages::error(this, SettingsNotWritableMessage.arg(path), false);
+    QString text = SettingsNotWritableMessage.arg(path);
+    if (!cause.isEmpty())
+        text += QLatin1Char('\n') + cause;
+    Messages::error(this, text, false);
 }
 
 MainWindow::~MainWindow()

@@ -160,7 +160,7 @@ private:
                                 std::optional<SourceEditor::TextLoader>& loader);
     bool writeWorkingCopy(DocumentWindow* document, bool report);
     WriteResult write(DocumentWindow* document, const QString& path, const QString& failureCode);
-    void tellSettingsNotKept(const QString& path);
+    void tellSettingsNotKept(const QString& path, const QString& cause = {});
     void runOnActiveEditor(void (*command)(class SourceEditor*));
 
     DocumentsService* m_documents;
