@@ -317,10 +317,13 @@ void DocumentsService::recordRecentFile(const QString& path)
     if (stored.contains(path))
         return;
     const QStringList shifted = shiftRecentFiles(stored, path);
+    // One save for the whole list.
+    QList<SettingsEntry> changed;
     for (int i = 0; i < Keys::RecentCount; ++i)
         if (shifted.at(i) != stored.at(i))
-            SettingsStore::write(Sections::RecentS, Keys::PoslOtSoub + QString::number(i + 1),
-                                 shifted.at(i));
+            changed.append(SettingsEntry{Sections::RecentS,
+                                         Keys::PoslOtSoub + QString::number(i + 1), shifted.at(i)});
+    SettingsStore::write(changed);
     Q_EMIT recentFilesChanged();
 }
 

@@ -59,12 +59,23 @@ FileStamp stampOf(const QString& path)
     return stamp;
 }
 
+// Where the private copies go: the user's runtime folder (in memory as a rule, so the
+// copy costs no disk flush), else the temporary folder.
+QString privateFolder()
+{
+    static const QString folder = [] {
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        return runtime.isEmpty() ? QDir::tempPath() : runtime;
+    }();
+    return folder;
+}
+
 // QSettings reads and writes the INI layout, but only from a file of its own choosing
-// and straight to the path it is given: it works here on a private copy in the
-// temporary folder, and the store reads and writes its real file itself.
+// and straight to the path it is given: it works here on a private copy, and the store
+// reads and writes its real file itself.
 struct PrivateIni
 {
-    QTemporaryFile file;
+    QTemporaryFile file{privateFolder() + QStringLiteral("/tagomat-settings-XXXXXX.ini")};
     bool ready = false;
 
     explicit PrivateIni(const QByteArray& bytes)
