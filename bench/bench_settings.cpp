@@ -10,6 +10,7 @@
 
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_keys.h"
+#include "core/settings/settings_service.h"
 #include "core/settings/settings_store.h"
 #include "core/syntax/editor_settings.h"
 
@@ -65,7 +66,7 @@ int main(int argc, char** argv)
     const double editor = medianMilliseconds(rounds, [](int round) {
         EditorSettings settings;
         settings.tabWidth = 2 + round % 8; // a change every round
-        writeEditorSettings(settings);
+        Settings::set(settings);
     });
     report("write_editor_settings", editor);
     std::printf("write_editor_settings/baseline %.3f ratio\n", editor / editorBaseline);
@@ -79,14 +80,14 @@ int main(int argc, char** argv)
     const double program = medianMilliseconds(rounds, [](int round) {
         ProgramSettings settings;
         settings.lastTip = round; // a change every round
-        writeProgramSettings(settings);
+        Settings::set(settings);
     });
     report("write_program_settings", program);
     std::printf("write_program_settings/baseline %.3f ratio\n", program / programBaseline);
     report("read_editor_settings",
-           medianMilliseconds(rounds, [](int) { (void)readEditorSettings(); }));
+           medianMilliseconds(rounds, [](int) { (void)Settings::get<EditorSettings>(); }));
     report("read_program_settings",
-           medianMilliseconds(rounds, [](int) { (void)readProgramSettings(); }));
+           medianMilliseconds(rounds, [](int) { (void)Settings::get<ProgramSettings>(); }));
     report("write_one_value", medianMilliseconds(rounds, [](int round) {
                SettingsStore::write(QStringLiteral("nastaveni"), QStringLiteral("TipX"),
                                     QString::number(round));

@@ -60,10 +60,14 @@ DocumentWindow::DocumentWindow(DocumentWindowHost* host, Document* document, QWi
             m_host->documentStateChanged(this);
     });
     // The mark is drawn when the document becomes changed or saved, and again when the
-    // program settings give it another colour: typing reads no settings.
+    // program settings give it another colour: typing reads no settings. Stored editor
+    // settings are not applied here: a window keeps the ones it was opened with.
     connect(m_document, &Document::modifiedChanged, this, &DocumentWindow::showModified);
-    connect(&SettingsService::instance(), &SettingsService::programChanged, this,
-            [this] { showModified(m_document->isModified()); });
+    connect(&SettingsService::instance(), &SettingsService::changed, this,
+            [this](const QString& section) {
+                if (Settings::concerns<ProgramSettings>(section))
+                    showModified(m_document->isModified());
+            });
     connect(m_editor, &SourceEditor::filesDropped, this, [this](const QStringList& files) {
         if (ProgramHost* program = this->host())
             for (const QString& file : files)
@@ -121,7 +125,7 @@ void DocumentWindow::start()
     applyStoredEditorSettings(*m_editor);
 
     // Visual editor options: stored "a" on, "n" off, anything else the control's default.
-    const ProgramSettings settings = readProgramSettings();
+    const ProgramSettings settings = Settings::get<ProgramSettings>();
     for (int i = 0; i < 5; ++i) {
         m_visualOptions[i] = settings.visualOptions[i];
         if (m_visualOptions[i])
@@ -160,7 +164,7 @@ void DocumentWindow::showModified(bool modified)
 {
     // A changed document shows the colour of the setting baredi; a saved one the
     // system's window colour.
-    setMarkColour(modified ? colourFromNumber(readProgramSettings().changeMarkColour)
+    setMarkColour(modified ? colourFromNumber(Settings::get<ProgramSettings>().changeMarkColour)
                            : QApplication::palette().color(QPalette::Window));
 }
 
@@ -269,7 +273,10 @@ void DocumentWindow::requestCssClasses()
 
 void DocumentWindow::saveEditorSettings()
 {
-    Tagomat::storeEditorSettings(*m_editor);
+    const WriteOutcome hotKeys = Tagomat::storeEditorSettings(*m_editor);
+    if (!hotKeys.ok())
+        Messages::error(this, writeFailureMessage(QStringLiteral("Klávesové zkratky nelze uložit"),
+                                                  hotKeys, hotKeyFilePath()));
 }
 
 void DocumentWindow::showActivePreview()

@@ -9,16 +9,16 @@ namespace Tagomat {
 
 void applyStoredEditorSettings(SourceEditor& editor)
 {
-    editor.applySettings(readEditorSettings());
+    editor.applySettings(Settings::get<EditorSettings>());
     LanguageSetup setup([&editor](const QString& name) { editor.setLanguage(name); });
     loadHotKeyFile(hotKeyFilePath());
     setup.defineLanguages();
 }
 
-void storeEditorSettings(const SourceEditor& editor)
+WriteOutcome storeEditorSettings(const SourceEditor& editor)
 {
-    SettingsService::instance().setEditor(editor.settings());
-    saveHotKeyFile(hotKeyFilePath());
+    Settings::set(editor.settings());
+    return saveHotKeyFile(hotKeyFilePath());
 }
 
 } // namespace Tagomat

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/documents/file_writer.h"
+
 namespace Tagomat {
 
 class SourceEditor;
@@ -11,8 +13,8 @@ class SourceEditor;
 void applyStoredEditorSettings(SourceEditor& editor);
 
 // Stores the colours, options, font and language of the source editor in one save (open
-// windows are told through SettingsService::editorChanged), then writes the process's hot
-// keys to the hot-key file.
-void storeEditorSettings(const SourceEditor& editor);
+// windows follow the change signal), then writes the process's hot keys to the hot-key
+// file; returns how that write went.
+WriteOutcome storeEditorSettings(const SourceEditor& editor);
 
 } // namespace Tagomat

@@ -63,3 +63,39 @@ if bad:
     print(f"{len(bad)} include(s) against the layer direction", file=sys.stderr)
     sys.exit(1)
 PY
+
+# Settings are typed records read and written through SettingsService (get and set, one
+# change signal): only core/settings/ reaches the store's keys (SettingsStore::read, write,
+# contains, snapshot, deleteAll) or QSettings. Tests and benchmarks, which prepare and
+# inspect the store, are not checked.
+python3 - "$@" <<'PY'
+import os, re, sys
+raw = re.compile(r'\bSettingsStore\s*::\s*(read|write|contains|snapshot|deleteAll)\b|\bQSettings\b')
+comment = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
+allowed = "core/settings/"
+skipped = ("tests", "bench", ".git")
+bad = []
+for root, dirs, files in os.walk("."):
+    rel = os.path.relpath(root, ".")
+    if rel != "." and (rel.split(os.sep)[0] in skipped or rel.split(os.sep)[0].startswith("build")
+                       or os.path.basename(rel).startswith(".")):
+        dirs[:] = []
+        continue
+    for name in files:
+        if not name.endswith((".h", ".cpp", ".inc")):
+            continue
+        path = os.path.normpath(os.path.join(rel, name))
+        if path.startswith(allowed):
+            continue
+        with open(path, encoding="utf-8") as f:
+            text = comment.sub("", f.read())
+        for match in raw.finditer(text):
+            line = text.count("\n", 0, match.start()) + 1
+            bad.append(f"{path}:{line}: {match.group(0)} (settings are read and written "
+                       f"through a record and SettingsService, outside {allowed} never raw)")
+for line in bad:
+    print(line)
+if bad:
+    print(f"{len(bad)} raw settings access(es) outside {allowed}", file=sys.stderr)
+    sys.exit(1)
+PY

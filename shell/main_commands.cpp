@@ -1,8 +1,7 @@
 // The main toolbar, the menus and the commands that act on the active document.
 
 #include "core/settings/program_settings.h"
-#include "core/settings/settings_keys.h"
-#include "core/settings/settings_store.h"
+#include "core/settings/settings_service.h"
 #include "core/syntax/hot_keys.h"
 #include "editor/document_window.h"
 #include "host/action_registry.h"
@@ -25,9 +24,6 @@
 #include <QToolButton>
 
 namespace Tagomat {
-
-namespace Keys = Settings::Key;
-namespace Sections = Settings::Section;
 
 namespace {
 
@@ -394,17 +390,13 @@ void MainWindow::showEditMenu(const QPoint& globalPos)
 
 void MainWindow::showTipMenuClicked()
 {
-    bool ok = false;
-    const int tip = SettingsStore::read(Sections::Nastaveni, Keys::Tip, 1).trimmed().toInt(&ok);
-    m_tipAction->setChecked(!ok || tip != 0);
+    m_tipAction->setChecked(Settings::get<TipCounter>().showTip.value_or(true));
 }
 
 void MainWindow::showExplorerMenuClicked()
 {
-    // The menu item shows and hides the explorer panel; its check mark follows whether
-    // the setting now shows it.
+    // The menu item shows and hides the explorer panel; its check mark follows the panel.
     setExplorerShown(!m_explorer->isVisible());
-    m_explorerAction->setChecked(readProgramSettings().explorerShown);
 }
 
 } // namespace Tagomat

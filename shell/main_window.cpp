@@ -1,8 +1,9 @@
 #include "shell/main_window.h"
 
 #include "core/documents/documents_service.h"
+#include "core/documents/template_paths.h"
 #include "core/settings/program_settings.h"
-#include "core/settings/settings_keys.h"
+#include "core/settings/settings_service.h"
 #include "core/settings/settings_store.h"
 #include "core/settings/settings_writable.h"
 #include "core/tags/tag_commands.h"
@@ -41,9 +42,6 @@
 #include <QVBoxLayout>
 
 namespace Tagomat {
-
-namespace Keys = Settings::Key;
-namespace Sections = Settings::Section;
 
 const QString MainWindow::Caption = QStringLiteral("Tagomat v " TAGOMAT_VERSION);
 const QString MainWindow::DropDownMessage = QString::fromUtf8(kChooseFromMenuMessage);
@@ -121,22 +119,38 @@ MainWindow::MainWindow(QWidget* parent)
             });
     updateActionState();
     // Settings that cannot be kept are said once, not lost without a word.
-    SettingsStore::setWriteFailureHandler(
-        [this](const QString& path) { tellSettingsNotKept(path); });
+    SettingsStore::setWriteFailureReporter(
+        [this](const QString& path, const QString& cause) { tellSettingsNotKept(path, cause); });
+    // The explorer panel follows its stored state, whichever window stores it.
+    connect(&SettingsService::instance(), &SettingsService::changed, this,
+            [this](const QString& section) {
+                if (!m_storingExplorerState && Settings::concerns<ExplorerState>(section))
+                    showExplorerState(Settings::get<ExplorerState>().explorerShown);
+            });
 }
 
-void MainWindow::tellSettingsNotKept(const QString& path)
+void MainWindow::showExplorerState(bool shown)
+{
+    m_explorer->setVisible(shown);
+    // The check mark of "Zobrazovat průzkumník" follows the setting's value.
+    m_explorerAction->setChecked(shown);
+}
+
+void MainWindow::tellSettingsNotKept(const QString& path, const QString& cause)
 {
     if (m_toldSettingsNotKept)
         return;
     m_toldSettingsNotKept = true;
-    Messages::error(this, SettingsNotWritableMessage.arg(path), false);
+    QString text = SettingsNotWritableMessage.arg(path);
+    if (!cause.isEmpty())
+        text += QLatin1Char('\n') + cause;
+    Messages::error(this, text, false);
 }
 
 MainWindow::~MainWindow()
 {
     m_closing = true;
-    SettingsStore::setWriteFailureHandler({});
+    SettingsStore::setWriteFailureReporter({});
     // Document windows go first, while the documents they show still exist; the
     // workspace reports no activation of a window half gone.
     m_workspace->disconnect(this);
@@ -233,14 +247,10 @@ void MainWindow::load()
     // Each step is guarded on its own: a value that does not convert or a
     // picture that cannot be loaded skips that step and start-up goes on.
     m_explorer->fillFileMasks();
-    const ProgramSettings settings = readProgramSettings();
-    m_explorer->setVisible(settings.explorerShown);
-    // The check mark of "Zobrazovat průzkumník" shows whether the panel is shown.
-    m_explorerAction->setChecked(!m_explorer->isHidden());
+    const ProgramSettings settings = Settings::get<ProgramSettings>();
+    showExplorerState(settings.explorerShown);
 
-    m_templatePaths[0] = SettingsStore::read(Sections::Pamatovak, Keys::Cesta1);
-    m_templatePaths[1] = SettingsStore::read(Sections::Pamatovak, Keys::Cesta2);
-    m_templatePaths[2] = SettingsStore::read(Sections::Pamatovak, Keys::Cesta3);
+    m_templatePaths = Settings::get<TemplatePaths>().paths;
     m_layoutTimer->start();
 
     if (!settings.backgroundPicture.isEmpty())
@@ -265,13 +275,12 @@ void MainWindow::load()
 void MainWindow::onTipTimer()
 {
     m_tipTimer->stop();
-    bool ok = false;
-    const int tip = SettingsStore::read(Sections::Nastaveni, Keys::Tip, 1).trimmed().toInt(&ok);
-    if (!ok) {
+    const std::optional<bool> showTip = Settings::get<TipCounter>().showTip;
+    if (!showTip) {
         Messages::notice(this, QStringLiteral("Chyba F_VIS: 12-TIP"));
         return;
     }
-    if (tip != 0)
+    if (*showTip)
         CommandList::trigger(this, CommandId::TipOfTheDay);
 }
 
@@ -283,9 +292,13 @@ void MainWindow::layoutTagStrip()
 
 void MainWindow::setExplorerShown(bool shown)
 {
-    m_explorer->setVisible(shown);
-    SettingsStore::write(Sections::Nastaveni, Keys::levy,
-                         shown ? Settings::Value::Nechat : Settings::Value::Schovat);
+    // The panel follows the click even when the settings cannot be kept.
+    showExplorerState(shown);
+    ExplorerState state = Settings::get<ExplorerState>();
+    state.explorerShown = shown;
+    m_storingExplorerState = true;
+    Settings::set(state);
+    m_storingExplorerState = false;
 }
 
 void MainWindow::setRightPanelShown(bool shown)
@@ -293,8 +306,9 @@ void MainWindow::setRightPanelShown(bool shown)
     // The right panel is only ever hidden; showing it again stores the choice.
     if (!shown)
         m_rightPanel->hide();
-    SettingsStore::write(Sections::Nastaveni, Keys::pravy,
-                         shown ? Settings::Value::Nechat : Settings::Value::Schovat);
+    ExplorerState state = Settings::get<ExplorerState>();
+    state.rightPanelShown = shown;
+    Settings::set(state);
 }
 
 QToolBar* MainWindow::tagToolbarFor(const QString& name) const

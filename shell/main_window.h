@@ -168,7 +168,9 @@ private:
                                 std::optional<SourceEditor::TextLoader>& loader);
     bool writeWorkingCopy(DocumentWindow* document, bool report);
     WriteResult write(DocumentWindow* document, const QString& path, const QString& failureCode);
-    void tellSettingsNotKept(const QString& path);
+    // Shows or hides the explorer panel and sets the check mark of its menu item.
+    void showExplorerState(bool shown);
+    void tellSettingsNotKept(const QString& path, const QString& cause = {});
     void runOnActiveEditor(void (*command)(class SourceEditor*));
 
     DocumentsService* m_documents;
@@ -202,6 +204,7 @@ private:
     bool m_checkingDisk = false;
     bool m_closing = false;
     bool m_toldSettingsNotKept = false;
+    bool m_storingExplorerState = false; // the panel is shown already: the change is ours
     // The document window a note in the status bar is about; it goes when another one
     // comes to the front.
     QPointer<QMdiSubWindow> m_noteWindow;

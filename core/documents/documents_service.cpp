@@ -1,8 +1,9 @@
 #include "core/documents/documents_service.h"
 
+#include "core/documents/recent_files.h"
 #include "core/settings/program_folder.h"
-#include "core/settings/settings_keys.h"
-#include "core/settings/settings_store.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_service.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,23 +12,29 @@
 
 namespace Tagomat {
 
-namespace Keys = Settings::Key;
-namespace Sections = Settings::Section;
-
 DocumentsService::DocumentsService(QObject* parent, const WorkingCopyLedger& ledger)
     : QObject(parent), m_ledger(ledger)
 {
     m_ledger.cleanStale();
+    // The temporary files of saves a killed program left, in the folders the program
+    // writes to: those of the recent files, its settings, working copies and own files.
+    QStringList folders;
+    for (const QString& file : recentFiles())
+        if (!file.isEmpty())
+            folders << QFileInfo(file).absolutePath();
+    folders << QFileInfo(SettingsStore::filePath()).absolutePath() << ProgramFolder::srcFolder()
+            << Settings::get<ProgramSettings>().workingFolder << m_ledger.folder();
+    removeStaleTemporaryFiles(folders);
 }
 
 void DocumentsService::recordWorkingCopies() const
 {
     // Only the copies written, or about to be: a name merely set aside for a copy may
     // be taken by someone else's file meanwhile, which a cleaning must never remove.
-    QStringList written;
+    QList<WorkingCopyLedger::Entry> written;
     for (const Document* document : m_documents)
         if (document->m_workingCopyWritten)
-            written << document->m_workingCopy;
+            written.append({document->m_workingCopy, document->m_workingCopyIdentity});
     m_ledger.record(written);
 }
 
@@ -105,8 +112,7 @@ Document* DocumentsService::createNew(Document::Kind kind)
     auto* document = new Document(name, kind);
     document->setUnnamed(true);
     const QString programSrc = ProgramFolder::srcFolder();
-    QString folder =
-        workingFolder(SettingsStore::read(Sections::Nastaveni, Keys::adrtemp), programSrc);
+    QString folder = workingFolder(Settings::get<ProgramSettings>().workingFolder, programSrc);
     // A stored folder that is gone, or takes no file, gives way to the program folder's src/.
     if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable())
         folder = workingFolder(QString(), programSrc);
@@ -172,7 +178,20 @@ WriteOutcome DocumentsService::writeWorkingCopy(Document* document, const QStrin
     QByteArray bytes = encodeDocument(text, document->encoding(), &unrepresentable);
     if (!unrepresentable.isEmpty())
         bytes = encodeDocument(text, TextEncoding::Utf8Bom);
-    return writeFileSafely(document->m_workingCopy, bytes, QString());
+    const WriteOutcome outcome = writeFile(document->m_workingCopy, bytes, {true, QString()});
+    if (outcome.ok())
+        takeWorkingCopyIdentity(document);
+    return outcome;
+}
+
+void DocumentsService::takeWorkingCopyIdentity(Document* document)
+{
+    // The ledger holds the file as written: a later start removes that file and no other.
+    const FileIdentity identity = FileIdentity::of(document->m_workingCopy);
+    if (document->m_workingCopyWritten && identity != document->m_workingCopyIdentity) {
+        document->m_workingCopyIdentity = identity;
+        recordWorkingCopies();
+    }
 }
 
 DocumentsService::Saved DocumentsService::save(Document* document, const QString& text,
@@ -203,10 +222,11 @@ DocumentsService::Saved DocumentsService::save(Document* document, const QString
             m_workingCopies.replace(path, moved);
             other->m_workingCopy = moved;
             other->m_workingCopyWritten = false;
+            other->m_workingCopyIdentity = {};
             recordWorkingCopies();
         }
     }
-    saved.outcome = writeFileSafely(path, bytes, backupFolder());
+    saved.outcome = writeFile(path, bytes, {true, backupFolder()});
     if (!saved.outcome.ok()) {
         saved.status = Saved::Failed;
         return saved;
@@ -226,6 +246,7 @@ DocumentsService::Saved DocumentsService::save(Document* document, const QString
             m_workingCopies.replace(document->m_workingCopy, moved);
             document->m_workingCopy = moved;
             document->m_workingCopyWritten = false;
+            document->m_workingCopyIdentity = {};
             recordWorkingCopies();
             writeWorkingCopy(document, text);
         }
@@ -282,7 +303,7 @@ void DocumentsService::close(Document* document)
         isUserFile = isUserFile || d->path() == copy;
     if (document->m_workingCopyWritten && !copy.isEmpty() && copy != document->path() &&
         !isUserFile)
-        QFile::remove(copy);
+        removeIfSame(copy, document->m_workingCopyIdentity);
     m_openDocuments.removeOne(document->path());
     m_workingCopies.removeOne(copy);
     if (document->m_workingCopyWritten)
@@ -293,23 +314,17 @@ void DocumentsService::close(Document* document)
 
 QStringList DocumentsService::recentFiles() const
 {
-    QStringList stored;
-    for (int i = 1; i <= Keys::RecentCount; ++i)
-        stored << SettingsStore::read(Sections::RecentS, Keys::PoslOtSoub + QString::number(i));
-    return stored;
+    return Settings::get<RecentFiles>().paths;
 }
 
 void DocumentsService::recordRecentFile(const QString& path)
 {
-    const QStringList stored = recentFiles();
+    RecentFiles files = Settings::get<RecentFiles>();
     // A path the list holds already leaves it as it is.
-    if (stored.contains(path))
+    if (files.paths.contains(path))
         return;
-    const QStringList shifted = shiftRecentFiles(stored, path);
-    for (int i = 0; i < Keys::RecentCount; ++i)
-        if (shifted.at(i) != stored.at(i))
-            SettingsStore::write(Sections::RecentS, Keys::PoslOtSoub + QString::number(i + 1),
-                                 shifted.at(i));
+    files.paths = shiftRecentFiles(files.paths, path);
+    Settings::set(files);
     Q_EMIT recentFilesChanged();
 }
 

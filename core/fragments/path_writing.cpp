@@ -1,6 +1,7 @@
 #include "core/fragments/path_writing.h"
 
 #include "core/settings/program_settings.h"
+#include "core/settings/settings_service.h"
 
 namespace Tagomat {
 
@@ -48,7 +49,7 @@ QString writtenPath(const QString& path, const QString& mode, const QString& pre
 
 QString writtenPath(const QString& path)
 {
-    const ProgramSettings settings = readProgramSettings();
+    const ProgramSettings settings = Settings::get<ProgramSettings>();
     return writtenPath(path, settings.pathMode, settings.ownPrefix);
 }
 

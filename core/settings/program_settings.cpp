@@ -1,8 +1,5 @@
 #include "core/settings/program_settings.h"
 
-#include "core/settings/settings_keys.h"
-#include "core/settings/settings_store.h"
-
 namespace Tagomat {
 
 namespace {
@@ -32,11 +29,11 @@ std::optional<int> colour(const QString& text)
     return value && *value >= 0 && *value <= MaxColour ? value : std::nullopt;
 }
 
-// Typed values of section "nastaveni" from one snapshot of the store.
+// Typed values of section "nastaveni" from a snapshot of the store.
 class StoredValues
 {
 public:
-    StoredValues() : m_snapshot(SettingsStore::snapshot()) {}
+    explicit StoredValues(const SettingsSnapshot& snapshot) : m_snapshot(snapshot) {}
 
     QString text(const char* key, const QString& def = {}) const
     {
@@ -50,7 +47,7 @@ public:
     }
 
 private:
-    SettingsSnapshot m_snapshot;
+    const SettingsSnapshot& m_snapshot;
 };
 
 // The entries of section "nastaveni" that one write stores.
@@ -71,7 +68,7 @@ public:
         text(key, QString::fromLatin1(first ? firstText : secondText));
     }
 
-    const QList<SettingsEntry>& entries() const { return m_entries; }
+    QList<SettingsEntry>& entries() { return m_entries; }
 
 private:
     QList<SettingsEntry> m_entries;
@@ -79,25 +76,58 @@ private:
 
 } // namespace
 
-ProgramSettings readProgramSettings()
+ExplorerState ExplorerState::read(const SettingsSnapshot& snapshot)
+{
+    const StoredValues stored(snapshot);
+    ExplorerState s;
+    s.explorerShown = stored.isNot(Settings::Key::levy, Settings::Value::Schovat);
+    s.rightPanelShown = stored.isNot(Settings::Key::pravy, Settings::Value::Schovat);
+    return s;
+}
+
+QList<SettingsEntry> ExplorerState::entries() const
+{
+    using Settings::Value::Nechat;
+    using Settings::Value::Schovat;
+    Entries out;
+    out.choice(Settings::Key::levy, explorerShown, Nechat, Schovat);
+    out.choice(Settings::Key::pravy, rightPanelShown, Nechat, Schovat);
+    return out.entries();
+}
+
+TipCounter TipCounter::read(const SettingsSnapshot& snapshot)
+{
+    const StoredValues stored(snapshot);
+    TipCounter s;
+    // A missing key shows the tip; a stored text that is no number is kept as none, so that
+    // the start-up can report it.
+    const std::optional<int> tip = number(stored.text(Settings::Key::Tip, QStringLiteral("1")));
+    s.showTip = tip ? std::optional<bool>(*tip != 0) : std::nullopt;
+    s.lastTip = number(stored.text(Settings::Key::TipX)).value_or(TipCounter{}.lastTip);
+    return s;
+}
+
+QList<SettingsEntry> TipCounter::entries() const
+{
+    Entries out;
+    out.number(Settings::Key::Tip, showTip ? std::optional<int>(*showTip ? 1 : 0) : std::nullopt);
+    out.number(Settings::Key::TipX, lastTip);
+    return out.entries();
+}
+
+ProgramSettings ProgramSettings::read(const SettingsSnapshot& snapshot)
 {
     using namespace Settings::Key;
-    const StoredValues stored;
+    const StoredValues stored(snapshot);
     ProgramSettings s;
     const ProgramSettings defaults;
 
-    s.explorerShown = stored.isNot(levy, Settings::Value::Schovat);
-    s.rightPanelShown = stored.isNot(pravy, Settings::Value::Schovat);
+    static_cast<ExplorerState&>(s) = ExplorerState::read(snapshot);
+    static_cast<TipCounter&>(s) = TipCounter::read(snapshot);
     s.backgroundPicture = stored.text(obrplo);
     s.backgroundColour = colour(stored.text(barplo));
     s.changeMarkColour = colour(stored.text(baredi)).value_or(defaults.changeMarkColour);
     s.workingFolder = stored.text(adrtemp);
-
-    // A missing key shows the tip; a stored text that is no number is kept as none, so that
-    // the start-up can report it.
-    const std::optional<int> tip = number(stored.text(Tip, QStringLiteral("1")));
-    s.showTip = tip ? std::optional<bool>(*tip != 0) : std::nullopt;
-    s.lastTip = number(stored.text(TipX)).value_or(defaults.lastTip);
 
     s.characterSet = number(stored.text(ZnSada)).value_or(defaults.characterSet);
     for (int i = 0; i < VisualOptionCount; ++i) {
@@ -117,37 +147,32 @@ ProgramSettings readProgramSettings()
     return s;
 }
 
-void writeProgramSettings(const ProgramSettings& s)
+QList<SettingsEntry> ProgramSettings::entries() const
 {
     using namespace Settings::Key;
-    using Settings::Value::Nechat;
-    using Settings::Value::Schovat;
     Entries out;
-    out.choice(levy, s.explorerShown, Nechat, Schovat);
-    out.choice(pravy, s.rightPanelShown, Nechat, Schovat);
-    out.text(obrplo, s.backgroundPicture);
-    out.number(barplo, s.backgroundColour);
-    out.number(baredi, s.changeMarkColour);
-    out.text(adrtemp, s.workingFolder);
-    out.number(Tip, s.showTip ? std::optional<int>(*s.showTip ? 1 : 0) : std::nullopt);
-    out.number(TipX, s.lastTip);
-    out.number(ZnSada, s.characterSet);
+    out.entries() << ExplorerState::entries() << TipCounter::entries();
+    out.text(obrplo, backgroundPicture);
+    out.number(barplo, backgroundColour);
+    out.number(baredi, changeMarkColour);
+    out.text(adrtemp, workingFolder);
+    out.number(ZnSada, characterSet);
     for (int i = 0; i < VisualOptionCount; ++i) {
-        const std::optional<bool>& option = s.visualOptions[i];
+        const std::optional<bool>& option = visualOptions[i];
         out.text(VisualOptionKeys[i],
                  option
                      ? std::optional<QString>(QString::fromLatin1(*option ? VisualOn : VisualOff))
                      : std::nullopt);
     }
-    out.choice(Guru, s.previewWarning, Warning, NoWarning);
-    out.text(server, s.serverFolder);
-    out.text(JakLocal, s.serverAddress);
-    out.text(RelCestAn, s.pathMode);
-    out.text(RelCest, s.ownPrefix);
-    out.text(nsc, s.firstBrowser);
-    out.text(msie, s.secondBrowser);
-    out.text(gredi, s.graphicsEditor);
-    SettingsStore::write(out.entries());
+    out.choice(Guru, previewWarning, Warning, NoWarning);
+    out.text(server, serverFolder);
+    out.text(JakLocal, serverAddress);
+    out.text(RelCestAn, pathMode);
+    out.text(RelCest, ownPrefix);
+    out.text(nsc, firstBrowser);
+    out.text(msie, secondBrowser);
+    out.text(gredi, graphicsEditor);
+    return out.entries();
 }
 
 } // namespace Tagomat

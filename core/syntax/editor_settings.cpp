@@ -1,10 +1,6 @@
 #include "core/syntax/editor_settings.h"
 
-#include "core/settings/settings_keys.h"
-#include "core/settings/settings_store.h"
-
 #include <limits>
-#include <utility>
 
 #include <QLocale>
 
@@ -43,7 +39,7 @@ QString boolText(bool value)
 class EditorValues
 {
 public:
-    explicit EditorValues(SettingsSnapshot snapshot) : m_snapshot(std::move(snapshot)) {}
+    explicit EditorValues(const SettingsSnapshot& snapshot) : m_snapshot(snapshot) {}
 
     QString text(const char* name, const QString& def) const
     {
@@ -74,7 +70,7 @@ public:
     }
 
 private:
-    SettingsSnapshot m_snapshot;
+    const SettingsSnapshot& m_snapshot;
 };
 
 // The entries of section "Nasted" that one write stores.
@@ -182,12 +178,12 @@ double parseFontSize(const QString& text, double fallback)
     return ok && size > 0 && size <= MaxFontSize ? size : fallback;
 }
 
-EditorSettings readEditorSettings()
+EditorSettings EditorSettings::read(const SettingsSnapshot& snapshot)
 {
     using namespace EditorKey;
     EditorSettings s;
     const EditorSettings defaults;
-    const EditorValues stored(SettingsStore::snapshot());
+    const EditorValues stored(snapshot);
 
     for (ColourItem item : ColourOrder) {
         const int index = static_cast<int>(item);
@@ -204,7 +200,7 @@ EditorSettings readEditorSettings()
     s.language = stored.text(jaksynt, defaults.language);
     s.syntaxColouring = stored.boolean(syntan, defaults.syntaxColouring);
 
-    s.font = stored.text(font, defaults.font);
+    s.font = stored.text(EditorKey::font, defaults.font);
     s.fontSize = parseFontSize(stored.text(fontvel, fontSizeText(10)), defaults.fontSize);
     s.italic = stored.boolean(fontkur, defaults.italic);
     s.bold = stored.boolean(fontuc, defaults.bold);
@@ -222,9 +218,10 @@ EditorSettings readEditorSettings()
     return s;
 }
 
-void writeEditorSettings(const EditorSettings& s)
+QList<SettingsEntry> EditorSettings::entries() const
 {
     using namespace EditorKey;
+    const EditorSettings& s = *this;
     OptionEntries out;
     for (ColourItem item : ColourOrder) {
         const int index = static_cast<int>(item);
@@ -241,7 +238,7 @@ void writeEditorSettings(const EditorSettings& s)
     out.text(jaksynt, s.language);
     out.boolean(syntan, s.syntaxColouring);
 
-    out.text(font, s.font);
+    out.text(EditorKey::font, s.font);
     out.text(fontvel, fontSizeText(s.fontSize));
     out.boolean(fontkur, s.italic);
     out.boolean(fontuc, s.bold);
@@ -256,7 +253,7 @@ void writeEditorSettings(const EditorSettings& s)
     out.boolean(tabmizera, s.tabsAsSpaces);
     out.integer(mizeravel, s.tabWidth);
     out.integer(autvolsyn, s.autoIndent);
-    SettingsStore::write(out.entries());
+    return out.entries();
 }
 
 } // namespace Tagomat

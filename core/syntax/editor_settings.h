@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/settings/settings_keys.h"
+#include "core/settings/settings_store.h"
+
 #include <array>
 
+#include <QList>
 #include <QString>
 
 namespace Tagomat {
@@ -126,9 +130,12 @@ inline constexpr char autvolsyn[] = "autvolsyn";
 } // namespace EditorKey
 
 // The stored settings of the source editor: its 31 colours, its options, its font and
-// the name of its language. The defaults are those of an empty settings store.
+// the name of its language. The defaults are those of an empty settings store. A record of
+// two sections, "Barvy" and "Nasted"; a change is told under "Nasted".
 struct EditorSettings
 {
+    static constexpr const char* Section = Settings::Section::EditorOptions;
+
     std::array<int, ColourItemCount> colours = DefaultColours; // section "Barvy"
 
     // Section "Nasted"; the stored key of each member is named beside it.
@@ -158,16 +165,15 @@ struct EditorSettings
     int colour(ColourItem item) const { return colours[static_cast<int>(item)]; }
     void setColour(ColourItem item, int value) { colours[static_cast<int>(item)] = value; }
 
+    // Every value from sections "Barvy" and "Nasted". A missing key, or a stored value that
+    // does not parse or lies outside its range, gives the key's default.
+    static EditorSettings read(const SettingsSnapshot& stored);
+    // Every value in the order of storing: the colours, the display options, the language
+    // name and "syntan", the font, then the remaining options.
+    QList<SettingsEntry> entries() const;
+
     bool operator==(const EditorSettings&) const = default;
 };
-
-// Reads every value from sections "Barvy" and "Nasted" with one look at the store. A missing
-// key, or a stored value that does not parse or lies outside its range, gives the key's
-// default.
-EditorSettings readEditorSettings();
-// Writes every value in the order of storing: the colours, the display options, the
-// language name and "syntan", the font, then the remaining options; the store saves once.
-void writeEditorSettings(const EditorSettings& settings);
 
 // The font size as it is stored: a decimal number with the user's decimal separator.
 QString fontSizeText(double size);

@@ -1,7 +1,6 @@
 #include "core/syntax/language_setup.h"
 
-#include "core/settings/settings_keys.h"
-#include "core/settings/settings_store.h"
+#include "core/settings/settings_service.h"
 #include "core/syntax/editor_settings.h"
 #include "core/syntax/language_table.h"
 #include "core/syntax/language_tables.h"
@@ -61,8 +60,7 @@ QString LanguageSetup::applyStoredLanguage()
 QString storedLanguageName(const LanguageTable& table)
 {
     const QString html = QString::fromLatin1(LanguageName::Html);
-    const QString name = SettingsStore::read(QString::fromLatin1(Settings::Section::EditorOptions),
-                                             QString::fromLatin1(EditorKey::jaksynt), html);
+    const QString name = Settings::get<EditorSettings>().language;
     return table.contains(name) ? name : html;
 }
 

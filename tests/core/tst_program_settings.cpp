@@ -1,6 +1,7 @@
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_service.h"
 #include "core/settings/settings_store.h"
+#include "core/syntax/editor_settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +36,7 @@ private Q_SLOTS:
     // An empty store gives what the program does on a first start.
     void emptyStoreGivesDefaults()
     {
-        const ProgramSettings s = readProgramSettings();
+        const ProgramSettings s = Settings::get<ProgramSettings>();
         QCOMPARE(s, ProgramSettings{});
         QVERIFY(s.explorerShown);
         QVERIFY(!s.backgroundColour);
@@ -70,8 +71,8 @@ private Q_SLOTS:
         s.firstBrowser = QStringLiteral("/usr/bin/firefox");
         s.secondBrowser = QStringLiteral("/usr/bin/chromium");
         s.graphicsEditor = QStringLiteral("/usr/bin/gimp");
-        writeProgramSettings(s);
-        QCOMPARE(readProgramSettings(), s);
+        Settings::set(s);
+        QCOMPARE(Settings::get<ProgramSettings>(), s);
 
         // The stored forms the other readers of the store know.
         QCOMPARE(SettingsStore::read("nastaveni", "levy"), QStringLiteral("schovat"));
@@ -145,7 +146,7 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(ProgramSettings, expected);
         SettingsStore::write(QStringLiteral("Nastaveni"), key, value);
-        QCOMPARE(readProgramSettings(), expected);
+        QCOMPARE(Settings::get<ProgramSettings>(), expected);
     }
 
     // A member without a value removes its key: the store is as on a first start.
@@ -154,7 +155,7 @@ private Q_SLOTS:
         SettingsStore::write("nastaveni", "barplo", "255");
         SettingsStore::write("nastaveni", "Nve4", "a");
         SettingsStore::write("nastaveni", "Tip", "x");
-        writeProgramSettings(ProgramSettings{});
+        Settings::set(ProgramSettings{});
         QVERIFY(!SettingsStore::contains("nastaveni", "barplo"));
         QVERIFY(!SettingsStore::contains("nastaveni", "Nve4"));
         QCOMPARE(SettingsStore::read("nastaveni", "Tip"), QStringLiteral("1"));
@@ -168,49 +169,48 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Nastaveni]\nBaredi=255\nLEVY=schovat\n");
         file.close();
-        ProgramSettings s = readProgramSettings();
+        ProgramSettings s = Settings::get<ProgramSettings>();
         QCOMPARE(s.changeMarkColour, 255);
         QVERIFY(!s.explorerShown);
 
         s.changeMarkColour = 128;
-        writeProgramSettings(s);
+        Settings::set(s);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll().toLower();
         QCOMPARE(text.count("baredi="), 1);
         QCOMPARE(text.count("[nastaveni]"), 1);
-        QCOMPARE(readProgramSettings(), s);
+        QCOMPARE(Settings::get<ProgramSettings>(), s);
     }
 
-    // Storing through the service saves the record and tells the windows once.
+    // Storing through the service saves the record and tells the windows once, naming the
+    // section; a value stored elsewhere is read at once.
     void serviceStoresAndTells()
     {
         SettingsService& service = SettingsService::instance();
-        QSignalSpy programSpy(&service, &SettingsService::programChanged);
-        QSignalSpy editorSpy(&service, &SettingsService::editorChanged);
+        QSignalSpy told(&service, &SettingsService::changed);
 
         ProgramSettings program;
         program.changeMarkColour = 255;
-        service.setProgram(program);
-        QCOMPARE(programSpy.count(), 1);
-        QCOMPARE(programSpy.at(0).at(0).value<ProgramSettings>(), program);
-        QCOMPARE(readProgramSettings(), program);
+        Settings::set(program);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.at(0).at(0).toString(), QStringLiteral("nastaveni"));
+        QCOMPARE(Settings::get<ProgramSettings>(), program);
 
         EditorSettings editor;
         editor.tabWidth = 8;
-        service.setEditor(editor);
-        QCOMPARE(editorSpy.count(), 1);
-        QCOMPARE(readEditorSettings(), editor);
+        Settings::set(editor);
+        QCOMPARE(told.count(), 2);
+        QCOMPARE(told.at(1).at(0).toString(), QStringLiteral("Nasted"));
+        QCOMPARE(Settings::get<EditorSettings>(), editor);
 
-        // No copy is kept: a value stored elsewhere is read at once.
         SettingsStore::write("nastaveni", "TipX", "9");
-        QCOMPARE(service.program().lastTip, 9);
+        QCOMPARE(Settings::get<ProgramSettings>().lastTip, 9);
 
         service.resetAll();
-        QCOMPARE(service.program(), ProgramSettings{});
-        QCOMPARE(service.editor(), EditorSettings{});
-        QCOMPARE(programSpy.count(), 2);
-        QCOMPARE(programSpy.at(1).at(0).value<ProgramSettings>(), ProgramSettings{});
-        QCOMPARE(editorSpy.count(), 2);
+        QCOMPARE(Settings::get<ProgramSettings>(), ProgramSettings{});
+        QCOMPARE(Settings::get<EditorSettings>(), EditorSettings{});
+        QCOMPARE(told.count(), 3);
+        QCOMPARE(told.at(2).at(0).toString(), QString());
     }
 };
 

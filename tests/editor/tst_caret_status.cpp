@@ -1,4 +1,5 @@
 #include "core/settings/program_settings.h"
+#include "core/settings/settings_service.h"
 #include "core/settings/settings_store.h"
 #include "core/views/caret_status.h"
 
@@ -38,7 +39,7 @@ private Q_SLOTS:
         if (!stored.isNull())
             Tagomat::SettingsStore::write(QStringLiteral("nastaveni"), QStringLiteral("baredi"),
                                           stored);
-        QCOMPARE(Tagomat::readProgramSettings().changeMarkColour, expected);
+        QCOMPARE(Tagomat::Settings::get<Tagomat::ProgramSettings>().changeMarkColour, expected);
     }
 
     void lineEnds()

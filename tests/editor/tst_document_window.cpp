@@ -1,5 +1,8 @@
 #include "../support/main_window_fixture.h"
 #include "../support/test_files.h"
+#include "core/documents/recent_files.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_service.h"
 #include "core/settings/settings_store.h"
 #include "editor/document_views.h"
 #include "editor/document_window.h"
@@ -205,6 +208,24 @@ private Q_SLOTS:
         SettingsStore::write("nastaveni", "baredi", "abc");
         doc->editor()->replaceSelectedText("y");
         QCOMPARE(doc->palette().color(QPalette::Window), QColor(0, 255, 0));
+    }
+
+    // The mark of a changed document takes a colour stored through the program settings at
+    // once; a store of another section leaves it.
+    void changeMarkFollowsTheProgramSettings()
+    {
+        DocumentWindow* doc = newDocument();
+        doc->editor()->replaceSelectedText("x");
+        QCOMPARE(doc->palette().color(QPalette::Window), QColor(0, 255, 0));
+        ProgramSettings program = Settings::get<ProgramSettings>();
+        program.changeMarkColour = 0xFF0000; // blue
+        Settings::set(program);
+        QCOMPARE(doc->palette().color(QPalette::Window), QColor(0, 0, 255));
+        SettingsStore::write("nastaveni", "baredi", "255");
+        Settings::set(RecentFiles{});
+        QCOMPARE(doc->palette().color(QPalette::Window), QColor(0, 0, 255));
+        Settings::set(ExplorerState{});
+        QCOMPARE(doc->palette().color(QPalette::Window), QColor(255, 0, 0));
     }
 
     // A key typed by the user marks the document once the key has been handled.

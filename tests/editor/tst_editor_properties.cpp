@@ -1,4 +1,5 @@
 #include "../support/main_window_fixture.h"
+#include "core/settings/settings_service.h"
 #include "core/settings/settings_store.h"
 #include "core/syntax/editor_settings.h"
 #include "core/syntax/hot_keys.h"
@@ -153,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(stored("Nasted", "jaksynt"), QStringLiteral("PHP"));
         QCOMPARE(stored("Nasted", "autvolsyn"), QStringLiteral("0"));
         QCOMPARE(stored("Nasted", "fontvel"), QStringLiteral("12.5"));
-        QCOMPARE(readEditorSettings(), e->settings());
+        QCOMPARE(Settings::get<EditorSettings>(), e->settings());
         QCOMPARE(readFile(hotKeyFilePath()), HotKeys::instance().block());
 
         for (SourceEditor* editor : {other->editor(), e}) {

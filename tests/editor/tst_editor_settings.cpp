@@ -1,4 +1,5 @@
 #include "core/settings/settings_keys.h"
+#include "core/settings/settings_service.h"
 #include "core/settings/settings_store.h"
 #include "core/syntax/editor_settings.h"
 
@@ -21,7 +22,7 @@ private Q_SLOTS:
     // An empty store gives the editor's look out of the box.
     void emptyStoreGivesDefaults()
     {
-        const EditorSettings s = readEditorSettings();
+        const EditorSettings s = Settings::get<EditorSettings>();
         QCOMPARE(s.colour(ColourItem::Keyword), 16711680);  // blue
         QCOMPARE(s.colour(ColourItem::Operator), 255);      // red
         QCOMPARE(s.colour(ColourItem::Comment), 32896);     // olive
@@ -72,8 +73,8 @@ private Q_SLOTS:
         s.tabsAsSpaces = true;
         s.tabWidth = 8;
         s.autoIndent = 0;
-        writeEditorSettings(s);
-        QCOMPARE(readEditorSettings(), s);
+        Settings::set(s);
+        QCOMPARE(Settings::get<EditorSettings>(), s);
 
         // The stored forms: booleans as True/False, colours as decimal text.
         QCOMPARE(SettingsStore::read("Nasted", "syntan"), QStringLiteral("False"));
@@ -85,7 +86,7 @@ private Q_SLOTS:
     // Every key of both sections is written, under the catalogue's names.
     void writesEveryKey()
     {
-        writeEditorSettings(EditorSettings{});
+        Settings::set(EditorSettings{});
         for (const char* key : Settings::EditorOptionKeys)
             QVERIFY2(SettingsStore::contains("Nasted", key), key);
         for (const char* key : Settings::EditorColourKeys)
@@ -135,7 +136,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, value);
         SettingsStore::write(section, key, value);
-        QCOMPARE(readEditorSettings(), EditorSettings{});
+        QCOMPARE(Settings::get<EditorSettings>(), EditorSettings{});
     }
 
     // A file edited by hand, with names in other cases than the program writes them.
@@ -150,15 +151,15 @@ private Q_SLOTS:
         expected.setColour(ColourItem::Keyword, 255);
         expected.tabsAsSpaces = true;
         expected.tabWidth = 8;
-        QCOMPARE(readEditorSettings(), expected);
+        QCOMPARE(Settings::get<EditorSettings>(), expected);
 
         // Written back, each key is one line, in the case the file had.
-        writeEditorSettings(expected);
+        Settings::set(expected);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
         QVERIFY2(text.contains("[BARVY]") && text.contains("\nKeyword=255\n"), text);
         QVERIFY2(!text.contains("keyword="), text);
-        QCOMPARE(readEditorSettings(), expected);
+        QCOMPARE(Settings::get<EditorSettings>(), expected);
     }
 
     void goodValuesAreRead_data()
@@ -179,7 +180,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, value);
         SettingsStore::write("Nasted", key, value);
-        const EditorSettings s = readEditorSettings();
+        const EditorSettings s = Settings::get<EditorSettings>();
         QVERIFY(s != EditorSettings{});
         if (key == "fontvel")
             QCOMPARE(s.fontSize, 11.5);

@@ -63,7 +63,7 @@ QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
+void writeTestFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
@@ -183,7 +183,7 @@ private Q_SLOTS:
         sci->SendScintilla(Sci::SCI_INSERTTEXT, 0UL, "x");
         QVERIFY(!e->isUndoAvailable()); // no undo steps kept
 
-        QCOMPARE(e->settings(), readEditorSettings());
+        QCOMPARE(e->settings(), Settings::get<EditorSettings>());
     }
 
     // Ctrl+Z takes back no more steps than the stored limit allows, the newest first.
@@ -379,7 +379,7 @@ private Q_SLOTS:
         stored.bind(EditorCommand::DuplicateLine, QKeyCombination(Qt::ALT | Qt::Key_D));
         newDocument();
         QCOMPARE(HotKeys::instance().table(), HotKeyTable::defaults());
-        writeFile(hotKeyFilePath(), stored.toBlock());
+        writeTestFile(hotKeyFilePath(), stored.toBlock());
         newDocument();
         QCOMPARE(HotKeys::instance().table(), stored);
         QVERIFY(m_log.requests.isEmpty());
@@ -405,11 +405,11 @@ private Q_SLOTS:
         table.bind(EditorCommand::Find, QKeyCombination(Qt::Key_F4));
         HotKeys::instance().setTable(table);
 
-        QSignalSpy told(&SettingsService::instance(), &SettingsService::editorChanged);
+        QSignalSpy told(&SettingsService::instance(), &SettingsService::changed);
         doc->saveEditorSettings();
         QCOMPARE(told.count(), 1);
-        QCOMPARE(told.at(0).at(0).value<EditorSettings>(), e->settings());
-        const EditorSettings stored = readEditorSettings();
+        QCOMPARE(told.at(0).at(0).toString(), QStringLiteral("Nasted"));
+        const EditorSettings stored = Settings::get<EditorSettings>();
         QCOMPARE(stored, e->settings());
         QCOMPARE(stored.language, QStringLiteral("ASP"));
         QCOMPARE(stored.colour(ColourItem::Keyword), OwnColour);

@@ -1,6 +1,8 @@
 #include "../support/main_window_fixture.h"
 #include "../support/message_log.h"
 #include "../support/shown_text.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_service.h"
 #include "core/settings/settings_store.h"
 #include "editor/document_window.h"
 #include "host/command_ids.h"
@@ -195,6 +197,28 @@ private Q_SLOTS:
         QVERIFY(!item->isChecked());
         QCOMPARE(SettingsStore::read("nastaveni", "levy"), QStringLiteral("schovat"));
         item->trigger();
+        QVERIFY(!w.explorer()->isHidden());
+        QVERIFY(item->isChecked());
+    }
+
+    // The panel and the check mark follow the stored explorer state, whoever stores it (the
+    // settings dialog, another main window); a reset brings the panel back.
+    void explorerPanelFollowsItsRecord()
+    {
+        MainWindow w;
+        w.load();
+        w.show();
+        QAction* item = w.findChild<QAction*>(QStringLiteral("mnuPruzkumnik"));
+        Settings::set(ExplorerState{false, true});
+        QVERIFY(w.explorer()->isHidden());
+        QVERIFY(!item->isChecked());
+        ProgramSettings program = Settings::get<ProgramSettings>();
+        program.explorerShown = true;
+        Settings::set(program);
+        QVERIFY(!w.explorer()->isHidden());
+        QVERIFY(item->isChecked());
+        Settings::set(ExplorerState{false, true});
+        SettingsService::instance().resetAll();
         QVERIFY(!w.explorer()->isHidden());
         QVERIFY(item->isChecked());
     }
