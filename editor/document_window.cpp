@@ -253,10 +253,7 @@ void DocumentWindow::requestCssClasses()
 
 void DocumentWindow::saveEditorSettings()
 {
-    const WriteOutcome hotKeys = Tagomat::storeEditorSettings(*m_editor);
-    if (!hotKeys.ok())
-        Messages::error(this, writeFailureMessage(QStringLiteral("Klávesové zkratky nelze uložit"),
-                                                  hotKeys, hotKeyFilePath()));
+    Tagomat::storeEditorSettings(*m_editor);
 }
 
 void DocumentWindow::showActivePreview()
