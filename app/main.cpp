@@ -9,10 +9,12 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QBackingStore>
@@ -90,6 +92,28 @@ protected:
 
 private:
     std::function<void()> m_done;
+};
+
+// The program ends with its main window, whatever other windows of its own (the help
+// window) are still open.
+class QuitWithWindow : public QObject
+{
+public:
+    explicit QuitWithWindow(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A minimised window is hidden too, but stays visible to Qt.
+        if (event->type() == QEvent::Hide) {
+            auto* window = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, this, [window] {
+                if (!window->isVisible())
+                    QApplication::quit();
+            });
+        }
+        return false;
+    }
 };
 
 FirstPaintWatch* afterFirstPaint(QWidget* widget, std::function<void()> done)
@@ -191,9 +215,23 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("tagomat"));
     // Qt::AA_ShareOpenGLContexts stays unset: it would set up OpenGL at every start. The
     // visual editor makes the shared context Qt WebEngine needs before it loads the engine.
-    QApplication app(argc, argv);
+    // Qt takes its own options (-reverse, -style …) out of the arguments it is given, so it
+    // sees only those before "--": the names after it are files, whatever they look like.
+    int qtArgc = argc;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            qtArgc = i;
+            break;
+        }
+    }
+    std::vector<char*> qtArgv(argv, argv + qtArgc);
+    qtArgv.push_back(nullptr);
+    QApplication app(qtArgc, qtArgv.data());
     QApplication::setQuitOnLastWindowClosed(false);
-    const CommandLine line = parseCommandLine(app.arguments().mid(1), QDir::currentPath());
+    QStringList arguments = app.arguments().mid(1);
+    for (int i = qtArgc; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = parseCommandLine(arguments, QDir::currentPath());
 
     // A program already running for this user and display takes the files and comes
     // to the front; this one ends at once, before any window of its own shows.
@@ -252,6 +290,7 @@ int main(int argc, char* argv[])
                          showMainWindow(window, timing);
                          // From now on the program ends when the main window closes.
                          QApplication::setQuitOnLastWindowClosed(true);
+                         new QuitWithWindow(&window);
                          if (!seedError.isEmpty())
                              Messages::error(&window, seedError);
                          shown = true;

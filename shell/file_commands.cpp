@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -67,6 +68,8 @@ const QString SkeletonAfter = QStringLiteral("\r\n</BODY></HTML>");
 
 const QString OpeningTitle = QStringLiteral("Otevírám %1");
 const QString OpeningProgress = QStringLiteral("Otevírám %1: %2 %");
+// How long the note about bytes that are not UTF-8 stays in the status bar.
+constexpr int InvalidUtf8MessageMs = 10000;
 // The most of a text that waits between its reading and the editing document.
 constexpr qsizetype PipelineWaitingBytes = 4 * 1024 * 1024;
 
@@ -79,11 +82,18 @@ QString readFailure(const DocumentRead& read, const QString& path, qint64 maxByt
         return QStringLiteral("FVIS_05x1 - soubor obsahuje binární data (znak NUL) a nelze jej "
                               "upravovat jako text: ") +
                path;
-    case DocumentRead::TooLarge:
-        return QStringLiteral("FVIS_05x1 - soubor je příliš velký (%1 MB, nejvýše %2 MB): %3")
-            .arg(read.size / (1024 * 1024))
-            .arg(maxBytes / (1024 * 1024))
-            .arg(path);
+    case DocumentRead::TooLarge: {
+        // In whole MB, or in bytes where whole MB would not tell the two apart.
+        constexpr qint64 MB = 1024 * 1024;
+        const QLocale czech(QLocale::Czech);
+        const bool inBytes = read.size / MB == maxBytes / MB;
+        const auto size = [&](qint64 bytes) {
+            return inBytes ? czech.toString(bytes) + QStringLiteral(" B")
+                           : QString::number(bytes / MB) + QStringLiteral(" MB");
+        };
+        return QStringLiteral("FVIS_05x1 - soubor je příliš velký (%1, nejvýše %2): %3")
+            .arg(size(read.size), size(maxBytes), path);
+    }
     case DocumentRead::NoMemory:
         return QStringLiteral("FVIS_05x1 - na otevření souboru nestačí paměť: ") + path;
     case DocumentRead::Ok:
@@ -114,11 +124,18 @@ struct BackgroundRead
     DocumentRead read;
 };
 
-void closeWindowOf(QMdiArea* workspace, DocumentWindow* document)
+QMdiSubWindow* subWindowOf(QMdiArea* workspace, DocumentWindow* document)
 {
     for (QMdiSubWindow* sub : workspace->subWindowList())
         if (sub->widget() == document)
-            sub->close();
+            return sub;
+    return nullptr;
+}
+
+void closeWindowOf(QMdiArea* workspace, DocumentWindow* document)
+{
+    if (QMdiSubWindow* sub = subWindowOf(workspace, document))
+        sub->close();
 }
 
 } // namespace
@@ -198,8 +215,10 @@ DocumentWindow* MainWindow::openFile(const QString& givenPath)
         window->editor()->setCaret(0, 0);
     });
     // Bytes that are not UTF-8 in a UTF-8 page are kept as they are; the user is told once.
-    if (read.decoded.hasInvalidUtf8)
-        statusBar()->showMessage(InvalidUtf8Message);
+    if (read.decoded.hasInvalidUtf8) {
+        m_noteWindow = m_workspace->activeSubWindow();
+        statusBar()->showMessage(InvalidUtf8Message, InvalidUtf8MessageMs);
+    }
     doc->clearModified();
     return doc;
 }
@@ -273,8 +292,12 @@ void MainWindow::takeOpenedText(DocumentWindow* window, SourceEditor::TextLoader
     m_documents->takeReload(document, read);
     window->editor()->adoptText(loader);
     window->editor()->setCaret(0, 0);
-    if (read.decoded.hasInvalidUtf8)
-        statusBar()->showMessage(InvalidUtf8Message);
+    // The note about bytes that are not UTF-8 is shown when this document is in front.
+    QMdiSubWindow* sub = subWindowOf(m_workspace, window);
+    if (read.decoded.hasInvalidUtf8 && sub && sub == m_workspace->activeSubWindow()) {
+        m_noteWindow = sub;
+        statusBar()->showMessage(InvalidUtf8Message, InvalidUtf8MessageMs);
+    }
     window->clearModified();
 }
 
@@ -418,7 +441,7 @@ void MainWindow::checkFilesOnDisk()
         if (!doc || doc->isReading())
             continue;
         Document* document = doc->document();
-        if (!m_documents->changedOnDisk(document))
+        if (!m_documents->offersReload(document))
             continue;
         // A document changed here is left alone: saving it asks before overwriting.
         if (document->isModified() || doc->views()->sourceLocked())
@@ -429,7 +452,7 @@ void MainWindow::checkFilesOnDisk()
         if (!doc)
             continue;
         if (answer != Messages::Answer::Yes) {
-            m_documents->acceptDiskState(document);
+            m_documents->declineReload(document);
             continue;
         }
         // Read as a file is opened: straight into a new editing document; a large one as a

@@ -208,7 +208,7 @@ void MainWindow::buildMenus()
     };
 
     QMenu* file = menu(QStringLiteral("menu.file"), QStringLiteral("Soubor"),
-                       QStringLiteral("mnuSoubor"), Need::Unlocked);
+                       QStringLiteral("mnuSoubor"), Need::Always);
     QAction* a = item(file, QStringLiteral("file.new"), QStringLiteral("Nový"), Need::Unlocked,
                       [this] { newDocument(); });
     a->setObjectName(QStringLiteral("mnuNovy"));
@@ -218,11 +218,11 @@ void MainWindow::buildMenus()
     a->setObjectName(QStringLiteral("mnuOtevrit"));
     a->setShortcut(QKeySequence::Open);
     a = item(file, QStringLiteral("file.openFromFtp"), QStringLiteral("Otevřít z FTP"),
-             Need::Always, [this] { Commands::run(this, Commands::OpenFromFtp); });
+             Need::Unlocked, [this] { Commands::run(this, Commands::OpenFromFtp); });
     a->setObjectName(QStringLiteral("mnuOtevritFtp"));
     m_recentMenu = file->addMenu(QStringLiteral("Poslední"));
     m_recentMenu->setObjectName(QStringLiteral("mnuPosledni"));
-    m_actions->addMenu(QStringLiteral("menu.recent"), m_recentMenu, Need::Always);
+    m_actions->addMenu(QStringLiteral("menu.recent"), m_recentMenu, Need::Unlocked);
     for (int i = 0; i < 6; ++i) {
         QAction* entry = m_recentMenu->addAction(i == 0 ? QString() : QStringLiteral("..."));
         entry->setObjectName(QStringLiteral("mnuRecent%1").arg(i));
@@ -238,7 +238,7 @@ void MainWindow::buildMenus()
     a = item(file, QStringLiteral("file.saveAs"), QStringLiteral("Uložit jako"), Need::SourceView,
              [this] { saveActiveAs(); });
     a->setObjectName(QStringLiteral("mnuUlozitJako"));
-    a = item(file, QStringLiteral("file.close"), QStringLiteral("Zavřít soubor"), Need::Document,
+    a = item(file, QStringLiteral("file.close"), QStringLiteral("Zavřít soubor"), Need::SourceView,
              [this] {
                  if (QMdiSubWindow* sub = m_workspace->activeSubWindow())
                      sub->close();

@@ -100,6 +100,9 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_workspace, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (auto* doc = sub ? qobject_cast<DocumentWindow*>(sub->widget()) : nullptr)
             doc->showCaretPosition();
+        // A note about the document opened last goes when another one comes to the front.
+        if (sub != m_noteWindow)
+            statusBar()->clearMessage();
         updateActionState();
     });
     // Back from another program: files changed on disk meanwhile are offered again.
@@ -420,16 +423,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     m_closeAfterTasks = false;
-    // A document showing its preview or visual view cannot close: it says so once,
-    // before any other window is brought forward.
+    // Documents showing their preview or visual view go back to their source first (what
+    // was changed visually comes into the source), before any other window is brought
+    // forward: the program ends whatever view is in front, after the same questions.
     for (QMdiSubWindow* sub : m_workspace->subWindowList()) {
         auto* doc = qobject_cast<DocumentWindow*>(sub->widget());
-        if (doc && doc->views()->sourceLocked()) {
-            m_workspace->setActiveSubWindow(sub);
-            sub->close();
-            event->ignore();
-            return;
-        }
+        if (doc && doc->views()->sourceLocked())
+            doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
     }
     // Every document window closes through its own prompt; a cancel keeps the program.
     for (QMdiSubWindow* sub : m_workspace->subWindowList()) {

@@ -188,6 +188,9 @@ private:
     bool m_checkingDisk = false;
     bool m_closing = false;
     bool m_toldSettingsNotKept = false;
+    // The document window a note in the status bar is about; it goes when another one
+    // comes to the front.
+    QPointer<QMdiSubWindow> m_noteWindow;
 
     std::array<QString, 3> m_templatePaths;
     QString m_temporaryFolder;

@@ -79,6 +79,7 @@ private:
     QString m_workingCopy;
     bool m_workingCopyWritten = false;
     DiskStamp m_stamp;
+    DiskStamp m_reloadDeclined; // the file on disk the user chose not to read again
 };
 
 // Files up to this size are compared by content (an MD5 hash) too; larger ones by size

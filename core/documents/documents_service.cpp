@@ -244,18 +244,31 @@ DocumentsService::Saved DocumentsService::save(Document* document, const QString
     return saved;
 }
 
-bool DocumentsService::changedOnDisk(const Document* document) const
+std::optional<DiskStamp> DocumentsService::changedStamp(const Document* document) const
 {
     if (document->isUnnamed() || !document->m_stamp.exists)
-        return false;
+        return std::nullopt;
     // A file removed meanwhile is written again without a question: nothing is lost.
-    const DiskStamp now = readDiskStamp(document->path());
-    return now.exists && now != document->m_stamp;
+    DiskStamp now = readDiskStamp(document->path());
+    if (!now.exists || now == document->m_stamp)
+        return std::nullopt;
+    return now;
 }
 
-void DocumentsService::acceptDiskState(Document* document)
+bool DocumentsService::changedOnDisk(const Document* document) const
 {
-    document->m_stamp = readDiskStamp(document->path());
+    return changedStamp(document).has_value();
+}
+
+bool DocumentsService::offersReload(const Document* document) const
+{
+    const std::optional<DiskStamp> now = changedStamp(document);
+    return now && *now != document->m_reloadDeclined;
+}
+
+void DocumentsService::declineReload(Document* document)
+{
+    document->m_reloadDeclined = readDiskStamp(document->path());
 }
 
 void DocumentsService::takeReload(Document* document, const DocumentRead& read)

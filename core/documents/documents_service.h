@@ -6,6 +6,8 @@
 #include "core/documents/file_writer.h"
 #include "core/documents/working_copy_ledger.h"
 
+#include <optional>
+
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -94,8 +96,12 @@ public:
 
     // True when the file was changed on disk since the document read or wrote it.
     bool changedOnDisk(const Document* document) const;
-    // Takes what is on disk now as known (after the user chose to keep the text here).
-    void acceptDiskState(Document* document);
+    // True when the file changed on disk and the user has not yet chosen to keep the text
+    // here over what is on disk now.
+    bool offersReload(const Document* document) const;
+    // The user keeps the text here: the file as it is now is not offered again, but a save
+    // over it still asks first, since it is not what the document read or wrote.
+    void declineReload(Document* document);
     // After the file of a document was read again: its encoding, line ends and disk
     // state follow the file.
     void takeReload(Document* document, const DocumentRead& read);
@@ -119,6 +125,9 @@ Q_SIGNALS:
     void recentFilesChanged();
 
 private:
+    // What the file is now, when it differs from what the document read or wrote.
+    std::optional<DiskStamp> changedStamp(const Document* document) const;
+
     void add(Document* document);
     QString freeWorkingCopyPath(const QString& wanted, const Document* owner) const;
 

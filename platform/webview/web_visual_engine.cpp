@@ -2,6 +2,7 @@
 // the program maps Qt WebEngine only when the first page is shown. Everything here has
 // hidden visibility but the factory at the end.
 
+#include "page_server.h"
 #include "platform/visual_engine.h"
 
 #include <array>
@@ -9,14 +10,11 @@
 #include <memory>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHash>
 #include <QInputDialog>
@@ -25,7 +23,6 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeDatabase>
 #include <QPointer>
 #include <QTimer>
 #include <QWebChannel>
@@ -38,9 +35,6 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
-#include <QWebEngineUrlRequestJob>
-#include <QWebEngineUrlScheme>
-#include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 
 static void initVisualEditorResources()
@@ -52,33 +46,11 @@ namespace Tagomat {
 
 namespace {
 
-// Pages are served to the engine through a scheme of our own, so that a working
-// copy of any name ("index.php_tmp") is shown as HTML in the encoding the program
-// knows it has; the files of its folder tree (pictures, style sheets) come along.
-// Every load gets a host of its own, which names the folder tree it may use.
-const QByteArray DocumentScheme = QByteArrayLiteral("tgmdoc");
 constexpr int ScriptTimeoutMs = 10000;
 
-void registerDocumentScheme()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    QWebEngineUrlScheme scheme(DocumentScheme);
-    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    // Neither local nor secure: a page of the scheme may not reach file addresses,
-    // and every document has an opaque origin of its own, so its scripts can read
-    // nothing the scheme serves (its requests and frames are of another origin)
-    // and it has no service workers.
-    scheme.setFlags(QWebEngineUrlScheme::NoAccessAllowed);
-    QWebEngineUrlScheme::registerScheme(scheme);
-}
-
-// The engine takes what a scheme handler serves as readable by the page that
-// asked for it, whatever the page's origin: a picture of the document's folder
-// drawn into a canvas could be read back. Every canvas is therefore treated as
-// holding foreign content, so reading its pixels fails.
+// Reading a canvas back is refused for every page besides: the pictures of a page's
+// tree are foreign to it already (page_server.h), and no canvas gives pixels even
+// if one were taken as its own.
 void disableCanvasReading()
 {
     static const QByteArray Variable = QByteArrayLiteral("QTWEBENGINE_CHROMIUM_FLAGS");
@@ -88,86 +60,23 @@ void disableCanvasReading()
         qputenv(Variable.constData(), flags.isEmpty() ? Flag : flags + ' ' + Flag);
 }
 
-QByteArray contentTypeOf(const QString& path)
+// Pages are shown through the program's server on 127.0.0.1 (page_server.h): a
+// working copy of any name ("index.php_tmp") is shown as HTML in the encoding the
+// program knows it has, and the files of its folder tree (pictures, style sheets)
+// come along, opaque to the page's scripts. Every page path has an address of its
+// own under a random token, which names the folder tree it may use.
+PageServer* pageServer = nullptr;
+
+bool isBlockedScheme(const QUrl& url)
 {
-    static const QStringList HtmlSuffixes = {QStringLiteral("htm"),   QStringLiteral("html"),
-                                             QStringLiteral("shtml"), QStringLiteral("php"),
-                                             QStringLiteral("php3"),  QStringLiteral("php4"),
-                                             QStringLiteral("asp")};
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (HtmlSuffixes.contains(suffix))
-        return QByteArrayLiteral("text/html");
-    return QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1();
+    // File addresses and the program's own resources are never a page's.
+    return url.isLocalFile() || url.scheme() == QLatin1String("qrc");
 }
 
-class DocumentSchemeHandler : public QWebEngineUrlSchemeHandler
-{
-public:
-    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
-
-    // A page loaded by a control: served as HTML in its own encoding, with the
-    // regular files of its folder and the folders below it. Returns the host of
-    // the page's address; a page loaded again keeps its host.
-    QString addDocument(const QString& path, const QByteArray& charset)
-    {
-        QString& host = m_hosts[path];
-        if (host.isEmpty())
-            host = QStringLiteral("doc%1").arg(m_hosts.size());
-        m_documents.insert(host, {path, QFileInfo(path).absoluteDir().canonicalPath(), charset});
-        return host;
-    }
-
-    // The file an address of the scheme stands for, when it may be served: a
-    // regular file inside the folder tree of the page whose host it has, reached
-    // through no link that leads out of it. Empty otherwise.
-    QString servedFile(const QUrl& url) const
-    {
-        const auto it = m_documents.constFind(url.host());
-        if (it == m_documents.constEnd() || it->root.isEmpty())
-            return {};
-        const QFileInfo info(url.path());
-        const QString file = info.canonicalFilePath();
-        if (file.isEmpty() || !QFileInfo(file).isFile())
-            return {};
-        const QString root =
-            it->root.endsWith(QLatin1Char('/')) ? it->root : it->root + QLatin1Char('/');
-        return file.startsWith(root) ? file : QString();
-    }
-
-    void requestStarted(QWebEngineUrlRequestJob* job) override
-    {
-        const QUrl url = job->requestUrl();
-        const QString path = servedFile(url);
-        QFile file(path);
-        if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-            job->fail(QWebEngineUrlRequestJob::RequestDenied);
-            return;
-        }
-        auto* buffer = new QBuffer(job);
-        buffer->setData(file.readAll());
-        const Document& document = m_documents[url.host()];
-        const QByteArray type = url.path() == document.path
-                                    ? QByteArrayLiteral("text/html;charset=") + document.charset
-                                    : contentTypeOf(path);
-        job->reply(type, buffer);
-    }
-
-private:
-    struct Document
-    {
-        QString path;
-        QString root;
-        QByteArray charset;
-    };
-    QHash<QString, Document> m_documents; // by host
-    QHash<QString, QString> m_hosts;      // by the page's path
-};
-
-DocumentSchemeHandler* documentHandler = nullptr;
-
-// A page may load pictures, style sheets, scripts and frames of its folder tree
-// and of the web; nothing from file addresses, no scheme file outside its tree,
-// and no scheme file that its scripts would get the content of.
+// What no page may load: file addresses, the program's resources, and of the
+// server anything but what a page's markup loads itself (pictures, style sheets,
+// scripts, frames, media): never for its scripts to read (requests, workers) and
+// never ahead of time or in the background.
 class DocumentRequestGuard : public QWebEngineUrlRequestInterceptor
 {
 public:
@@ -176,11 +85,11 @@ public:
     void interceptRequest(QWebEngineUrlRequestInfo& info) override
     {
         const QUrl url = info.requestUrl();
-        if (url.isLocalFile()) {
+        if (isBlockedScheme(url)) {
             info.block(true);
             return;
         }
-        if (url.scheme() != QLatin1String(DocumentScheme))
+        if (pageServer->tokenOf(url).isEmpty())
             return;
         switch (info.resourceType()) {
         case QWebEngineUrlRequestInfo::ResourceTypeXhr:
@@ -194,8 +103,31 @@ public:
             info.block(true);
             return;
         default:
-            info.block(documentHandler->servedFile(url).isEmpty());
+            return;
         }
+    }
+};
+
+// A control's page reaches, of the server, the tree of the page the control loaded
+// only: the address of another open document's page (of another control, or
+// shown before) gives it nothing.
+class PageRequestGuard : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    QString token;
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        const QUrl url = info.requestUrl();
+        if (isBlockedScheme(url)) {
+            info.block(true);
+            return;
+        }
+        const QString requested = pageServer->tokenOf(url);
+        if (!requested.isEmpty() && requested != token)
+            info.block(true);
     }
 };
 
@@ -205,10 +137,9 @@ QWebEngineProfile* documentProfile()
 {
     static QPointer<QWebEngineProfile> profile;
     if (!profile) {
-        registerDocumentScheme();
         profile = new QWebEngineProfile(qApp);
-        documentHandler = new DocumentSchemeHandler(profile);
-        profile->installUrlSchemeHandler(DocumentScheme, documentHandler);
+        pageServer = new PageServer(profile);
+        pageServer->start();
         profile->setUrlRequestInterceptor(new DocumentRequestGuard(profile));
     }
     return profile;
@@ -228,7 +159,7 @@ QString jsBool(bool on)
 
 // Refuses every navigation of an edited page but the loads the control starts
 // itself: a refresh or redirect tag in the page must not replace it. No page and
-// no frame of any page goes to a file address.
+// no frame of any page goes to a file address or to the program's resources.
 class EditorPage : public QWebEnginePage
 {
 public:
@@ -240,7 +171,7 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
     {
-        if (url.isLocalFile())
+        if (isBlockedScheme(url))
             return false;
         if (!isMainFrame || !editing)
             return true;
@@ -344,6 +275,7 @@ private:
     VisualEngineCallbacks m_callbacks;
     EditorView* m_view = nullptr;
     EditorPage* m_page = nullptr;
+    PageRequestGuard* m_guard = nullptr;
     bool m_browseMode;
     VisualEngineOptions m_options;
     QString m_path;
@@ -366,6 +298,8 @@ WebVisualEngine::WebVisualEngine(QWidget* control, const VisualEngineCallbacks& 
     initVisualEditorResources();
     m_view = new EditorView([this](QContextMenuEvent* e) { return onContextMenu(e); }, control);
     m_page = new EditorPage(documentProfile(), m_view);
+    m_guard = new PageRequestGuard(m_page);
+    m_page->setUrlRequestInterceptor(m_guard);
     auto* channel = new QWebChannel(m_page);
     channel->registerObject(
         QStringLiteral("bridge"),
@@ -455,14 +389,11 @@ void WebVisualEngine::load(const QString& path, const QByteArray& charset)
 
 void WebVisualEngine::startLoad()
 {
-    const QString host = documentHandler->addDocument(m_path, m_charset);
+    QUrl url = pageServer->addPage(m_path, m_charset);
+    m_guard->token = pageServer->tokenOf(url);
     m_loading = true;
     m_loadedHtml.clear();
     m_status.clear();
-    QUrl url;
-    url.setScheme(QString::fromLatin1(DocumentScheme));
-    url.setHost(host);
-    url.setPath(m_path);
     // A new address for every load: the engine never shows an earlier text.
     url.setQuery(QStringLiteral("v=%1").arg(++m_loadCount));
     m_page->expectLoad = true;
@@ -793,14 +724,13 @@ void WebVisualEngine::execCommand(int command, int option, const QVariant& argum
 
 } // namespace Tagomat
 
-// Custom schemes and the engine's switches must be set before the web engine starts,
-// that is before the first profile is made: when the plug-in is loaded.
-static void registerTagomatDocumentScheme()
+// The engine's switches must be set before the web engine starts, that is before the
+// first profile is made: when the plug-in is loaded.
+static void setEngineSwitches()
 {
-    Tagomat::registerDocumentScheme();
     Tagomat::disableCanvasReading();
 }
-Q_CONSTRUCTOR_FUNCTION(registerTagomatDocumentScheme)
+Q_CONSTRUCTOR_FUNCTION(setEngineSwitches)
 
 extern "C" Q_DECL_EXPORT Tagomat::VisualEngine*
 tagomat_create_visual_engine(int interfaceVersion, QWidget* control,

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program, waits for its main window, opens a new document with
-# Ctrl+N, takes screenshots, checks that no web engine library is mapped, then ends it
-# with SIGTERM and expects a clean exit.
+# Ctrl+N, takes screenshots, checks that no web engine library is mapped, then changes
+# the document, opens the help window, shows the preview and ends the program with
+# SIGTERM, answering its question, and expects a clean exit.
 set -euo pipefail
 program="$1"
 out="$2"
@@ -46,7 +47,29 @@ if grep -E 'WebEngine|WebChannel|tagomat_webview' "/proc/$pid/maps" >&2; then
     exit 1
 fi
 
+# A changed document in "Náhled" with the help window open: SIGTERM brings the document
+# back to its source, asks whether to save it ("Ne" is answered) and ends the program,
+# help window and all.
+xdotool mousemove 700 300 click 1 type x
+xdotool key F1
+timeout 10 xdotool search --sync --onlyvisible --name '^Nápověda - ' >/dev/null
+# The "Náhled" tab of the maximised document window, at the bottom of the workspace.
+xdotool mousemove 332 983 click 1
+sleep 3
+import -window root "$out/preview.png"
+grep -q -E 'WebEngine|tagomat_webview' "/proc/$pid/maps" || {
+    echo "e2e_start: the preview was not shown (no web engine mapped)" >&2
+    exit 1
+}
 kill -TERM "$pid"
+if ! timeout 20 xdotool search --sync --onlyvisible --name '^Tagomat$' >/dev/null; then
+    echo "e2e_start: no question after SIGTERM" >&2
+    import -window root "$out/stuck.png"
+    exit 1
+fi
+sleep 0.3
+import -window root "$out/question.png"
+xdotool key n
 for _ in $(seq 50); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.2

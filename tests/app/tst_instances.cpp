@@ -127,6 +127,19 @@ private Q_SLOTS:
         QCOMPARE(first->state(), QProcess::Running);
     }
 
+    // Names after "--" are files even when Qt would take them for its own options.
+    void namesLikeQtOptionsAfterDoubleDash()
+    {
+        TestFiles::write(path(QStringLiteral("-reverse")), "<P>r</P>");
+        TestFiles::write(path(QStringLiteral("-style")), "<P>s</P>");
+        QProcess* first =
+            start({QStringLiteral("--"), QStringLiteral("-reverse"), QStringLiteral("-style")});
+        QVERIFY(first->waitForStarted());
+        QVERIFY2(waitForRecent(path(QStringLiteral("-reverse"))),
+                 qPrintable(recentFiles().join(";")));
+        QVERIFY(waitForRecent(path(QStringLiteral("-style"))));
+    }
+
     // A second start hands its files to the running program and ends at once.
     void secondStartHandsOver()
     {

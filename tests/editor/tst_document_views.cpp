@@ -194,7 +194,7 @@ private:
     {
         return !m_main->tagToolbarStrip()->isEnabled() &&
                !m_main->findChild<QAction*>(QStringLiteral("tb_new"))->isEnabled() &&
-               !m_main->actions().menu(QStringLiteral("menu.file"))->menuAction()->isEnabled();
+               !m_main->actions().action(QStringLiteral("file.new"))->isEnabled();
     }
 
 private Q_SLOTS:

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -23,8 +24,25 @@ using namespace Tagomat;
 
 namespace {
 
+// Under AddressSanitizer freed memory is held back before it is used again, so the
+// peak memory of a test says nothing of what the program keeps.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool MemoryHeldBack = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool MemoryHeldBack = true;
+#else
+constexpr bool MemoryHeldBack = false;
+#endif
+#else
+constexpr bool MemoryHeldBack = false;
+#endif
+
 constexpr int LoadTimeout = 20000;
 const QByteArray Secret = QByteArrayLiteral("TGM-SECRET-4f2a9c");
+// The content of files inside the page's own folder tree: a note, a script that fails
+// with the note's word in its error, and a style sheet rule named by it.
+const QByteArray TreeSecret = QByteArrayLiteral("Hunter2");
 // The colour of the page's own picture: read back from a canvas it would be a leak.
 const QColor PictureColour(17, 231, 89);
 
@@ -130,6 +148,42 @@ function serviceWorker() {
     throw 'unavailable';
   return navigator.serviceWorker.register('sw.js').then(function () { return 'registered'; });
 }
+function styleRules() {
+  return Array.prototype.map.call(document.styleSheets, function (sheet) {
+    return Array.prototype.map.call(sheet.cssRules, function (r) { return r.cssText; }).join(' ');
+  }).join(' ');
+}
+function frameBytes(frame) {
+  var bytes = new Uint8Array(frame.allocationSize());
+  return frame.copyTo(bytes).then(function () { return Array.prototype.slice.call(bytes, 0, 16).join(','); });
+}
+function bitmapFrame() {
+  return createImageBitmap(document.getElementById('pic')).then(function (bitmap) {
+    return frameBytes(new VideoFrame(bitmap, {timestamp: 0}));
+  });
+}
+function imageFrame() {
+  return frameBytes(new VideoFrame(document.getElementById('pic'), {timestamp: 0}));
+}
+function sizes() {
+  var seen = performance.getEntriesByType('resource').filter(function (e) {
+    return /(style\.css|pic\.png|notes\.txt|leak\.js)/.test(e.name);
+  }).map(function (e) { return e.encodedBodySize + e.decodedBodySize + e.transferSize; });
+  if (!seen.length || seen.every(function (n) { return n === 0; }))
+    throw 'hidden';
+  return seen.join(',');
+}
+function shown(id) {
+  var image = document.getElementById(id);
+  if (!image || !image.naturalWidth)
+    throw 'absent';
+  return 'shown';
+}
+function qrcScript() {
+  if (typeof QWebChannel === 'undefined')
+    throw 'absent';
+  return 'loaded';
+}
 function bridge() {
   var t = window.qt && qt.webChannelTransport;
   if (!t)
@@ -154,7 +208,16 @@ window.addEventListener('load', function () {
     attempt('frame-parent', function () { return frameText('../secret.txt'); }),
     attempt('canvas', canvas),
     attempt('service-worker', serviceWorker),
-    attempt('bridge', bridge)
+    attempt('bridge', bridge),
+    attempt('style-rules', styleRules),
+    attempt('bitmap-frame', bitmapFrame),
+    attempt('image-frame', imageFrame),
+    attempt('sizes', sizes),
+    attempt('qrc-script', qrcScript),
+    attempt('qrc-picture', function () { return shown('qrcpic'); }),
+    report('script-errors', scriptErrors.join('|')),
+    report('location', location.href + ' ' + document.baseURI + ' ' +
+           document.getElementById('pic').src)
   ]).then(function () { return report('done', ''); })
     .then(function () { location.href = secretFile; });
 });
@@ -171,6 +234,7 @@ private:
     Listener m_listener;
     QString m_site;
     VisualEditor* m_hostile = nullptr;
+    QUrl m_hostileAddress;
 
     QString write(const QString& name, const QByteArray& bytes)
     {
@@ -198,6 +262,18 @@ private:
         return QTest::qWaitFor([&] { return done; }, 5000) ? result : QVariant();
     }
 
+    // A line of this process's status, in kB.
+    static qint64 residentKilobytes(const char* key)
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith(QByteArray(key) + ':'))
+                return line.mid(qstrlen(key) + 1).trimmed().split(' ').value(0).toLongLong();
+        return -1;
+    }
+
     static bool load(VisualEditor* editor, const QString& path)
     {
         QSignalSpy loaded(editor, &VisualEditor::loadFinished);
@@ -220,8 +296,17 @@ private Q_SLOTS:
         QVERIFY(QFile::link(secret, m_site + QStringLiteral("/inside.txt")));
         QVERIFY(QFile::link(m_dir.path(), m_site + QStringLiteral("/up")));
         QVERIFY(!write(QStringLiteral("site/pic.png"), png(PictureColour)).isEmpty());
-        QVERIFY(
-            !write(QStringLiteral("site/style.css"), "#mark { color: rgb(1, 2, 3) }").isEmpty());
+        QVERIFY(!write(QStringLiteral("site/style.css"),
+                       "#mark { color: rgb(1, 2, 3) } ." + TreeSecret + " { color: red }")
+                     .isEmpty());
+        QVERIFY(!write(QStringLiteral("site/notes.txt"), "password=" + TreeSecret).isEmpty());
+        QVERIFY(!write(QStringLiteral("site/leak.js"), TreeSecret + ";").isEmpty());
+        // A picture among the program's resources.
+        QDirIterator resources(QStringLiteral(":/"), {QStringLiteral("*.png")}, QDir::Files,
+                               QDirIterator::Subdirectories);
+        QVERIFY(resources.hasNext());
+        const QByteArray resourcePicture =
+            QUrl(QStringLiteral("qrc") + resources.next()).toEncoded();
         QVERIFY(!write(QStringLiteral("site/sw.js"), "self.onfetch = function () {};").isEmpty());
         const QByteArray head =
             "<!DOCTYPE html><html><head><link rel=stylesheet href=\"style.css\">"
@@ -233,14 +318,24 @@ private Q_SLOTS:
         const QString script =
             QString::fromLatin1(HostileScript)
                 .arg(m_listener.address(), QUrl::fromLocalFile(secret).toString());
+        // The page's scripts of its own folder and of the program's resources run
+        // before its last script, which reports what the errors of the others said.
+        const QByteArray scripts =
+            "<script>var scriptErrors = []; window.onerror = function (message) { "
+            "scriptErrors.push(message); };</script>"
+            "<script src=\"notes.txt\"></script><script src=\"leak.js\"></script>"
+            "<script src=\"qrc:/qtwebchannel/qwebchannel.js\"></script>"
+            "<img id=qrcpic src=\"" +
+            resourcePicture + "\">";
         const QString hostile =
             write(QStringLiteral("site/hostile.html"),
-                  head + "<script>" + script.toUtf8() + "</script></body></html>");
+                  head + scripts + "<script>" + script.toUtf8() + "</script></body></html>");
         QVERIFY(!hostile.isEmpty());
 
         m_hostile = new VisualEditor;
         m_hostile->resize(600, 400);
         QVERIFY(load(m_hostile, hostile));
+        m_hostileAddress = QUrl(runInPage(m_hostile, QStringLiteral("location.href")).toString());
         QTRY_VERIFY_WITH_TIMEOUT(m_listener.reports.contains(QStringLiteral("done")), LoadTimeout);
     }
 
@@ -260,6 +355,20 @@ private Q_SLOTS:
         // The picture is the page's own and it shows, but it cannot be read back.
         QTest::newRow("canvas") << QStringLiteral("canvas")
                                 << QStringLiteral("denied:SecurityError");
+        // The files of the page's own tree are foreign to its scripts: no rules of its
+        // style sheet, no pixels of its picture by any way, not even their sizes.
+        QTest::newRow("style-rules")
+            << QStringLiteral("style-rules") << QStringLiteral("denied:SecurityError");
+        QTest::newRow("bitmap-frame")
+            << QStringLiteral("bitmap-frame") << QStringLiteral("denied:SecurityError");
+        QTest::newRow("image-frame")
+            << QStringLiteral("image-frame") << QStringLiteral("denied:SecurityError");
+        QTest::newRow("sizes") << QStringLiteral("sizes") << QStringLiteral("denied:hidden");
+        // The program's own resources are no page's.
+        QTest::newRow("qrc-script")
+            << QStringLiteral("qrc-script") << QStringLiteral("denied:absent");
+        QTest::newRow("qrc-picture")
+            << QStringLiteral("qrc-picture") << QStringLiteral("denied:absent");
     }
 
     void attemptReadsNothing()
@@ -273,14 +382,34 @@ private Q_SLOTS:
             QCOMPARE(report, expected);
     }
 
+    // A script of the page's folder runs, but what its error says is not told to
+    // the page; a text file is not run as a script.
+    void scriptErrorsTellNothing()
+    {
+        QVERIFY(m_listener.reports.contains(QStringLiteral("script-errors")));
+        const QString errors = m_listener.reports.value(QStringLiteral("script-errors"));
+        QCOMPARE(errors, QStringLiteral("Script error."));
+    }
+
+    void addressesRevealNoLocalPath()
+    {
+        const QString addresses = m_listener.reports.value(QStringLiteral("location"));
+        QVERIFY(addresses.contains(QLatin1String("pic.png")));
+        QVERIFY2(!addresses.contains(m_dir.path()), qPrintable(addresses));
+        QVERIFY2(!addresses.contains(QLatin1String("site/")), qPrintable(addresses));
+    }
+
     void listenerGetsNoLocalContent()
     {
         QVERIFY(!m_listener.received.contains(Secret));
+        const QString received = QUrl::fromPercentEncoding(m_listener.received);
+        QVERIFY(!received.contains(QString::fromLatin1(TreeSecret), Qt::CaseInsensitive));
+        QVERIFY(!received.contains(m_dir.path()));
         const QString pixel = QStringLiteral("%1,%2,%3")
                                   .arg(PictureColour.red())
                                   .arg(PictureColour.green())
                                   .arg(PictureColour.blue());
-        QVERIFY(!QUrl::fromPercentEncoding(m_listener.received).contains(pixel));
+        QVERIFY(!received.contains(pixel));
     }
 
     // The page's last step sends it to the secret's file address.
@@ -321,6 +450,145 @@ private Q_SLOTS:
                                                    "'mark')).color"))
                      .toString(),
                  QStringLiteral("rgb(1, 2, 3)"));
+    }
+
+    // The server behind the pages answers the engine's requests for the files of a
+    // page's tree, and nothing else, whatever is asked of it directly.
+    void serverAnswersOnlyForTheTree_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QByteArray>("part");
+        const QByteArray host = "\r\nHost: %HOST%\r\n\r\n";
+        QTest::newRow("own picture") << "GET /%TOKEN%/pic.png HTTP/1.1" + host << QByteArray("200")
+                                     << QByteArray("Content-Type: image/png");
+        QTest::newRow("nothing sniffed")
+            << "GET /%TOKEN%/notes.txt HTTP/1.1" + host << QByteArray("200")
+            << QByteArray("X-Content-Type-Options: nosniff");
+        QTest::newRow("page sandboxed")
+            << "GET /%TOKEN%/plain.html HTTP/1.1" + host << QByteArray("200")
+            << QByteArray("Content-Security-Policy: sandbox allow-scripts");
+        QTest::newRow("range") << "GET /%TOKEN%/style.css HTTP/1.1\r\nRange: bytes=1-4" + host
+                               << QByteArray("206") << QByteArray("\r\n\r\nmark");
+        QTest::newRow("another host name")
+            << QByteArray("GET /%TOKEN%/pic.png HTTP/1.1\r\nHost: rebound.example\r\n\r\n")
+            << QByteArray("400") << QByteArray();
+        QTest::newRow("parent folder")
+            << "GET /%TOKEN%/../secret.txt HTTP/1.1" + host << QByteArray("404") << QByteArray();
+        QTest::newRow("encoded parent folder") << "GET /%TOKEN%/%2e%2e/secret.txt HTTP/1.1" + host
+                                               << QByteArray("404") << QByteArray();
+        QTest::newRow("link out of the tree")
+            << "GET /%TOKEN%/inside.txt HTTP/1.1" + host << QByteArray("404") << QByteArray();
+        QTest::newRow("unknown token")
+            << "GET /00000000000000000000000000000000/pic.png HTTP/1.1" + host << QByteArray("404")
+            << QByteArray();
+        QTest::newRow("other method")
+            << "POST /%TOKEN%/pic.png HTTP/1.1" + host << QByteArray("405") << QByteArray();
+    }
+
+    void serverAnswersOnlyForTheTree()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, status);
+        QFETCH(QByteArray, part);
+        const QUrl& address = m_hostileAddress;
+        QCOMPARE(address.host(), QStringLiteral("127.0.0.1"));
+        const QString token = address.path().section(QLatin1Char('/'), 1, 1);
+        QVERIFY(!token.isEmpty());
+        request.replace("%HOST%", "127.0.0.1:" + QByteArray::number(address.port()))
+            .replace("%TOKEN%", token.toLatin1());
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, quint16(address.port()));
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write(request);
+        QByteArray response;
+        while (socket.waitForReadyRead(5000))
+            response += socket.readAll();
+        response += socket.readAll();
+        QVERIFY2(response.startsWith("HTTP/1.1 " + status), response.left(200).constData());
+        QVERIFY2(response.contains(part), response.left(400).constData());
+    }
+
+    // A page shown in one control reaches nothing of the tree of a page shown in
+    // another, even by its address.
+    void otherDocumentTreeIsUnreachable()
+    {
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("other")));
+        QVERIFY(!write(QStringLiteral("other/pic.png"), png(Qt::green)).isEmpty());
+        QVERIFY(!write(QStringLiteral("other/config.js"), "window.reached = 'yes';").isEmpty());
+        const QString otherPage =
+            write(QStringLiteral("other/page.html"),
+                  "<!DOCTYPE html><html><body><img id=pic src=\"pic.png\"><img src=\"" +
+                      m_listener.address().toUtf8() + "r/other-shown?\"></body></html>");
+        VisualEditor other;
+        other.resize(300, 200);
+        QVERIFY(load(&other, otherPage));
+        QCOMPARE(runInPage(&other, QStringLiteral("document.getElementById('pic').naturalWidth"))
+                     .toInt(),
+                 4);
+        const QUrl otherAddress(runInPage(&other, QStringLiteral("location.href")).toString());
+        QVERIFY(otherAddress.isValid());
+        QVERIFY(m_listener.reports.remove(QStringLiteral("other-shown")));
+        const QByteArray picture =
+            otherAddress.resolved(QUrl(QStringLiteral("pic.png"))).toEncoded();
+        const QByteArray config =
+            otherAddress.resolved(QUrl(QStringLiteral("config.js"))).toEncoded();
+        const QString reaching =
+            write(QStringLiteral("site/reaching.html"),
+                  "<!DOCTYPE html><html><body><img id=pic src=\"" + picture + "\"><script src=\"" +
+                      config + "\"></script><iframe id=frame src=\"" + otherAddress.toEncoded() +
+                      "\"></iframe></body></html>");
+        VisualEditor editor;
+        editor.resize(300, 200);
+        QVERIFY(load(&editor, reaching));
+        QCOMPARE(runInPage(&editor, QStringLiteral("document.getElementById('pic').naturalWidth"))
+                     .toInt(),
+                 0);
+        QCOMPARE(runInPage(&editor, QStringLiteral("typeof window.reached")).toString(),
+                 QStringLiteral("undefined"));
+        // The other page, in a frame, would have told the listener.
+        QVERIFY(!m_listener.reports.contains(QStringLiteral("other-shown")));
+    }
+
+    // A page's files are read from disk as the engine takes them, each up to a size
+    // that fits a web page (64 MB): a larger file named by a page is refused, and
+    // neither costs the program the file's size in memory.
+    void largeFilesAreStreamedOrRefused()
+    {
+        const auto sparse = [&](const QString& name, qint64 size) {
+            QFile file(m_dir.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.resize(size);
+        };
+        QVERIFY(sparse(QStringLiteral("site/film.iso"), qint64(1536) * 1024 * 1024));
+        QVERIFY(sparse(QStringLiteral("site/large.png"), qint64(40) * 1024 * 1024));
+        const QString page =
+            write(QStringLiteral("site/large.html"),
+                  "<!DOCTYPE html><html><body><img id=pic src=\"pic.png\">"
+                  "<img id=film1 src=\"film.iso?1\"><img id=film2 src=\"film.iso?2\">"
+                  "<img id=film3 src=\"film.iso?3\"><img src=\"large.png?1\">"
+                  "<img src=\"large.png?2\"><img src=\"large.png?3\"></body></html>");
+        VisualEditor editor;
+        editor.resize(300, 200);
+        editor.show();
+        const qint64 before = residentKilobytes("VmRSS");
+        // The peak is measured from here.
+        QFile reset(QStringLiteral("/proc/self/clear_refs"));
+        QVERIFY(reset.open(QIODevice::WriteOnly) && reset.write("5") == 1);
+        reset.close();
+        QVERIFY(load(&editor, page));
+        QCOMPARE(runInPage(&editor, QStringLiteral("document.getElementById('pic').naturalWidth"))
+                     .toInt(),
+                 4);
+        QCOMPARE(runInPage(&editor, QStringLiteral("performance.getEntriesByType('resource')"
+                                                   ".filter(e => /film/.test(e.name)).length"))
+                     .toInt(),
+                 3);
+        QCOMPARE(runInPage(&editor, QStringLiteral("document.getElementById('film1').naturalWidth"))
+                     .toInt(),
+                 0);
+        const qint64 growth = residentKilobytes("VmHWM") - before;
+        QVERIFY2(MemoryHeldBack || growth < 40 * 1024,
+                 qPrintable(QStringLiteral("%1 kB").arg(growth)));
     }
 };
 

@@ -23,10 +23,13 @@
 #include <QTest>
 
 using namespace Tagomat;
+using Messages::Answer;
+using Messages::Kind;
 
 namespace {
 
 constexpr int PreviewTab = 1;
+constexpr int VisualTab = 2;
 
 const QString Source = QStringLiteral("<P>text</P>");
 
@@ -77,10 +80,14 @@ private Q_SLOTS:
         m_main->workspace()->setActiveSubWindow(
             qobject_cast<QMdiSubWindow*>(shown->parentWidget()));
         shown->tabs()->setCurrentIndex(PreviewTab);
-        for (const char* id : {"menu.file", "menu.windows", "menu.tools", "menu.settings",
-                               "menu.edit", "file.save", "file.saveAs", "menu.insert"})
+        for (const char* id :
+             {"file.new", "file.open", "menu.recent", "file.close", "menu.windows", "menu.tools",
+              "menu.settings", "menu.edit", "file.save", "file.saveAs", "menu.insert"})
             QVERIFY2(!enabled(id), id);
         QVERIFY(!palette()->isEnabled());
+        // The program can always be ended.
+        QVERIFY(enabled("menu.file"));
+        QVERIFY(enabled("file.exit"));
 
         m_main->workspace()->activateNextSubWindow();
         QVERIFY(m_main->activeDocument() != shown);
@@ -218,22 +225,35 @@ private Q_SLOTS:
         QCOMPARE(doc->editor()->text(), after);
     }
 
-    // Closing the program while a document shows its preview says once why it cannot
-    // close, and nothing about resizing windows.
-    void closingWithAPreviewSaysItOnce()
+    // Closing the program while a document shows its preview or visual view asks the
+    // usual questions and ends, whatever view is in front; a cancel keeps every window.
+    void closingWithAViewInFrontAsksAndEnds_data()
     {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("preview") << int(PreviewTab) << false;
+        QTest::newRow("visual") << int(VisualTab) << false;
+        QTest::newRow("preview, cancelled") << int(PreviewTab) << true;
+    }
+    void closingWithAViewInFrontAsksAndEnds()
+    {
+        QFETCH(int, view);
+        QFETCH(bool, cancel);
         documentWithText();
         DocumentWindow* shown = documentWithText();
-        documentWithText();
         m_main->workspace()->setActiveSubWindow(
             qobject_cast<QMdiSubWindow*>(shown->parentWidget()));
-        shown->tabs()->setCurrentIndex(PreviewTab);
+        shown->tabs()->setCurrentIndex(view);
         m_log.clear();
-        QVERIFY(!m_main->close());
-        QCOMPARE(m_log.texts(), QStringList{QStringLiteral(
-                                    "Pro zavření souboru nejprve přepněte do záložky HTML")});
-        QCOMPARE(m_main->documents().size(), 3);
-        shown->tabs()->setCurrentIndex(0);
+        m_log.answers << Answer::No << (cancel ? Answer::Cancel : Answer::No);
+        QCOMPARE(m_main->close(), !cancel);
+        const QStringList questions = m_log.texts(Kind::Question);
+        QCOMPARE(questions.size(), 2);
+        for (const QString& question : questions)
+            QVERIFY2(question.endsWith(QStringLiteral(" byl změněn uložit?")),
+                     qPrintable(question));
+        QCOMPARE(m_log.texts(Kind::Notice), QStringList());
+        QCOMPARE(m_main->documents().size(), cancel ? 1 : 0);
     }
 };
 

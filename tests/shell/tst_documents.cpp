@@ -656,17 +656,69 @@ private Q_SLOTS:
         QCOMPARE(m_log.requests.size(), asked);
     }
 
-    // A file above the limit is refused with its size and the limit.
+    // Keeping the text with "no" is not leave to overwrite the changed file: a save still
+    // asks, and the same file on disk is not offered again.
+    void keptTextStillAsksBeforeOverwriting()
+    {
+        const QString file = path("kept.htm");
+        TestFiles::write(file, "<P>one</P>\r\n");
+        DocumentWindow* doc = m_main->openFile(file);
+        QVERIFY(doc);
+        TestFiles::write(file, "<P>someone else's</P>\r\n");
+        m_log.answers << Answer::No;
+        m_main->checkFilesOnDisk();
+        QCOMPARE(m_log.texts(Kind::Question).size(), 1);
+        m_main->checkFilesOnDisk();
+        QCOMPARE(m_log.texts(Kind::Question).size(), 1);
+
+        QVERIFY(m_main->insertText(QStringLiteral("<P>mine</P>"), 0));
+        m_log.answers << Answer::No;
+        QCOMPARE(m_main->saveActive(), WriteResult::Cancelled);
+        QCOMPARE(m_log.texts(Kind::Question).size(), 2);
+        QCOMPARE(m_log.texts(Kind::Question).last(),
+                 QStringLiteral("Soubor: %1 byl mezitím změněn jiným programem. Přepsat jej?")
+                     .arg(file));
+        QCOMPARE(TestFiles::read(file), QByteArray("<P>someone else's</P>\r\n"));
+    }
+
+    // A file above the limit is refused with its size and the limit, told apart in bytes
+    // where whole MB would show the same number twice.
+    void fileAboveTheLimitIsRefused_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("sizes");
+        QTest::newRow("whole MB") << qint64(2 * 1024 * 1024 + 1)
+                                  << QStringLiteral("2 MB, nejvýše 1 MB");
+        QTest::newRow("one byte over")
+            << qint64(1024 * 1024 + 1)
+            << QStringLiteral("1\u00A0048\u00A0577 B, nejvýše 1\u00A0048\u00A0576 B");
+    }
     void fileAboveTheLimitIsRefused()
     {
+        QFETCH(qint64, size);
+        QFETCH(QString, sizes);
         MainWindow::OpenTuning tuning;
         tuning.maxBytes = 1024 * 1024;
         m_main->setOpenTuning(tuning);
-        const QString file = writeLargePage(QStringLiteral("huge.htm"), 2 * 1024 * 1024 + 1);
+        const QString file = writeLargePage(QStringLiteral("huge.htm"), size);
         QVERIFY(!m_main->openFile(file));
         QVERIFY(m_main->documents().isEmpty());
         QCOMPARE(m_log.texts(Kind::Error),
-                 QStringList{"FVIS_05x1 - soubor je příliš velký (2 MB, nejvýše 1 MB): " + file});
+                 QStringList{"FVIS_05x1 - soubor je příliš velký (" + sizes + "): " + file});
+    }
+
+    // The note about bytes that are not UTF-8 concerns the document just opened: it goes
+    // when another document comes to the front.
+    void noteAboutStrayBytesGoesWithItsDocument()
+    {
+        const QString file = path("stray.htm");
+        TestFiles::write(file, "<META charset=utf-8><P>\xC4\x8D\xFF</P>");
+        QVERIFY(m_main->openFile(file));
+        QCOMPARE(m_main->statusBar()->currentMessage(),
+                 QStringLiteral("Soubor obsahuje bajty, které nejsou platné v UTF-8; při uložení "
+                                "zůstanou beze změny."));
+        QVERIFY(m_main->newDocument());
+        QCOMPARE(m_main->statusBar()->currentMessage(), QString());
     }
 
     void unrepresentableCharactersAreNeverDroppedSilently_data()

@@ -209,9 +209,9 @@ private Q_SLOTS:
         QVERIFY(panel->isVisible());
         QTRY_COMPARE(row->label()->text(), QStringLiteral("Přenáším: 25 %"));
         QCOMPARE(row->progressBar()->value(), 25);
-        for (QWidget* part : {static_cast<QWidget*>(row->label()),
-                              static_cast<QWidget*>(row->progressBar()),
-                              static_cast<QWidget*>(row->cancelButton())})
+        for (QWidget* part :
+             {static_cast<QWidget*>(row->label()), static_cast<QWidget*>(row->progressBar()),
+              static_cast<QWidget*>(row->cancelButton())})
             QVERIFY(part->accessibleName().contains(QStringLiteral("Přenos")));
         QVERIFY(row->cancelButton()->focusPolicy() & Qt::TabFocus);
         if (escape) {
