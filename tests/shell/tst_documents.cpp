@@ -493,19 +493,20 @@ private Q_SLOTS:
         QCOMPARE(m_log.requests.size(), 1);
     }
 
-    // Escape in the window of a file being read, or the cancel button of its task, gives
-    // the reading up and leaves nothing behind: no window, no document, no working copy,
-    // no entry in the ledger or in the recent files, an empty status bar. Meanwhile the
-    // documents already open take keys.
+    // Escape in the window of a file being read, the cancel button of its task or closing
+    // its window gives the reading up and leaves nothing behind: no window, no document, no
+    // working copy, no entry in the ledger or in the recent files, an empty status bar.
+    // Meanwhile the documents already open take keys.
     void cancelledOpeningLeavesNothing_data()
     {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("Escape in its window") << true;
-        QTest::newRow("cancel button of its task") << false;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape in its window") << "escape";
+        QTest::newRow("cancel button of its task") << "button";
+        QTest::newRow("closing its window") << "close";
     }
     void cancelledOpeningLeavesNothing()
     {
-        QFETCH(bool, escape);
+        QFETCH(QString, how);
         TestFiles::write(path("other.htm"), "<P>o</P>");
         DocumentWindow* other = m_main->openFile(path("other.htm"));
         QVERIFY(other);
@@ -516,8 +517,10 @@ private Q_SLOTS:
         QVERIFY(waitsForItsText(big));
         other->editor()->setCaret(0, 0);
         QTest::keyClicks(other->editor()->keyTarget(), QStringLiteral("typed"));
-        if (escape) {
+        if (how == QLatin1String("escape")) {
             QTest::keyClick(big->editor()->keyTarget(), Qt::Key_Escape);
+        } else if (how == QLatin1String("close")) {
+            QVERIFY(m_main->workspace()->activeSubWindow()->close());
         } else {
             auto* panel = m_main->findChild<TasksPanel*>();
             QVERIFY(panel && panel->isVisible());
