@@ -325,28 +325,47 @@ private Q_SLOTS:
             d->clearModified();
     }
 
+    // A file that cannot be read as text is refused with its message and leaves no window,
+    // also when that shows only while it is read in the background; it stays in the recent
+    // files, which hold what the user asked for.
     void badFiles_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("create");
+        QTest::addColumn<bool>("background");
         QTest::addColumn<QString>("messageStart");
-        QTest::newRow("missing") << QByteArray() << false << "FVIS_05x1 - soubor nelze otevřít";
-        QTest::newRow("binary") << QByteArray("GIF89a\0\0\x01", 9) << true
+        QTest::newRow("missing") << QByteArray() << false << false
+                                 << "FVIS_05x1 - soubor nelze otevřít";
+        QTest::newRow("binary") << QByteArray("GIF89a\0\0\x01", 9) << true << false
                                 << "FVIS_05x1 - soubor obsahuje binární data";
+        QTest::newRow("binary far in, read in the background")
+            << QByteArray(300 * 1000, 'x') + QByteArray("\0", 1) << true << true
+            << "FVIS_05x1 - soubor obsahuje binární data";
     }
     void badFiles()
     {
         QFETCH(QByteArray, content);
         QFETCH(bool, create);
+        QFETCH(bool, background);
         QFETCH(QString, messageStart);
         if (create)
             TestFiles::write(path("bad.htm"), content);
-        QVERIFY(!m_main->openFile(path("bad.htm")));
+        if (background) {
+            readInTheBackground();
+            QVERIFY(m_main->openFile(path("bad.htm")));
+            QVERIFY(m_log.requests.isEmpty());
+            QVERIFY(readingsEnd());
+            QTRY_VERIFY(m_main->documents().isEmpty());
+        } else {
+            QVERIFY(!m_main->openFile(path("bad.htm")));
+        }
         QVERIFY(m_main->documents().isEmpty());
+        QVERIFY(m_main->documentsService().documents().isEmpty());
         QCOMPARE(m_log.requests.size(), 1);
         QCOMPARE(m_log.requests.first().kind, Kind::Error);
         QVERIFY2(m_log.requests.first().text.startsWith(messageStart),
                  qPrintable(m_log.requests.first().text));
+        QVERIFY(m_main->documentsService().recentFiles().contains(path("bad.htm")));
         if (create)
             QCOMPARE(TestFiles::read(path("bad.htm")), content);
     }
