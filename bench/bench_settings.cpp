@@ -54,17 +54,17 @@ int main(int argc, char** argv)
 
     SettingsStore::deleteAll();
     const double editorBaseline = medianMilliseconds(rounds, [](int round) {
-        for (const char* key : Settings::BarvyKeys)
+        for (const char* key : Settings::EditorColourKeys)
             SettingsStore::write(QStringLiteral("Barvy"), QString::fromLatin1(key),
                                  QString::number(round));
-        for (const char* key : Settings::NastedKeys)
+        for (const char* key : Settings::EditorOptionKeys)
             SettingsStore::write(QStringLiteral("Nasted"), QString::fromLatin1(key),
                                  QString::number(round));
     });
     report("write_editor_values_one_save_each", editorBaseline);
     const double editor = medianMilliseconds(rounds, [](int round) {
         EditorSettings settings;
-        settings.mizeravel = 2 + round % 8; // a change every round
+        settings.tabWidth = 2 + round % 8; // a change every round
         writeEditorSettings(settings);
     });
     report("write_editor_settings", editor);

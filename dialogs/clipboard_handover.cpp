@@ -58,15 +58,15 @@ void handOverFragment(ProgramHost* host, QWidget* window, const InsertFragment& 
 {
     handOver(window, fragment.text, [host, &fragment](const QString& text) {
         if (host)
-            host->insertText(text, fragment.minusKurz);
+            host->insertText(text, fragment.caretBack);
     });
 }
 
 void handOverFragment(ProgramHost* host, QWidget* window, const WrapFragment& fragment)
 {
-    handOver(window, fragment.predTag, [host, &fragment](const QString& text) {
+    handOver(window, fragment.before, [host, &fragment](const QString& text) {
         if (host)
-            host->wrapSelection(text, fragment.zaTag, fragment.minusKurz);
+            host->wrapSelection(text, fragment.after, fragment.caretBack);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "dialogs/image_size.h"
 
-#include "core/fragments/obr_info.h"
+#include "core/fragments/image_header_reader.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -25,7 +25,7 @@ std::optional<QSize> loadedPictureSize(const QString& fileName)
 
 std::optional<QSize> imageFileSize(const QString& fileName)
 {
-    return ObrInfo::pixelSize(fileName, loadedPictureSize);
+    return ImageHeaderReader::pixelSize(fileName, loadedPictureSize);
 }
 
 } // namespace Tagomat

@@ -50,8 +50,8 @@ void addImageInfoEntry(ProgramHost* host)
 
 void registerImageDialogs()
 {
-    TagWindows::registerOpener(TagWindow::FrmObraz, tagDialogOpener<ImageDialog>());
-    TagWindows::registerOpener(TagWindow::FrmZmobr, tagDialogOpener<RolloverDialog>());
+    TagWindows::registerOpener(TagWindow::Image, tagDialogOpener<ImageDialog>());
+    TagWindows::registerOpener(TagWindow::RolloverImage, tagDialogOpener<RolloverDialog>());
     TagWindows::registerMenuHook(QStringLiteral("frmObrPrew"), addImageInfoEntry,
                                  chooseAndShowImageInfo);
 }

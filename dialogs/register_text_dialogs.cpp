@@ -64,16 +64,16 @@ void addDivEntry(ProgramHost* host)
 void registerTextDialogs()
 {
     using TagWindows::registerOpener;
-    registerOpener(TagWindow::FrmBody, tagDialogOpener<BodyDialog>());
-    registerOpener(TagWindow::FrmVolhl, tagDialogOpener<HeadDialog>());
-    registerOpener(TagWindow::FrmRelo, tagDialogOpener<RedirectDialog>());
-    registerOpener(TagWindow::FrmFont, tagDialogOpener<FontDialog>());
-    registerOpener(TagWindow::FrmHref, tagDialogOpener<HrefDialog>());
-    registerOpener(TagWindow::FrmPost, tagDialogOpener<MailDialog>());
-    registerOpener(TagWindow::FrmLinka, tagDialogOpener<RuleDialog>());
-    registerOpener(TagWindow::FrmSezn, tagDialogOpener<ListDialog>());
-    registerOpener(TagWindow::FrmMarque, tagDialogOpener<MarqueeDialog>());
-    registerOpener(TagWindow::FrmZmTxt, tagDialogOpener<TextChangeDialog>());
+    registerOpener(TagWindow::PageBody, tagDialogOpener<BodyDialog>());
+    registerOpener(TagWindow::HeadParameters, tagDialogOpener<HeadDialog>());
+    registerOpener(TagWindow::Redirect, tagDialogOpener<RedirectDialog>());
+    registerOpener(TagWindow::Font, tagDialogOpener<FontDialog>());
+    registerOpener(TagWindow::Link, tagDialogOpener<HrefDialog>());
+    registerOpener(TagWindow::MailLink, tagDialogOpener<MailDialog>());
+    registerOpener(TagWindow::HorizontalLine, tagDialogOpener<RuleDialog>());
+    registerOpener(TagWindow::List, tagDialogOpener<ListDialog>());
+    registerOpener(TagWindow::Marquee, tagDialogOpener<MarqueeDialog>());
+    registerOpener(TagWindow::RolloverText, tagDialogOpener<TextChangeDialog>());
     TagWindows::registerMenuHook(QStringLiteral("frmDiv"), addDivEntry, openDivDialog);
 }
 

@@ -274,9 +274,9 @@ void EditorPropertiesDialog::refreshColourList()
     for (int item = 0; item < ColourItemCount; ++item) {
         const auto colourItem = static_cast<ColourItem>(item);
         QListWidgetItem* row = m_colourList->item(item);
-        row->setIcon(swatch(colourFromNumber(shownColour(m_settings.barvy, colourItem))));
+        row->setIcon(swatch(colourFromNumber(shownColour(m_settings.colours, colourItem))));
         QString text = colourItemName(colourItem);
-        if (m_settings.barvy[item] == OwnColour)
+        if (m_settings.colours[item] == OwnColour)
             text += QStringLiteral(" (výchozí)");
         row->setText(text);
     }
@@ -287,9 +287,9 @@ void EditorPropertiesDialog::showColourItem(int item)
     if (item < 0 || item >= ColourItemCount)
         return;
     m_updating = true;
-    m_ownColour->setChecked(m_settings.barvy[item] == OwnColour);
+    m_ownColour->setChecked(m_settings.colours[item] == OwnColour);
     m_picker->setCurrentColor(
-        colourFromNumber(shownColour(m_settings.barvy, static_cast<ColourItem>(item))));
+        colourFromNumber(shownColour(m_settings.colours, static_cast<ColourItem>(item))));
     m_updating = false;
 }
 
@@ -298,12 +298,12 @@ void EditorPropertiesDialog::setItemColour(int number)
     const int item = m_colourList->currentRow();
     if (item < 0)
         return;
-    m_settings.barvy[item] = number;
+    m_settings.colours[item] = number;
     m_updating = true;
     m_ownColour->setChecked(number == OwnColour);
     if (number == OwnColour)
         m_picker->setCurrentColor(
-            colourFromNumber(shownColour(m_settings.barvy, static_cast<ColourItem>(item))));
+            colourFromNumber(shownColour(m_settings.colours, static_cast<ColourItem>(item))));
     m_updating = false;
     refreshColourList();
     changed();
@@ -358,30 +358,33 @@ QWidget* EditorPropertiesDialog::buildOptionsPage()
     };
 
     using S = EditorSettings;
-    check(NastedKey::leftmargin, QStringLiteral("Levý okraj se záložkami"), &S::leftmargin);
-    check(NastedKey::numbering, QStringLiteral("Číslovat řádky"), &S::numbering);
-    choice(NastedKey::numberingstyle, QStringLiteral("Čísla řádků:"), &S::numberingstyle,
+    check(EditorKey::leftmargin, QStringLiteral("Levý okraj se záložkami"), &S::leftMargin);
+    check(EditorKey::numbering, QStringLiteral("Číslovat řádky"), &S::lineNumbers);
+    choice(EditorKey::numberingstyle, QStringLiteral("Čísla řádků:"), &S::lineNumberStyle,
            {{QStringLiteral("desítková"), SourceEditor::Decimal},
             {QStringLiteral("šestnáctková"), SourceEditor::Hexadecimal},
             {QStringLiteral("osmičková"), SourceEditor::Octal},
             {QStringLiteral("dvojková"), SourceEditor::Binary}});
-    number(NastedKey::numberingstart, QStringLiteral("Číslo prvního řádku:"), &S::numberingstart, 0,
-           1000000);
-    check(NastedKey::lttips, QStringLiteral("Při posouvání ukazovat číslo řádku"), &S::lttips);
-    check(NastedKey::horpos, QStringLiteral("Vodorovný posuvník"), &S::horpos);
-    check(NastedKey::levpos, QStringLiteral("Svislý posuvník"), &S::levpos);
-    check(NastedKey::horroz, QStringLiteral("Povolit rozdělení editoru vodorovně"), &S::horroz);
-    check(NastedKey::verroz, QStringLiteral("Povolit rozdělení editoru svisle"), &S::verroz);
-    check(NastedKey::selbounds, QStringLiteral("Kurzor a výběr jen do konce řádku"), &S::selbounds);
-    check(NastedKey::selblok, QStringLiteral("Povolit sloupcový výběr (Alt)"), &S::selblok);
-    check(NastedKey::dragdrop, QStringLiteral("Přetahovat vybraný text myší"), &S::dragdrop);
-    check(NastedKey::tabmizera, QStringLiteral("Tabulátor vkládat jako mezery"), &S::tabmizera);
-    number(NastedKey::mizeravel, QStringLiteral("Šířka tabulátoru:"), &S::mizeravel, 1, 256);
-    choice(NastedKey::autvolsyn, QStringLiteral("Automatické odsazení:"), &S::autvolsyn,
+    number(EditorKey::numberingstart, QStringLiteral("Číslo prvního řádku:"), &S::firstLineNumber,
+           0, 1000000);
+    check(EditorKey::lttips, QStringLiteral("Při posouvání ukazovat číslo řádku"),
+          &S::lineNumberTips);
+    check(EditorKey::horpos, QStringLiteral("Vodorovný posuvník"), &S::horizontalScrollBar);
+    check(EditorKey::levpos, QStringLiteral("Svislý posuvník"), &S::verticalScrollBar);
+    check(EditorKey::horroz, QStringLiteral("Povolit rozdělení editoru vodorovně"),
+          &S::horizontalSplit);
+    check(EditorKey::verroz, QStringLiteral("Povolit rozdělení editoru svisle"), &S::verticalSplit);
+    check(EditorKey::selbounds, QStringLiteral("Kurzor a výběr jen do konce řádku"),
+          &S::selectionBounds);
+    check(EditorKey::selblok, QStringLiteral("Povolit sloupcový výběr (Alt)"), &S::columnSelection);
+    check(EditorKey::dragdrop, QStringLiteral("Přetahovat vybraný text myší"), &S::dragAndDrop);
+    check(EditorKey::tabmizera, QStringLiteral("Tabulátor vkládat jako mezery"), &S::tabsAsSpaces);
+    number(EditorKey::mizeravel, QStringLiteral("Šířka tabulátoru:"), &S::tabWidth, 1, 256);
+    choice(EditorKey::autvolsyn, QStringLiteral("Automatické odsazení:"), &S::autoIndent,
            {{QStringLiteral("vypnuto"), SourceEditor::IndentOff},
             {QStringLiteral("podle bloků jazyka"), SourceEditor::IndentScope},
             {QStringLiteral("jako předchozí řádek"), SourceEditor::IndentPreviousLine}});
-    number(NastedKey::limitundo, QStringLiteral("Počet kroků zpět:"), &S::limitundo, -1, 1000000,
+    number(EditorKey::limitundo, QStringLiteral("Počet kroků zpět:"), &S::undoLimit, -1, 1000000,
            QStringLiteral("neomezeně"));
     return page;
 }
@@ -391,34 +394,34 @@ QWidget* EditorPropertiesDialog::buildFontPage()
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
     auto* family = new QFontComboBox(page);
-    family->setObjectName(QString::fromLatin1(NastedKey::font));
+    family->setObjectName(QString::fromLatin1(EditorKey::font));
     family->setCurrentFont(QFont(m_settings.font));
     connect(family, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
         m_settings.font = font.family();
         changed();
     });
     auto* size = new QDoubleSpinBox(page);
-    size->setObjectName(QString::fromLatin1(NastedKey::fontvel));
+    size->setObjectName(QString::fromLatin1(EditorKey::fontvel));
     size->setRange(1, 1000);
     size->setDecimals(1);
     size->setSingleStep(0.5);
-    size->setValue(m_settings.fontvel);
+    size->setValue(m_settings.fontSize);
     connect(size, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-        m_settings.fontvel = value;
+        m_settings.fontSize = value;
         changed();
     });
     auto* bold = new QCheckBox(QStringLiteral("Tučné"), page);
-    bold->setObjectName(QString::fromLatin1(NastedKey::fontuc));
-    bold->setChecked(m_settings.fontuc);
+    bold->setObjectName(QString::fromLatin1(EditorKey::fontuc));
+    bold->setChecked(m_settings.bold);
     connect(bold, &QCheckBox::toggled, this, [this](bool on) {
-        m_settings.fontuc = on;
+        m_settings.bold = on;
         changed();
     });
     auto* italic = new QCheckBox(QStringLiteral("Kurzíva"), page);
-    italic->setObjectName(QString::fromLatin1(NastedKey::fontkur));
-    italic->setChecked(m_settings.fontkur);
+    italic->setObjectName(QString::fromLatin1(EditorKey::fontkur));
+    italic->setChecked(m_settings.italic);
     connect(italic, &QCheckBox::toggled, this, [this](bool on) {
-        m_settings.fontkur = on;
+        m_settings.italic = on;
         changed();
     });
     form->addRow(QStringLiteral("Písmo:"), family);
@@ -432,23 +435,23 @@ QWidget* EditorPropertiesDialog::buildLanguagePage()
 {
     auto* page = new QWidget;
     m_languages = new QListWidget(page);
-    m_languages->setObjectName(QString::fromLatin1(NastedKey::jaksynt));
+    m_languages->setObjectName(QString::fromLatin1(EditorKey::jaksynt));
     m_languages->addItems(LanguageTable::instance().names());
     const QList<QListWidgetItem*> current =
-        m_languages->findItems(m_settings.jaksynt, Qt::MatchExactly);
+        m_languages->findItems(m_settings.language, Qt::MatchExactly);
     if (!current.isEmpty())
         m_languages->setCurrentItem(current.first());
     connect(m_languages, &QListWidget::currentTextChanged, this, [this](const QString& name) {
         if (name.isEmpty())
             return;
-        m_settings.jaksynt = name;
+        m_settings.language = name;
         changed();
     });
     auto* colouring = new QCheckBox(QStringLiteral("Barevné zvýraznění syntaxe"), page);
-    colouring->setObjectName(QString::fromLatin1(NastedKey::syntan));
-    colouring->setChecked(m_settings.syntan);
+    colouring->setObjectName(QString::fromLatin1(EditorKey::syntan));
+    colouring->setChecked(m_settings.syntaxColouring);
     connect(colouring, &QCheckBox::toggled, this, [this](bool on) {
-        m_settings.syntan = on;
+        m_settings.syntaxColouring = on;
         changed();
     });
     auto* layout = new QVBoxLayout(page);
@@ -588,14 +591,14 @@ void EditorPropertiesDialog::changed()
     if (!m_sample)
         return;
     m_sample->applySettings(m_settings);
-    m_sample->setLanguage(m_settings.jaksynt);
+    m_sample->setLanguage(m_settings.language);
 }
 
 void EditorPropertiesDialog::apply()
 {
     if (m_editor) {
         m_editor->applySettings(m_settings);
-        m_editor->setLanguage(m_settings.jaksynt);
+        m_editor->setLanguage(m_settings.language);
     }
     HotKeys::instance().setTable(m_hotKeys);
 }

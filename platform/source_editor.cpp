@@ -231,8 +231,8 @@ SourceEditor::SourceEditor(QWidget* parent)
     // alias ("monospace"): the editor stores and shows the same name.
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     m_settings.font = QFontInfo(fixed).family();
-    m_settings.fontvel = fixed.pointSizeF() > 0 ? fixed.pointSizeF() : 10;
-    m_settings.jaksynt.clear();
+    m_settings.fontSize = fixed.pointSizeF() > 0 ? fixed.pointSizeF() : 10;
+    m_settings.language.clear();
     applyColours();
     applyOptions();
     applyFont();
@@ -300,7 +300,7 @@ void SourceEditor::setUpView(const View& view)
     });
     connect(sci, &QsciScintillaBase::SCN_CHARADDED, this, [this, sci](int ch) {
         const bool newLine = ch == '\n' || (ch == '\r' && sci->eolMode() == QsciScintilla::EolMac);
-        if (newLine && m_settings.autvolsyn == IndentScope)
+        if (newLine && m_settings.autoIndent == IndentScope)
             indentNewLine(sci);
     });
     QScrollBar* scrollBar = sci->verticalScrollBar();
@@ -818,7 +818,7 @@ void SourceEditor::redo()
         return;
     view()->redo();
     if (undoLimited())
-        m_undoSteps = std::min(m_undoSteps + 1, m_settings.limitundo);
+        m_undoSteps = std::min(m_undoSteps + 1, m_settings.undoLimit);
     flushChange();
 }
 
@@ -838,21 +838,21 @@ void SourceEditor::noteUndoStep()
     // QScintilla keeps every step; the limit is kept by letting undo reach only the
     // newest ones.
     if (undoLimited())
-        m_undoSteps = std::min(m_undoSteps + 1, m_settings.limitundo);
+        m_undoSteps = std::min(m_undoSteps + 1, m_settings.undoLimit);
 }
 
 SourceEditor::Font SourceEditor::editorFont() const
 {
-    return Font{m_settings.font, m_settings.fontvel, m_settings.fontuc, m_settings.fontkur,
+    return Font{m_settings.font, m_settings.fontSize, m_settings.bold, m_settings.italic,
                 m_characterSet};
 }
 
 void SourceEditor::setEditorFont(const Font& font)
 {
     m_settings.font = font.name;
-    m_settings.fontvel = font.size > 0 ? font.size : 10;
-    m_settings.fontuc = font.bold;
-    m_settings.fontkur = font.italic;
+    m_settings.fontSize = font.size > 0 ? font.size : 10;
+    m_settings.bold = font.bold;
+    m_settings.italic = font.italic;
     m_characterSet = font.characterSet;
     applyFont();
 }
@@ -866,9 +866,9 @@ void SourceEditor::setCharacterSet(int characterSet)
 void SourceEditor::applyFont()
 {
     QFont font(m_settings.font);
-    font.setPointSizeF(m_settings.fontvel > 0 ? m_settings.fontvel : 10);
-    font.setBold(m_settings.fontuc);
-    font.setItalic(m_settings.fontkur);
+    font.setPointSizeF(m_settings.fontSize > 0 ? m_settings.fontSize : 10);
+    font.setBold(m_settings.bold);
+    font.setItalic(m_settings.italic);
     for (const View& view : m_views) {
         view.lexer->setEditorFont(font);
         view.sci->setMarginsFont(font);
@@ -885,25 +885,25 @@ void SourceEditor::applyFont()
 
 int SourceEditor::colour(int item) const
 {
-    return item >= 0 && item < ColourCount ? m_settings.barvy[item] : OwnColour;
+    return item >= 0 && item < ColourCount ? m_settings.colours[item] : OwnColour;
 }
 
 void SourceEditor::setColour(int item, int colourNumber)
 {
     if (item < 0 || item >= ColourCount)
         return;
-    m_settings.barvy[item] = colourNumber;
+    m_settings.colours[item] = colourNumber;
     applyColours();
 }
 
 void SourceEditor::applyColours()
 {
     auto shown = [this](ColourItem item) {
-        return colourFromNumber(shownColour(m_settings.barvy, item));
+        return colourFromNumber(shownColour(m_settings.colours, item));
     };
     for (const View& view : m_views) {
         QsciScintilla* sci = view.sci;
-        view.lexer->setColours(m_settings.barvy);
+        view.lexer->setColours(m_settings.colours);
         sci->SendScintilla(Sci::SCI_STYLESETBACK, Sci::STYLE_DEFAULT, shown(ColourItem::Window));
         sci->SendScintilla(Sci::SCI_STYLESETFORE, Sci::STYLE_DEFAULT, shown(ColourItem::Text));
         sci->setCaretForegroundColor(shown(ColourItem::Text));
@@ -930,12 +930,12 @@ EditorSettings SourceEditor::settings() const
 {
     EditorSettings s = m_settings;
     const QsciScintilla* sci = scintilla();
-    s.jaksynt = language();
-    s.syntan = colouringEnabled();
-    s.mizeravel = sci->tabWidth();
-    s.tabmizera = !sci->indentationsUseTabs();
-    s.horpos = sci->SendScintilla(Sci::SCI_GETHSCROLLBAR) != 0;
-    s.levpos = sci->SendScintilla(Sci::SCI_GETVSCROLLBAR) != 0;
+    s.language = language();
+    s.syntaxColouring = colouringEnabled();
+    s.tabWidth = sci->tabWidth();
+    s.tabsAsSpaces = !sci->indentationsUseTabs();
+    s.horizontalScrollBar = sci->SendScintilla(Sci::SCI_GETHSCROLLBAR) != 0;
+    s.verticalScrollBar = sci->SendScintilla(Sci::SCI_GETVSCROLLBAR) != 0;
     return s;
 }
 
@@ -944,7 +944,7 @@ void SourceEditor::applySettings(const EditorSettings& settings)
     const QString font = settings.font.isEmpty() ? m_settings.font : settings.font;
     m_settings = settings;
     m_settings.font = font;
-    m_settings.jaksynt.clear(); // the language lives in the lexers
+    m_settings.language.clear(); // the language lives in the lexers
     applyColours();
     applyOptions();
     applyFont();
@@ -958,16 +958,16 @@ void SourceEditor::applyOptions()
     // A limit of 0 steps keeps no undo history; a positive limit lets undo reach that
     // many of the newest steps (counted from now on, and at most those already made);
     // -1 keeps all of them.
-    const bool undo = m_settings.limitundo != 0;
+    const bool undo = m_settings.undoLimit != 0;
     if (!undo)
         sci->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
     sci->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, static_cast<unsigned long>(undo));
     if (!undoLimited())
         m_undoSteps = 0;
     else if (m_countingUndoSteps)
-        m_undoSteps = std::min(m_undoSteps, m_settings.limitundo);
+        m_undoSteps = std::min(m_undoSteps, m_settings.undoLimit);
     else
-        m_undoSteps = sci->isUndoAvailable() ? m_settings.limitundo : 0;
+        m_undoSteps = sci->isUndoAvailable() ? m_settings.undoLimit : 0;
     m_countingUndoSteps = undoLimited();
     updateChangeNotifications();
     applySplitting();
@@ -980,14 +980,15 @@ void SourceEditor::applyOptions(const View& view)
     QsciScintilla* sci = view.sci;
     const EditorSettings& s = m_settings;
     sci->SendScintilla(Sci::SCI_SETVIRTUALSPACEOPTIONS,
-                       s.selbounds ? Sci::SCVS_NONE
-                                   : Sci::SCVS_RECTANGULARSELECTION | Sci::SCVS_USERACCESSIBLE);
-    sci->setMarginWidth(LeftMargin, s.leftmargin ? LeftMarginWidth : 0);
-    view.lexer->setColouringEnabled(s.syntan);
-    sci->SendScintilla(Sci::SCI_SETHSCROLLBAR, static_cast<unsigned long>(s.horpos));
-    sci->SendScintilla(Sci::SCI_SETVSCROLLBAR, static_cast<unsigned long>(s.levpos));
-    sci->setAcceptDrops(s.dragdrop);
-    sci->viewport()->setAcceptDrops(s.dragdrop);
+                       s.selectionBounds
+                           ? Sci::SCVS_NONE
+                           : Sci::SCVS_RECTANGULARSELECTION | Sci::SCVS_USERACCESSIBLE);
+    sci->setMarginWidth(LeftMargin, s.leftMargin ? LeftMarginWidth : 0);
+    view.lexer->setColouringEnabled(s.syntaxColouring);
+    sci->SendScintilla(Sci::SCI_SETHSCROLLBAR, static_cast<unsigned long>(s.horizontalScrollBar));
+    sci->SendScintilla(Sci::SCI_SETVSCROLLBAR, static_cast<unsigned long>(s.verticalScrollBar));
+    sci->setAcceptDrops(s.dragAndDrop);
+    sci->viewport()->setAcceptDrops(s.dragAndDrop);
 
     // Column selection from the keyboard: the commands keep their own keys while it is
     // allowed, and have none while it is not. Their keys are the same in every view.
@@ -1001,21 +1002,21 @@ void SourceEditor::applyOptions(const View& view)
     }();
     for (std::size_t i = 0; i < std::size(ColumnSelectionCommands); ++i) {
         if (QsciCommand* command = sci->standardCommands()->find(ColumnSelectionCommands[i])) {
-            command->setKey(s.selblok ? columnKeys[i].first : 0);
-            command->setAlternateKey(s.selblok ? columnKeys[i].second : 0);
+            command->setKey(s.columnSelection ? columnKeys[i].first : 0);
+            command->setAlternateKey(s.columnSelection ? columnKeys[i].second : 0);
         }
     }
 
-    sci->setIndentationsUseTabs(!s.tabmizera);
-    sci->setTabWidth(s.mizeravel);
+    sci->setIndentationsUseTabs(!s.tabsAsSpaces);
+    sci->setTabWidth(s.tabWidth);
     sci->setIndentationWidth(0); // one level of indentation is one tab width
-    sci->setAutoIndent(s.autvolsyn == IndentPreviousLine);
+    sci->setAutoIndent(s.autoIndent == IndentPreviousLine);
 }
 
 void SourceEditor::applySplitting()
 {
-    const std::pair<QSplitter*, bool> splits[] = {{m_rows, m_settings.horroz},
-                                                  {m_columns, m_settings.verroz}};
+    const std::pair<QSplitter*, bool> splits[] = {{m_rows, m_settings.horizontalSplit},
+                                                  {m_columns, m_settings.verticalSplit}};
     for (const auto& [splitter, allowed] : splits) {
         QWidget* pane = splitter->widget(0);
         if (allowed && pane->isHidden()) {
@@ -1054,25 +1055,25 @@ bool SourceEditor::colouringEnabled() const
 
 void SourceEditor::setColouringEnabled(bool enabled)
 {
-    m_settings.syntan = enabled;
+    m_settings.syntaxColouring = enabled;
     for (const View& view : m_views)
         view.lexer->setColouringEnabled(enabled);
 }
 
 int SourceEditor::numberRadix() const
 {
-    const int style = m_settings.numberingstyle;
+    const int style = m_settings.lineNumberStyle;
     return style == Binary || style == Octal || style == Hexadecimal ? style : 10;
 }
 
 QString SourceEditor::lineNumberText(int line) const
 {
-    return QString::number(qint64(m_settings.numberingstart) + line, numberRadix()).toUpper();
+    return QString::number(qint64(m_settings.firstLineNumber) + line, numberRadix()).toUpper();
 }
 
 void SourceEditor::updateLineNumbers()
 {
-    const bool decimalFromOne = numberRadix() == 10 && m_settings.numberingstart == 1;
+    const bool decimalFromOne = numberRadix() == 10 && m_settings.firstLineNumber == 1;
     const int last = std::max(0, lineCount() - 1);
     const int digits =
         std::max<int>({3, int(lineNumberText(0).size()), int(lineNumberText(last).size())});
@@ -1082,7 +1083,7 @@ void SourceEditor::updateLineNumbers()
     m_numberDigits = digits;
     for (const View& view : m_views) {
         QsciScintilla* sci = view.sci;
-        if (!m_settings.numbering) {
+        if (!m_settings.lineNumbers) {
             sci->setMarginWidth(NumberMargin, 0);
             continue;
         }
@@ -1104,7 +1105,7 @@ void SourceEditor::updateLineNumbers()
 
 void SourceEditor::updateMarginNumbers(QsciScintilla* sci)
 {
-    if (!m_settings.numbering ||
+    if (!m_settings.lineNumbers ||
         sci->marginType(NumberMargin) != QsciScintilla::TextMarginRightJustified)
         return;
     const int first = sci->firstVisibleLine();
@@ -1127,7 +1128,7 @@ void SourceEditor::updateMarginNumbers(QsciScintilla* sci)
 
 void SourceEditor::showLineTip(int firstLine)
 {
-    if (!m_settings.lttips)
+    if (!m_settings.lineNumberTips)
         return;
     QToolTip::showText(QCursor::pos(), QStringLiteral("Řádek %1").arg(lineNumberText(firstLine)));
 }
@@ -1214,7 +1215,7 @@ bool SourceEditor::handleMouse(View& view, QEvent* event)
         return false;
 
     // Without column selection, Alt with the mouse selects as the mouse alone does.
-    if (!m_settings.selblok && (mouse->modifiers() & Qt::AltModifier) && !m_resending) {
+    if (!m_settings.columnSelection && (mouse->modifiers() & Qt::AltModifier) && !m_resending) {
         QMouseEvent plain(mouse->type(), mouse->position(), mouse->globalPosition(),
                           mouse->button(), mouse->buttons(), mouse->modifiers() & ~Qt::AltModifier,
                           mouse->pointingDevice());
@@ -1225,7 +1226,7 @@ bool SourceEditor::handleMouse(View& view, QEvent* event)
     }
     // Without drag and drop, a press inside the selection starts a new selection
     // instead of dragging the selected text.
-    if (event->type() == QEvent::MouseButtonPress && !m_settings.dragdrop &&
+    if (event->type() == QEvent::MouseButtonPress && !m_settings.dragAndDrop &&
         !(mouse->modifiers() & Qt::ShiftModifier)) {
         QsciScintilla* sci = view.sci;
         const QPoint at = mouse->position().toPoint();

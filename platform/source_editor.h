@@ -266,7 +266,7 @@ private:
     void noteChange();
     void flushChange();
     void catchUpSplitViews();
-    bool undoLimited() const { return m_settings.limitundo > 0; }
+    bool undoLimited() const { return m_settings.undoLimit > 0; }
     void noteUndoStep();
     void showLineTip(int firstLine);
 

@@ -141,10 +141,10 @@ void SyntaxLexer::applySettings(const EditorSettings& settings)
     QFont font = QsciLexerCustom::font(0);
     if (!settings.font.isEmpty())
         font.setFamily(settings.font);
-    font.setPointSizeF(settings.fontvel);
-    font.setItalic(settings.fontkur);
-    font.setBold(settings.fontuc);
-    setColours(settings.barvy);
+    font.setPointSizeF(settings.fontSize);
+    font.setItalic(settings.italic);
+    font.setBold(settings.bold);
+    setColours(settings.colours);
     setEditorFont(font);
 }
 

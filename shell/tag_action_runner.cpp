@@ -15,10 +15,10 @@ void runTagAction(ProgramHost* host, const TagAction& action)
     DocumentWindow* doc = host->activeDocument();
     switch (action.kind) {
     case TagActionKind::Insert:
-        doc->insertText(action.text, action.minusKurz);
+        doc->insertText(action.text, action.caretBack);
         break;
     case TagActionKind::Wrap:
-        doc->wrapSelection(action.text, action.after, action.minusKurz);
+        doc->wrapSelection(action.text, action.after, action.caretBack);
         break;
     case TagActionKind::OpenWindow:
         // A dialog that is not built yet is not registered: the command does nothing.

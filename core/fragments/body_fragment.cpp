@@ -75,8 +75,8 @@ std::optional<BodyTagReplacement> replaceBodyStartTag(const QString& page,
         const qsizetype end = tagEnd(page, i);
         if (end < 0)
             return std::nullopt;
-        const qsizetype tagClose = fragment.predTag.lastIndexOf(QLatin1Char('>'));
-        return BodyTagReplacement{i, end - i, fragment.predTag.left(tagClose + 1)};
+        const qsizetype tagClose = fragment.before.lastIndexOf(QLatin1Char('>'));
+        return BodyTagReplacement{i, end - i, fragment.before.left(tagClose + 1)};
     }
     return std::nullopt;
 }

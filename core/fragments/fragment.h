@@ -10,23 +10,23 @@ inline constexpr char CrLf[] = "\r\n";
 // What a dialog hands to the active document, in the two forms the document accepts.
 // Line breaks inside the texts are CR LF; the document converts them to its own.
 
-// Inserted in place of the selection (insertText): the caret ends minusKurz characters
+// Inserted in place of the selection (insertText): the caret ends caretBack characters
 // before the end of the inserted text.
 struct InsertFragment
 {
     QString text;
-    int minusKurz = 0;
+    int caretBack = 0;
 
     bool operator==(const InsertFragment&) const = default;
 };
 
-// Put around the selection (wrapSelection): predTag before it, zaTag after it; the caret
-// ends minusKurz characters before the end of the whole insertion.
+// Put around the selection (wrapSelection): `before` in front of it, `after` behind it; the caret
+// ends caretBack characters before the end of the whole insertion.
 struct WrapFragment
 {
-    QString predTag;
-    QString zaTag;
-    int minusKurz = 0;
+    QString before;
+    QString after;
+    int caretBack = 0;
 
     bool operator==(const WrapFragment&) const = default;
 };

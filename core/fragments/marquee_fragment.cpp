@@ -6,18 +6,17 @@ namespace {
 
 QString directionValue(MarqueeDirection direction)
 {
-    return direction == MarqueeDirection::Doprava ? QStringLiteral("right")
-                                                  : QStringLiteral("Left");
+    return direction == MarqueeDirection::Right ? QStringLiteral("right") : QStringLiteral("Left");
 }
 
 QString behaviourValue(MarqueeBehaviour behaviour)
 {
     switch (behaviour) {
-    case MarqueeBehaviour::Prijet:
+    case MarqueeBehaviour::Slide:
         return QStringLiteral("slide");
-    case MarqueeBehaviour::Odrazet:
+    case MarqueeBehaviour::Alternate:
         return QStringLiteral("alternate");
-    case MarqueeBehaviour::Behat:
+    case MarqueeBehaviour::Scroll:
         break;
     }
     return QString();
@@ -26,11 +25,11 @@ QString behaviourValue(MarqueeBehaviour behaviour)
 QString alignmentValue(MarqueeAlignment alignment)
 {
     switch (alignment) {
-    case MarqueeAlignment::Nahoru:
+    case MarqueeAlignment::Up:
         return QStringLiteral("top");
-    case MarqueeAlignment::Dolu:
+    case MarqueeAlignment::Down:
         return QStringLiteral("middle");
-    case MarqueeAlignment::NaStred:
+    case MarqueeAlignment::Centre:
         break;
     }
     return QString();

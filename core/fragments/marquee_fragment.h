@@ -15,32 +15,33 @@ namespace Tagomat {
 // Option frames; the enumerators follow the order of the option captions below.
 enum class MarqueeDirection
 {
-    Doleva,
-    Doprava,
+    Left,  // "Doleva"
+    Right, // "Doprava"
 };
 enum class MarqueeBehaviour
 {
-    Behat,
-    Prijet,
-    Odrazet,
+    Scroll,    // "Běhat"
+    Slide,     // "Přijet"
+    Alternate, // "Odrážet"
 };
+// Named after their captions; "Dolů" writes align="middle" and "Na střed" no alignment.
 enum class MarqueeAlignment
 {
-    Nahoru,
-    Dolu,
-    NaStred,
+    Up,     // "Nahoru"
+    Down,   // "Dolů"
+    Centre, // "Na střed"
 };
 
 struct MarqueeFields
 {
     QString text;                                          // frame "Text"
-    MarqueeDirection direction = MarqueeDirection::Doleva; // frame "Směr"
+    MarqueeDirection direction = MarqueeDirection::Left;   // frame "Směr"
     QString delay = QStringLiteral("90");                  // "Zpoždění"
     QString amount = QStringLiteral("6");                  // "Počet"
-    MarqueeBehaviour behaviour = MarqueeBehaviour::Behat;  // frame "Chování"
+    MarqueeBehaviour behaviour = MarqueeBehaviour::Scroll; // frame "Chování"
     bool loop = true;                                      // "Smyčka"
     QString loopCount = QStringLiteral("2");               // count field, used while loop is off
-    MarqueeAlignment alignment = MarqueeAlignment::Dolu;   // frame "Zarovnání k textu"
+    MarqueeAlignment alignment = MarqueeAlignment::Down;   // frame "Zarovnání k textu"
     QString background;                                    // hidden colour code "#RRGGBB" or ""
 };
 

@@ -9,11 +9,11 @@
 namespace Tagomat::Settings {
 
 namespace Section {
-inline constexpr char Nastaveni[] = "nastaveni"; // program settings
-inline constexpr char Nasted[] = "Nasted";       // source editor options
-inline constexpr char Barvy[] = "Barvy";         // source editor colours
-inline constexpr char Pamatovak[] = "Pamatovak"; // remembered user items
-inline constexpr char RecentS[] = "RecentS";     // recently opened files
+inline constexpr char Nastaveni[] = "nastaveni";  // program settings
+inline constexpr char EditorOptions[] = "Nasted"; // source editor options
+inline constexpr char EditorColours[] = "Barvy";  // source editor colours
+inline constexpr char Pamatovak[] = "Pamatovak";  // remembered user items
+inline constexpr char RecentS[] = "RecentS";      // recently opened files
 } // namespace Section
 
 // Section "nastaveni".
@@ -57,14 +57,14 @@ inline constexpr int RecentCount = 5;
 } // namespace Key
 
 // Section "Nasted", in the order the editor settings are read and written.
-inline constexpr std::array<const char*, 22> NastedKeys = {
+inline constexpr std::array<const char*, 22> EditorOptionKeys = {
     "selbounds", "leftmargin", "numbering", "lttips",   "numberingstyle", "numberingstart",
     "jaksynt",   "syntan",     "font",      "fontvel",  "fontkur",        "fontuc",
     "horpos",    "levpos",     "horroz",    "verroz",   "limitundo",      "dragdrop",
     "selblok",   "tabmizera",  "mizeravel", "autvolsyn"};
 
 // Section "Barvy": one key per colour item of the source editor, items 0 to 30.
-inline constexpr std::array<const char*, 31> BarvyKeys = {
+inline constexpr std::array<const char*, 31> EditorColourKeys = {
     "window",   "left",      "bookmark",  "bookmarkbk", "text",        "textbk",   "number",
     "numberbk", "keyword",   "keywordbk", "operator",   "operatorbk",  "scope",    "scopebk",
     "comment",  "commentbk", "string",    "stringbk",   "tagtxt",      "tagtxtbk", "tagent",

@@ -17,15 +17,15 @@ constexpr double MaxFontSize = 1000;
 constexpr int MaxColour = 0xFFFFFF;
 constexpr int MaxTabWidth = 256;
 
-const QString& nasted()
+const QString& optionsSection()
 {
-    static const QString section = QString::fromLatin1(Settings::Section::Nasted);
+    static const QString section = QString::fromLatin1(Settings::Section::EditorOptions);
     return section;
 }
 
-const QString& barvy()
+const QString& coloursSection()
 {
-    static const QString section = QString::fromLatin1(Settings::Section::Barvy);
+    static const QString section = QString::fromLatin1(Settings::Section::EditorColours);
     return section;
 }
 
@@ -47,12 +47,12 @@ public:
 
     QString text(const char* name, const QString& def) const
     {
-        return m_snapshot.value(nasted(), key(name), def);
+        return m_snapshot.value(optionsSection(), key(name), def);
     }
 
     bool boolean(const char* name, bool def) const
     {
-        const QString text = m_snapshot.value(nasted(), key(name)).trimmed();
+        const QString text = m_snapshot.value(optionsSection(), key(name)).trimmed();
         if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
             return true;
         if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
@@ -70,7 +70,7 @@ public:
     int integer(const char* name, int def, int min = std::numeric_limits<int>::min(),
                 int max = std::numeric_limits<int>::max()) const
     {
-        return integer(nasted(), key(name), def, min, max);
+        return integer(optionsSection(), key(name), def, min, max);
     }
 
 private:
@@ -78,12 +78,12 @@ private:
 };
 
 // The entries of section "Nasted" that one write stores.
-class NastedEntries
+class OptionEntries
 {
 public:
     void text(const char* name, const QString& value)
     {
-        m_entries.append({nasted(), key(name), value});
+        m_entries.append({optionsSection(), key(name), value});
     }
     void boolean(const char* name, bool value) { text(name, boolText(value)); }
     void integer(const char* name, int value) { text(name, QString::number(value)); }
@@ -184,78 +184,78 @@ double parseFontSize(const QString& text, double fallback)
 
 EditorSettings readEditorSettings()
 {
-    using namespace NastedKey;
+    using namespace EditorKey;
     EditorSettings s;
     const EditorSettings defaults;
     const EditorValues stored(SettingsStore::snapshot());
 
     for (ColourItem item : ColourOrder) {
         const int index = static_cast<int>(item);
-        s.barvy[index] = stored.integer(barvy(), key(Settings::BarvyKeys[index]),
-                                        DefaultColours[index], OwnColour, MaxColour);
+        s.colours[index] = stored.integer(coloursSection(), key(Settings::EditorColourKeys[index]),
+                                          DefaultColours[index], OwnColour, MaxColour);
     }
 
-    s.selbounds = stored.boolean(selbounds, defaults.selbounds);
-    s.leftmargin = stored.boolean(leftmargin, defaults.leftmargin);
-    s.numbering = stored.boolean(numbering, defaults.numbering);
-    s.lttips = stored.boolean(lttips, defaults.lttips);
-    s.numberingstyle = stored.integer(numberingstyle, defaults.numberingstyle);
-    s.numberingstart = stored.integer(numberingstart, defaults.numberingstart);
-    s.jaksynt = stored.text(jaksynt, defaults.jaksynt);
-    s.syntan = stored.boolean(syntan, defaults.syntan);
+    s.selectionBounds = stored.boolean(selbounds, defaults.selectionBounds);
+    s.leftMargin = stored.boolean(leftmargin, defaults.leftMargin);
+    s.lineNumbers = stored.boolean(numbering, defaults.lineNumbers);
+    s.lineNumberTips = stored.boolean(lttips, defaults.lineNumberTips);
+    s.lineNumberStyle = stored.integer(numberingstyle, defaults.lineNumberStyle);
+    s.firstLineNumber = stored.integer(numberingstart, defaults.firstLineNumber);
+    s.language = stored.text(jaksynt, defaults.language);
+    s.syntaxColouring = stored.boolean(syntan, defaults.syntaxColouring);
 
     s.font = stored.text(font, defaults.font);
-    s.fontvel = parseFontSize(stored.text(fontvel, fontSizeText(10)), defaults.fontvel);
-    s.fontkur = stored.boolean(fontkur, defaults.fontkur);
-    s.fontuc = stored.boolean(fontuc, defaults.fontuc);
+    s.fontSize = parseFontSize(stored.text(fontvel, fontSizeText(10)), defaults.fontSize);
+    s.italic = stored.boolean(fontkur, defaults.italic);
+    s.bold = stored.boolean(fontuc, defaults.bold);
 
-    s.horpos = stored.boolean(horpos, defaults.horpos);
-    s.levpos = stored.boolean(levpos, defaults.levpos);
-    s.horroz = stored.boolean(horroz, defaults.horroz);
-    s.verroz = stored.boolean(verroz, defaults.verroz);
-    s.limitundo = stored.integer(limitundo, defaults.limitundo, -1);
-    s.dragdrop = stored.boolean(dragdrop, defaults.dragdrop);
-    s.selblok = stored.boolean(selblok, defaults.selblok);
-    s.tabmizera = stored.boolean(tabmizera, defaults.tabmizera);
-    s.mizeravel = stored.integer(mizeravel, defaults.mizeravel, 1, MaxTabWidth);
-    s.autvolsyn = stored.integer(autvolsyn, defaults.autvolsyn);
+    s.horizontalScrollBar = stored.boolean(horpos, defaults.horizontalScrollBar);
+    s.verticalScrollBar = stored.boolean(levpos, defaults.verticalScrollBar);
+    s.horizontalSplit = stored.boolean(horroz, defaults.horizontalSplit);
+    s.verticalSplit = stored.boolean(verroz, defaults.verticalSplit);
+    s.undoLimit = stored.integer(limitundo, defaults.undoLimit, -1);
+    s.dragAndDrop = stored.boolean(dragdrop, defaults.dragAndDrop);
+    s.columnSelection = stored.boolean(selblok, defaults.columnSelection);
+    s.tabsAsSpaces = stored.boolean(tabmizera, defaults.tabsAsSpaces);
+    s.tabWidth = stored.integer(mizeravel, defaults.tabWidth, 1, MaxTabWidth);
+    s.autoIndent = stored.integer(autvolsyn, defaults.autoIndent);
     return s;
 }
 
 void writeEditorSettings(const EditorSettings& s)
 {
-    using namespace NastedKey;
-    NastedEntries out;
+    using namespace EditorKey;
+    OptionEntries out;
     for (ColourItem item : ColourOrder) {
         const int index = static_cast<int>(item);
-        out.entries().append(
-            {barvy(), key(Settings::BarvyKeys[index]), QString::number(s.barvy[index])});
+        out.entries().append({coloursSection(), key(Settings::EditorColourKeys[index]),
+                              QString::number(s.colours[index])});
     }
 
-    out.boolean(selbounds, s.selbounds);
-    out.boolean(leftmargin, s.leftmargin);
-    out.boolean(numbering, s.numbering);
-    out.boolean(lttips, s.lttips);
-    out.integer(numberingstyle, s.numberingstyle);
-    out.integer(numberingstart, s.numberingstart);
-    out.text(jaksynt, s.jaksynt);
-    out.boolean(syntan, s.syntan);
+    out.boolean(selbounds, s.selectionBounds);
+    out.boolean(leftmargin, s.leftMargin);
+    out.boolean(numbering, s.lineNumbers);
+    out.boolean(lttips, s.lineNumberTips);
+    out.integer(numberingstyle, s.lineNumberStyle);
+    out.integer(numberingstart, s.firstLineNumber);
+    out.text(jaksynt, s.language);
+    out.boolean(syntan, s.syntaxColouring);
 
     out.text(font, s.font);
-    out.text(fontvel, fontSizeText(s.fontvel));
-    out.boolean(fontkur, s.fontkur);
-    out.boolean(fontuc, s.fontuc);
+    out.text(fontvel, fontSizeText(s.fontSize));
+    out.boolean(fontkur, s.italic);
+    out.boolean(fontuc, s.bold);
 
-    out.boolean(horpos, s.horpos);
-    out.boolean(levpos, s.levpos);
-    out.boolean(horroz, s.horroz);
-    out.boolean(verroz, s.verroz);
-    out.integer(limitundo, s.limitundo);
-    out.boolean(dragdrop, s.dragdrop);
-    out.boolean(selblok, s.selblok);
-    out.boolean(tabmizera, s.tabmizera);
-    out.integer(mizeravel, s.mizeravel);
-    out.integer(autvolsyn, s.autvolsyn);
+    out.boolean(horpos, s.horizontalScrollBar);
+    out.boolean(levpos, s.verticalScrollBar);
+    out.boolean(horroz, s.horizontalSplit);
+    out.boolean(verroz, s.verticalSplit);
+    out.integer(limitundo, s.undoLimit);
+    out.boolean(dragdrop, s.dragAndDrop);
+    out.boolean(selblok, s.columnSelection);
+    out.boolean(tabmizera, s.tabsAsSpaces);
+    out.integer(mizeravel, s.tabWidth);
+    out.integer(autvolsyn, s.autoIndent);
     SettingsStore::write(out.entries());
 }
 

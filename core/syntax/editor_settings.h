@@ -100,7 +100,7 @@ int shownColour(const std::array<int, ColourItemCount>& colours, ColourItem item
 QString colourItemName(ColourItem item);
 
 // Keys of section "Nasted".
-namespace NastedKey {
+namespace EditorKey {
 inline constexpr char selbounds[] = "selbounds";
 inline constexpr char leftmargin[] = "leftmargin";
 inline constexpr char numbering[] = "numbering";
@@ -123,40 +123,40 @@ inline constexpr char selblok[] = "selblok";
 inline constexpr char tabmizera[] = "tabmizera";
 inline constexpr char mizeravel[] = "mizeravel";
 inline constexpr char autvolsyn[] = "autvolsyn";
-} // namespace NastedKey
+} // namespace EditorKey
 
 // The stored settings of the source editor: its 31 colours, its options, its font and
-// the name of its language. Members are named after their keys; the defaults are
-// those of an empty settings store.
+// the name of its language. The defaults are those of an empty settings store.
 struct EditorSettings
 {
-    std::array<int, ColourItemCount> barvy = DefaultColours;
+    std::array<int, ColourItemCount> colours = DefaultColours; // section "Barvy"
 
-    bool selbounds = true;                    // selection-bounds option
-    bool leftmargin = true;                   // left margin shown
-    bool numbering = true;                    // line numbers shown
-    bool lttips = true;                       // line-number tool tips while scrolling
-    int numberingstyle = 1;                   // line number style, a code of the source editor
-    int numberingstart = 1;                   // number of the first line
-    QString jaksynt = QStringLiteral("HTML"); // current language
-    bool syntan = true;                       // syntax colouring on
-    QString font;                             // font name; empty keeps the editor's current font
-    double fontvel = 10;                      // font size in points
-    bool fontkur = false;                     // italic
-    bool fontuc = false;                      // bold
-    bool horpos = true;                       // horizontal scroll bar
-    bool levpos = true;                       // vertical scroll bar
-    bool horroz = true;                       // horizontal splitting allowed
-    bool verroz = true;                       // vertical splitting allowed
-    int limitundo = -1;                       // undo limit; -1 no limit
-    bool dragdrop = true;                     // drag and drop of text
-    bool selblok = true;                      // column selection
-    bool tabmizera = false;                   // tabs typed as spaces
-    int mizeravel = 4;                        // tab width in characters
-    int autvolsyn = 2; // automatic indentation mode, a code of the source editor
+    // Section "Nasted"; the stored key of each member is named beside it.
+    bool selectionBounds = true;               // selbounds: caret and selection end at the line end
+    bool leftMargin = true;                    // leftmargin: left margin shown
+    bool lineNumbers = true;                   // numbering: line numbers shown
+    bool lineNumberTips = true;                // lttips: line-number tool tips while scrolling
+    int lineNumberStyle = 1;                   // numberingstyle: a code of the source editor
+    int firstLineNumber = 1;                   // numberingstart: number of the first line
+    QString language = QStringLiteral("HTML"); // jaksynt: current language
+    bool syntaxColouring = true;               // syntan: syntax colouring on
+    QString font;                    // font: font name; empty keeps the editor's current font
+    double fontSize = 10;            // fontvel: font size in points
+    bool italic = false;             // fontkur
+    bool bold = false;               // fontuc
+    bool horizontalScrollBar = true; // horpos
+    bool verticalScrollBar = true;   // levpos
+    bool horizontalSplit = true;     // horroz: horizontal splitting allowed
+    bool verticalSplit = true;       // verroz: vertical splitting allowed
+    int undoLimit = -1;              // limitundo: -1 no limit
+    bool dragAndDrop = true;         // dragdrop: drag and drop of text
+    bool columnSelection = true;     // selblok
+    bool tabsAsSpaces = false;       // tabmizera: tabs typed as spaces
+    int tabWidth = 4;                // mizeravel: tab width in characters
+    int autoIndent = 2;              // autvolsyn: automatic indentation mode, a code of the editor
 
-    int colour(ColourItem item) const { return barvy[static_cast<int>(item)]; }
-    void setColour(ColourItem item, int value) { barvy[static_cast<int>(item)] = value; }
+    int colour(ColourItem item) const { return colours[static_cast<int>(item)]; }
+    void setColour(ColourItem item, int value) { colours[static_cast<int>(item)] = value; }
 
     bool operator==(const EditorSettings&) const = default;
 };

@@ -61,8 +61,8 @@ QString LanguageSetup::applyStoredLanguage()
 QString storedLanguageName(const LanguageTable& table)
 {
     const QString html = QString::fromLatin1(LanguageName::Html);
-    const QString name = SettingsStore::read(QString::fromLatin1(Settings::Section::Nasted),
-                                             QString::fromLatin1(NastedKey::jaksynt), html);
+    const QString name = SettingsStore::read(QString::fromLatin1(Settings::Section::EditorOptions),
+                                             QString::fromLatin1(EditorKey::jaksynt), html);
     return table.contains(name) ? name : html;
 }
 

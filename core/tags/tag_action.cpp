@@ -2,22 +2,22 @@
 
 namespace Tagomat {
 
-TagAction TagAction::insert(const QString& text, int minusKurz)
+TagAction TagAction::insert(const QString& text, int caretBack)
 {
     TagAction a;
     a.kind = TagActionKind::Insert;
     a.text = text;
-    a.minusKurz = minusKurz;
+    a.caretBack = caretBack;
     return a;
 }
 
-TagAction TagAction::wrap(const QString& before, const QString& after, int minusKurz)
+TagAction TagAction::wrap(const QString& before, const QString& after, int caretBack)
 {
     TagAction a;
     a.kind = TagActionKind::Wrap;
     a.text = before;
     a.after = after;
-    a.minusKurz = minusKurz;
+    a.caretBack = caretBack;
     return a;
 }
 
@@ -62,7 +62,7 @@ bool TagAction::isFragment() const
 bool operator==(const TagAction& a, const TagAction& b)
 {
     return a.kind == b.kind && a.text == b.text && a.after == b.after &&
-           a.minusKurz == b.minusKurz && a.window == b.window && a.opening == b.opening &&
+           a.caretBack == b.caretBack && a.window == b.window && a.opening == b.opening &&
            a.framePart == b.framePart;
 }
 
@@ -71,61 +71,61 @@ QString tagWindowName(TagWindow window)
     switch (window) {
     case TagWindow::None:
         return {};
-    case TagWindow::FrmBody:
+    case TagWindow::PageBody:
         return QStringLiteral("frmBody");
-    case TagWindow::FrmSound:
+    case TagWindow::BackgroundSound:
         return QStringLiteral("frmSound");
-    case TagWindow::FrmVolhl:
+    case TagWindow::HeadParameters:
         return QStringLiteral("frmVolhl");
-    case TagWindow::FrmRelo:
+    case TagWindow::Redirect:
         return QStringLiteral("frmRelo");
-    case TagWindow::FrmPagEnt:
+    case TagWindow::PageTransition:
         return QStringLiteral("frmPagEnt");
-    case TagWindow::FrmFont:
+    case TagWindow::Font:
         return QStringLiteral("frmFont");
-    case TagWindow::FrmMarque:
+    case TagWindow::Marquee:
         return QStringLiteral("frmMarque");
-    case TagWindow::FrmHref:
+    case TagWindow::Link:
         return QStringLiteral("frmHref");
-    case TagWindow::FrmObraz:
+    case TagWindow::Image:
         return QStringLiteral("frmObraz");
-    case TagWindow::FrmPost:
+    case TagWindow::MailLink:
         return QStringLiteral("frmPost");
-    case TagWindow::FrmLinka:
+    case TagWindow::HorizontalLine:
         return QStringLiteral("frmLinka");
-    case TagWindow::FrmTxt:
+    case TagWindow::TextFromFile:
         return QStringLiteral("frmTxt");
-    case TagWindow::FrmHlavka:
+    case TagWindow::ColourCodes:
         return QStringLiteral("frmHlavka");
-    case TagWindow::FrmJakabar:
+    case TagWindow::ScreenColour:
         return QStringLiteral("frmJakabar");
-    case TagWindow::FrmKmap1:
+    case TagWindow::ImageMap:
         return QStringLiteral("frmKmap1");
-    case TagWindow::FrmTabka:
+    case TagWindow::TableBuilder:
         return QStringLiteral("frmTabka");
-    case TagWindow::FrmStTab:
+    case TagWindow::TableStyle:
         return QStringLiteral("frmStTab");
-    case TagWindow::FrmTd:
+    case TagWindow::TableCell:
         return QStringLiteral("frmTd");
-    case TagWindow::FrmSezn:
+    case TagWindow::List:
         return QStringLiteral("frmSezn");
-    case TagWindow::FrmCheck:
+    case TagWindow::FormButtons:
         return QStringLiteral("frmCheck");
-    case TagWindow::FrmTpol:
+    case TagWindow::TextArea:
         return QStringLiteral("frmTpol");
-    case TagWindow::FrmFrame:
+    case TagWindow::Frameset:
         return QStringLiteral("frmFrame");
-    case TagWindow::FrmIfram:
+    case TagWindow::InlineFrame:
         return QStringLiteral("frmIfram");
-    case TagWindow::FrmStyl:
+    case TagWindow::LinkStyle:
         return QStringLiteral("frmStyl");
-    case TagWindow::FrmPosuv:
+    case TagWindow::ScrollBarColours:
         return QStringLiteral("frmPosuv");
-    case TagWindow::FrmZmTxt:
+    case TagWindow::RolloverText:
         return QStringLiteral("frmZmTxt");
-    case TagWindow::FrmZmobr:
+    case TagWindow::RolloverImage:
         return QStringLiteral("frmZmobr");
-    case TagWindow::FrmHreCss:
+    case TagWindow::StyleSheetLink:
         return QStringLiteral("frmHreCss");
     }
     return {};

@@ -7,46 +7,46 @@ namespace Tagomat {
 // What a tag command does when it runs.
 enum class TagActionKind
 {
-    Insert,         // insertText(text, minusKurz): the text replaces the selection
-    Wrap,           // wrapSelection(text, after, minusKurz): the two texts enclose the selection
+    Insert,         // insertText(text, caretBack): the text replaces the selection
+    Wrap,           // wrapSelection(text, after, caretBack): the two texts enclose the selection
     OpenWindow,     // opens the dialog `window`
     Message,        // shows a message box with `text`
     ReadCssClasses, // the active document reads its CSS classes; errors ignored
     QuickList,      // opens the quick insertion list `text` of the active document
 };
 
-// The dialogs that tag commands open. Each is named after its window.
+// The dialogs that tag commands open; beside each, its window's own name (tagWindowName).
 enum class TagWindow
 {
     None,
-    FrmBody,    // page body
-    FrmSound,   // background sound
-    FrmVolhl,   // optional head parameters
-    FrmRelo,    // automatic redirect
-    FrmPagEnt,  // page transition effect
-    FrmFont,    // font settings
-    FrmMarque,  // marquee with its settings
-    FrmHref,    // link and anchor
-    FrmObraz,   // image
-    FrmPost,    // mail link
-    FrmLinka,   // horizontal line
-    FrmTxt,     // text from a file
-    FrmHlavka,  // colour codes
-    FrmJakabar, // colour picked from the screen
-    FrmKmap1,   // image map editor
-    FrmTabka,   // table builder
-    FrmStTab,   // table style sample
-    FrmTd,      // table cell parameters
-    FrmSezn,    // list with format settings
-    FrmCheck,   // form buttons
-    FrmTpol,    // text area
-    FrmFrame,   // frameset with two frames
-    FrmIfram,   // inline frame
-    FrmStyl,    // link style
-    FrmPosuv,   // scroll bar colours
-    FrmZmTxt,   // text that changes under the mouse
-    FrmZmobr,   // image that changes under the mouse
-    FrmHreCss,  // style sheet link
+    PageBody,         // frmBody: page body
+    BackgroundSound,  // frmSound: background sound
+    HeadParameters,   // frmVolhl: optional head parameters
+    Redirect,         // frmRelo: automatic redirect
+    PageTransition,   // frmPagEnt: page transition effect
+    Font,             // frmFont: font settings
+    Marquee,          // frmMarque: marquee with its settings
+    Link,             // frmHref: link and anchor
+    Image,            // frmObraz: image
+    MailLink,         // frmPost: mail link
+    HorizontalLine,   // frmLinka: horizontal line
+    TextFromFile,     // frmTxt: text from a file
+    ColourCodes,      // frmHlavka: colour codes
+    ScreenColour,     // frmJakabar: colour picked from the screen
+    ImageMap,         // frmKmap1: image map editor
+    TableBuilder,     // frmTabka: table builder
+    TableStyle,       // frmStTab: table style sample
+    TableCell,        // frmTd: table cell parameters
+    List,             // frmSezn: list with format settings
+    FormButtons,      // frmCheck: form buttons
+    TextArea,         // frmTpol: text area
+    Frameset,         // frmFrame: frameset with two frames
+    InlineFrame,      // frmIfram: inline frame
+    LinkStyle,        // frmStyl: link style
+    ScrollBarColours, // frmPosuv: scroll bar colours
+    RolloverText,     // frmZmTxt: text that changes under the mouse
+    RolloverImage,    // frmZmobr: image that changes under the mouse
+    StyleSheetLink,   // frmHreCss: style sheet link
 };
 
 // How a dialog is shown.
@@ -76,13 +76,13 @@ struct TagAction
     // Wrap: the text after the selection.
     QString after;
     // Insert, Wrap: the caret ends this many characters before the end of the inserted text.
-    int minusKurz = 0;
+    int caretBack = 0;
     TagWindow window = TagWindow::None;
     WindowOpening opening = WindowOpening::Modal;
     FramePart framePart = FramePart::None;
 
-    static TagAction insert(const QString& text, int minusKurz);
-    static TagAction wrap(const QString& before, const QString& after, int minusKurz);
+    static TagAction insert(const QString& text, int caretBack);
+    static TagAction wrap(const QString& before, const QString& after, int caretBack);
     static TagAction openWindow(TagWindow window, WindowOpening opening = WindowOpening::Modal,
                                 FramePart framePart = FramePart::None);
     static TagAction message(const QString& text);

@@ -19,38 +19,38 @@ Range normalised(const QString& text, qsizetype a, qsizetype b)
 }
 
 InsertionResult replaceRange(const QString& text, Range range, const QString& inserted,
-                             int minusKurz)
+                             int caretBack)
 {
     InsertionResult result;
     result.text = text.left(range.start) + inserted + text.mid(range.end);
-    result.caret = caretAfterInsertion(result.text, range.start + inserted.size(), minusKurz);
+    result.caret = caretAfterInsertion(result.text, range.start + inserted.size(), caretBack);
     return result;
 }
 
 } // namespace
 
-qsizetype caretAfterInsertion(const QString& text, qsizetype insertionEnd, int minusKurz)
+qsizetype caretAfterInsertion(const QString& text, qsizetype insertionEnd, int caretBack)
 {
     insertionEnd = std::clamp<qsizetype>(insertionEnd, 0, text.size());
     qsizetype lineStart = insertionEnd;
     while (lineStart > 0 && text[lineStart - 1] != QLatin1Char('\n') &&
            text[lineStart - 1] != QLatin1Char('\r'))
         --lineStart;
-    return std::max(lineStart, insertionEnd - std::max(minusKurz, 0));
+    return std::max(lineStart, insertionEnd - std::max(caretBack, 0));
 }
 
 InsertionResult insertTag(const QString& text, qsizetype selStart, qsizetype selEnd,
-                          const QString& jakejTag, int minusKurz)
+                          const QString& inserted, int caretBack)
 {
-    return replaceRange(text, normalised(text, selStart, selEnd), jakejTag, minusKurz);
+    return replaceRange(text, normalised(text, selStart, selEnd), inserted, caretBack);
 }
 
 InsertionResult wrapTag(const QString& text, qsizetype selStart, qsizetype selEnd,
-                        const QString& predTag, const QString& zaTag, int minusKurz)
+                        const QString& before, const QString& after, int caretBack)
 {
     const Range range = normalised(text, selStart, selEnd);
     const QString selected = text.mid(range.start, range.end - range.start);
-    return replaceRange(text, range, predTag + selected + zaTag, minusKurz);
+    return replaceRange(text, range, before + selected + after, caretBack);
 }
 
 std::optional<InsertionResult> applyInsertion(const QString& text, qsizetype selStart,
@@ -58,9 +58,9 @@ std::optional<InsertionResult> applyInsertion(const QString& text, qsizetype sel
 {
     switch (action.kind) {
     case TagActionKind::Insert:
-        return insertTag(text, selStart, selEnd, action.text, action.minusKurz);
+        return insertTag(text, selStart, selEnd, action.text, action.caretBack);
     case TagActionKind::Wrap:
-        return wrapTag(text, selStart, selEnd, action.text, action.after, action.minusKurz);
+        return wrapTag(text, selStart, selEnd, action.text, action.after, action.caretBack);
     default:
         return std::nullopt;
     }

@@ -196,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(readProgramSettings(), program);
 
         EditorSettings editor;
-        editor.mizeravel = 8;
+        editor.tabWidth = 8;
         service.setEditor(editor);
         QCOMPARE(editorSpy.count(), 1);
         QCOMPARE(readEditorSettings(), editor);

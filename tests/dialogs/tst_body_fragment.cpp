@@ -80,10 +80,10 @@ private Q_SLOTS:
         QFETCH(BodyFields, fields);
         QFETCH(QString, expected);
         const WrapFragment fragment = buildBodyTag(fields);
-        QCOMPARE(fragment.predTag, expected);
-        QCOMPARE(fragment.zaTag, QStringLiteral("</BODY>"));
+        QCOMPARE(fragment.before, expected);
+        QCOMPARE(fragment.after, QStringLiteral("</BODY>"));
         // The caret ends in front of the closing tag.
-        QCOMPARE(fragment.minusKurz, fragment.zaTag.size());
+        QCOMPARE(fragment.caretBack, fragment.after.size());
     }
 
     // The page as it reads after the dialog's tag took the place of its BODY start tag;

@@ -36,10 +36,10 @@ private Q_SLOTS:
         fields.size = size;
         fields.colour = colour;
         const WrapFragment fragment = buildFontTag(fields);
-        QCOMPARE(fragment.predTag, expected);
-        QCOMPARE(fragment.zaTag, QStringLiteral("</FONT>"));
+        QCOMPARE(fragment.before, expected);
+        QCOMPARE(fragment.after, QStringLiteral("</FONT>"));
         // The caret ends in front of the closing tag.
-        QCOMPARE(fragment.minusKurz, fragment.zaTag.size());
+        QCOMPARE(fragment.caretBack, fragment.after.size());
     }
 
     void faceNames_data()

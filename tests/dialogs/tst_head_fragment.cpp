@@ -71,10 +71,10 @@ private Q_SLOTS:
         QFETCH(HeadFields, fields);
         QFETCH(QString, expected);
         const WrapFragment fragment = buildHeadBlock(fields);
-        QCOMPARE(fragment.predTag, expected);
-        QCOMPARE(fragment.zaTag, QStringLiteral("</HTML>"));
+        QCOMPARE(fragment.before, expected);
+        QCOMPARE(fragment.after, QStringLiteral("</HTML>"));
         // The caret ends in front of the closing tag.
-        QCOMPARE(fragment.minusKurz, fragment.zaTag.size());
+        QCOMPARE(fragment.caretBack, fragment.after.size());
     }
 };
 

@@ -72,10 +72,10 @@ private Q_SLOTS:
         const WrapFragment fragment = frame == FileFrame         ? buildFileLink(fields)
                                       : frame == AnchorLinkFrame ? buildAnchorLink(fields)
                                                                  : buildAnchor(fields);
-        QCOMPARE(fragment.predTag, expected);
-        QCOMPARE(fragment.zaTag, QStringLiteral("</A>"));
+        QCOMPARE(fragment.before, expected);
+        QCOMPARE(fragment.after, QStringLiteral("</A>"));
         // The caret ends in front of the closing tag.
-        QCOMPARE(fragment.minusKurz, fragment.zaTag.size());
+        QCOMPARE(fragment.caretBack, fragment.after.size());
     }
 };
 

@@ -37,7 +37,7 @@ private Q_SLOTS:
         const InsertFragment fragment = buildNumberedList(fields);
         QCOMPARE(fragment.text, expected);
         // The caret ends in front of "</OL>", after the last item's line break.
-        QCOMPARE(fragment.text.right(fragment.minusKurz), QStringLiteral("</OL>"));
+        QCOMPARE(fragment.text.right(fragment.caretBack), QStringLiteral("</OL>"));
     }
 };
 

@@ -42,10 +42,10 @@ private Q_SLOTS:
         fields.subject = subject;
         fields.text = text;
         const WrapFragment fragment = buildMailLink(fields);
-        QCOMPARE(fragment.predTag, expected);
-        QCOMPARE(fragment.zaTag, QStringLiteral("</A>"));
+        QCOMPARE(fragment.before, expected);
+        QCOMPARE(fragment.after, QStringLiteral("</A>"));
         // The caret ends in front of the closing tag.
-        QCOMPARE(fragment.minusKurz, fragment.zaTag.size());
+        QCOMPARE(fragment.caretBack, fragment.after.size());
     }
 };
 

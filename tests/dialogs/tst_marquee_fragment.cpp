@@ -34,20 +34,20 @@ private Q_SLOTS:
                                   << "<MARQUEE direction=\"Left\" behavior=\"\" align=\"middle\"" +
                                          Speed + ">";
         QTest::newRow("Doprava") << with([](MarqueeFields& f) {
-            f.direction = MarqueeDirection::Doprava;
+            f.direction = MarqueeDirection::Right;
         }) << "<MARQUEE direction=\"right\" behavior=\"\" align=\"middle\"" + Speed + ">";
         QTest::newRow("Přijet") << with([](MarqueeFields& f) {
-            f.behaviour = MarqueeBehaviour::Prijet;
+            f.behaviour = MarqueeBehaviour::Slide;
         }) << "<MARQUEE direction=\"Left\" behavior=\"slide\" align=\"middle\"" + Speed + ">";
         QTest::newRow("Odrážet") << with([](MarqueeFields& f) {
-            f.behaviour = MarqueeBehaviour::Odrazet;
+            f.behaviour = MarqueeBehaviour::Alternate;
         }) << "<MARQUEE direction=\"Left\" behavior=\"alternate\" align=\"middle\"" + Speed + ">";
         QTest::newRow("Nahoru") << with([](MarqueeFields& f) {
-            f.alignment = MarqueeAlignment::Nahoru;
+            f.alignment = MarqueeAlignment::Up;
         }) << "<MARQUEE direction=\"Left\" behavior=\"\" align=\"top\"" + Speed + ">";
         // "Na střed" leaves the alignment value empty.
         QTest::newRow("Na střed") << with([](MarqueeFields& f) {
-            f.alignment = MarqueeAlignment::NaStred;
+            f.alignment = MarqueeAlignment::Centre;
         }) << "<MARQUEE direction=\"Left\" behavior=\"\" align=\"\"" + Speed + ">";
         QTest::newRow("speed")
             << with([](MarqueeFields& f) {
@@ -82,10 +82,10 @@ private Q_SLOTS:
         QFETCH(MarqueeFields, fields);
         QFETCH(QString, expected);
         const WrapFragment fragment = buildMarqueeTag(fields);
-        QCOMPARE(fragment.predTag, expected);
-        QCOMPARE(fragment.zaTag, QStringLiteral("</MARQUEE>"));
+        QCOMPARE(fragment.before, expected);
+        QCOMPARE(fragment.after, QStringLiteral("</MARQUEE>"));
         // The caret ends in front of the closing tag.
-        QCOMPARE(fragment.minusKurz, fragment.zaTag.size());
+        QCOMPARE(fragment.caretBack, fragment.after.size());
     }
 };
 

@@ -65,7 +65,7 @@ private Q_SLOTS:
         fields.colour = colour;
         const InsertFragment fragment = buildRuleTag(fields);
         QCOMPARE(fragment.text, expected);
-        QCOMPARE(fragment.minusKurz, 0);
+        QCOMPARE(fragment.caretBack, 0);
     }
 };
 

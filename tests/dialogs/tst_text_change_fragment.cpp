@@ -40,7 +40,7 @@ private Q_SLOTS:
         fields.over = over;
         const InsertFragment fragment = buildTextChangeTag(fields);
         QCOMPARE(fragment.text, expected);
-        QCOMPARE(fragment.minusKurz, 0);
+        QCOMPARE(fragment.caretBack, 0);
     }
 };
 

@@ -120,7 +120,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("fragment");
-        QTest::addColumn<int>("minusKurz");
+        QTest::addColumn<int>("caretBack");
         QTest::addColumn<QString>("after");
         QTest::newRow("0 leaves the caret after the text") << "ab‸cd"
                                                            << "<BR>" << 0 << "ab<BR>‸cd";
@@ -151,11 +151,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, before);
         QFETCH(QString, fragment);
-        QFETCH(int, minusKurz);
+        QFETCH(int, caretBack);
         QFETCH(QString, after);
         DocumentWindow* doc = newDocument();
         setMarked(doc->editor(), before);
-        doc->insertText(fragment, minusKurz);
+        doc->insertText(fragment, caretBack);
         QCOMPARE(rendered(doc->editor()), after);
         QVERIFY(doc->isModified());
     }
@@ -163,7 +163,7 @@ private Q_SLOTS:
     void oblozTag_data()
     {
         QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("minusKurz");
+        QTest::addColumn<int>("caretBack");
         QTest::addColumn<QString>("after");
         QTest::newRow("wrap a selection, caret before the closing tag")
             << "a⟦Nadpis⟧b" << 5 << "a<H1>Nadpis‸</H1>b";
@@ -173,11 +173,11 @@ private Q_SLOTS:
     void oblozTag()
     {
         QFETCH(QString, before);
-        QFETCH(int, minusKurz);
+        QFETCH(int, caretBack);
         QFETCH(QString, after);
         DocumentWindow* doc = newDocument();
         setMarked(doc->editor(), before);
-        doc->wrapSelection(QStringLiteral("<H1>"), QStringLiteral("</H1>"), minusKurz);
+        doc->wrapSelection(QStringLiteral("<H1>"), QStringLiteral("</H1>"), caretBack);
         QCOMPARE(rendered(doc->editor()), after);
     }
 

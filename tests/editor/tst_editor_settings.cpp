@@ -31,16 +31,16 @@ private Q_SLOTS:
         QCOMPARE(s.colour(ColourItem::LineNumBk), 8421504); // on grey
         QCOMPARE(s.colour(ColourItem::Highlight), 65535);   // yellow
         QCOMPARE(s.colour(ColourItem::Window), OwnColour);
-        QCOMPARE(s.mizeravel, 4);
-        QVERIFY(!s.tabmizera);
-        QVERIFY(s.numbering && s.horpos && s.levpos);
-        QCOMPARE(s.fontvel, 10.0);
-        QVERIFY(!s.fontuc && !s.fontkur);
-        QCOMPARE(s.jaksynt, QStringLiteral("HTML"));
+        QCOMPARE(s.tabWidth, 4);
+        QVERIFY(!s.tabsAsSpaces);
+        QVERIFY(s.lineNumbers && s.horizontalScrollBar && s.verticalScrollBar);
+        QCOMPARE(s.fontSize, 10.0);
+        QVERIFY(!s.bold && !s.italic);
+        QCOMPARE(s.language, QStringLiteral("HTML"));
         QVERIFY(s.font.isEmpty());
-        QCOMPARE(s.numberingstyle, 1);
-        QCOMPARE(s.autvolsyn, 2);
-        QCOMPARE(s.limitundo, -1);
+        QCOMPARE(s.lineNumberStyle, 1);
+        QCOMPARE(s.autoIndent, 2);
+        QCOMPARE(s.undoLimit, -1);
         QCOMPARE(s, EditorSettings{});
     }
 
@@ -48,30 +48,30 @@ private Q_SLOTS:
     {
         EditorSettings s;
         for (int i = 0; i < ColourItemCount; ++i)
-            s.barvy[i] = i * 1000 + 7; // every item distinct, so no two keys can be swapped
-        s.barvy[0] = OwnColour;
-        s.selbounds = false;
-        s.leftmargin = false;
-        s.numbering = false;
-        s.lttips = false;
-        s.numberingstyle = 3;
-        s.numberingstart = 0;
-        s.jaksynt = QStringLiteral("PHP");
-        s.syntan = false;
+            s.colours[i] = i * 1000 + 7; // every item distinct, so no two keys can be swapped
+        s.colours[0] = OwnColour;
+        s.selectionBounds = false;
+        s.leftMargin = false;
+        s.lineNumbers = false;
+        s.lineNumberTips = false;
+        s.lineNumberStyle = 3;
+        s.firstLineNumber = 0;
+        s.language = QStringLiteral("PHP");
+        s.syntaxColouring = false;
         s.font = QStringLiteral("DejaVu Sans Mono");
-        s.fontvel = 11.5;
-        s.fontkur = true;
-        s.fontuc = true;
-        s.horpos = false;
-        s.levpos = false;
-        s.horroz = false;
-        s.verroz = false;
-        s.limitundo = 100;
-        s.dragdrop = false;
-        s.selblok = false;
-        s.tabmizera = true;
-        s.mizeravel = 8;
-        s.autvolsyn = 0;
+        s.fontSize = 11.5;
+        s.italic = true;
+        s.bold = true;
+        s.horizontalScrollBar = false;
+        s.verticalScrollBar = false;
+        s.horizontalSplit = false;
+        s.verticalSplit = false;
+        s.undoLimit = 100;
+        s.dragAndDrop = false;
+        s.columnSelection = false;
+        s.tabsAsSpaces = true;
+        s.tabWidth = 8;
+        s.autoIndent = 0;
         writeEditorSettings(s);
         QCOMPARE(readEditorSettings(), s);
 
@@ -86,9 +86,9 @@ private Q_SLOTS:
     void writesEveryKey()
     {
         writeEditorSettings(EditorSettings{});
-        for (const char* key : Settings::NastedKeys)
+        for (const char* key : Settings::EditorOptionKeys)
             QVERIFY2(SettingsStore::contains("Nasted", key), key);
-        for (const char* key : Settings::BarvyKeys)
+        for (const char* key : Settings::EditorColourKeys)
             QVERIFY2(SettingsStore::contains("Barvy", key), key);
     }
 
@@ -148,8 +148,8 @@ private Q_SLOTS:
         file.close();
         EditorSettings expected;
         expected.setColour(ColourItem::Keyword, 255);
-        expected.tabmizera = true;
-        expected.mizeravel = 8;
+        expected.tabsAsSpaces = true;
+        expected.tabWidth = 8;
         QCOMPARE(readEditorSettings(), expected);
 
         // Written back, each key is one line, in the case the file had.
@@ -182,7 +182,7 @@ private Q_SLOTS:
         const EditorSettings s = readEditorSettings();
         QVERIFY(s != EditorSettings{});
         if (key == "fontvel")
-            QCOMPARE(s.fontvel, 11.5);
+            QCOMPARE(s.fontSize, 11.5);
     }
 };
 

@@ -52,7 +52,7 @@ long foreOf(SourceEditor* editor, WordClass wordClass)
     return send(editor, Sci::SCI_STYLEGETFORE, static_cast<unsigned long>(styleNumber(wordClass)));
 }
 
-void writeNasted(const char* key, const QString& value)
+void writeEditorOption(const char* key, const QString& value)
 {
     SettingsStore::write(QStringLiteral("Nasted"), QString::fromLatin1(key), value);
 }
@@ -151,16 +151,16 @@ private Q_SLOTS:
         SettingsStore::write(QStringLiteral("Barvy"), QStringLiteral("keyword"), "255");
         SettingsStore::write(QStringLiteral("Barvy"), QStringLiteral("window"), "14745599");
         SettingsStore::write(QStringLiteral("Barvy"), QStringLiteral("linenumbk"), "-1");
-        writeNasted("numbering", "False");
-        writeNasted("leftmargin", "False");
-        writeNasted("mizeravel", "8");
-        writeNasted("tabmizera", "True");
-        writeNasted("horpos", "False");
-        writeNasted("font", family);
-        writeNasted("fontvel", "13.5");
-        writeNasted("fontuc", "True");
-        writeNasted("jaksynt", "PHP");
-        writeNasted("limitundo", "0");
+        writeEditorOption("numbering", "False");
+        writeEditorOption("leftmargin", "False");
+        writeEditorOption("mizeravel", "8");
+        writeEditorOption("tabmizera", "True");
+        writeEditorOption("horpos", "False");
+        writeEditorOption("font", family);
+        writeEditorOption("fontvel", "13.5");
+        writeEditorOption("fontuc", "True");
+        writeEditorOption("jaksynt", "PHP");
+        writeEditorOption("limitundo", "0");
 
         SourceEditor* e = newDocument()->editor();
         QsciScintilla* sci = e->scintilla();
@@ -202,7 +202,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, limit);
         QFETCH(QString, left);
-        writeNasted("limitundo", limit);
+        writeEditorOption("limitundo", limit);
         DocumentWindow* doc = newDocument();
         SourceEditor* e = doc->editor();
         e->setText(QString());
@@ -244,7 +244,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         LanguageTable::instance().reset();
         if (!stored.isEmpty())
-            writeNasted("jaksynt", stored);
+            writeEditorOption("jaksynt", stored);
         const auto checkTable = [] {
             const QStringList names = LanguageTable::instance().names();
             for (const char* gone : {"C/C++", "Pascal", "Java"})
@@ -275,7 +275,7 @@ private Q_SLOTS:
     void phpDocumentIsColoured()
     {
         QFETCH(bool, loaded);
-        writeNasted("jaksynt", "PHP");
+        writeEditorOption("jaksynt", "PHP");
         SettingsStore::write(QStringLiteral("Barvy"), QStringLiteral("keyword"), "43520");
         SourceEditor* e = newDocument()->editor();
         const QString text = QStringLiteral("<?php\r\n"
@@ -394,11 +394,11 @@ private Q_SLOTS:
         EditorSettings s = e->settings();
         s.setColour(ColourItem::Comment, 0x336699);
         s.setColour(ColourItem::Keyword, OwnColour);
-        s.numberingstart = 0;
-        s.autvolsyn = SourceEditor::IndentOff;
-        s.fontvel = 11;
-        s.fontkur = true;
-        s.dragdrop = false;
+        s.firstLineNumber = 0;
+        s.autoIndent = SourceEditor::IndentOff;
+        s.fontSize = 11;
+        s.italic = true;
+        s.dragAndDrop = false;
         e->applySettings(s);
         e->setLanguage(QStringLiteral("ASP"));
         HotKeyTable table = HotKeyTable::defaults();
@@ -411,7 +411,7 @@ private Q_SLOTS:
         QCOMPARE(told.at(0).at(0).value<EditorSettings>(), e->settings());
         const EditorSettings stored = readEditorSettings();
         QCOMPARE(stored, e->settings());
-        QCOMPARE(stored.jaksynt, QStringLiteral("ASP"));
+        QCOMPARE(stored.language, QStringLiteral("ASP"));
         QCOMPARE(stored.colour(ColourItem::Keyword), OwnColour);
         QCOMPARE(readFile(hotKeyFilePath()), HotKeys::instance().block());
         QCOMPARE(newDocument()->editor()->settings(), stored);
@@ -435,8 +435,8 @@ private Q_SLOTS:
         QFETCH(QString, secondLine);
         SourceEditor* e = newDocument()->editor();
         EditorSettings s = e->settings();
-        s.numberingstyle = style;
-        s.numberingstart = start;
+        s.lineNumberStyle = style;
+        s.firstLineNumber = start;
         e->applySettings(s);
         QByteArray text(20, '\0');
         e->scintilla()->SendScintilla(Sci::SCI_MARGINGETTEXT, 1UL, static_cast<void*>(text.data()));
@@ -464,8 +464,8 @@ private Q_SLOTS:
         QFETCH(int, mode);
         QFETCH(QString, line);
         QFETCH(QString, after);
-        writeNasted("jaksynt", "ASP");
-        writeNasted("autvolsyn", QString::number(mode));
+        writeEditorOption("jaksynt", "ASP");
+        writeEditorOption("autvolsyn", QString::number(mode));
         SourceEditor* e = newDocument()->editor();
         e->setText(line);
         e->setCaret(0, int(line.size()));
@@ -483,7 +483,7 @@ private Q_SLOTS:
     void columnSelection()
     {
         QFETCH(bool, allowed);
-        writeNasted("selblok", allowed ? "True" : "False");
+        writeEditorOption("selblok", allowed ? "True" : "False");
         SourceEditor* e = newDocument()->editor();
         e->setText(QStringLiteral("abc\r\ndef\r\n"));
         e->setCaret(0, 1);
@@ -503,7 +503,7 @@ private Q_SLOTS:
     void dragAndDrop()
     {
         QFETCH(bool, allowed);
-        writeNasted("dragdrop", allowed ? "True" : "False");
+        writeEditorOption("dragdrop", allowed ? "True" : "False");
         SourceEditor* e = newDocument()->editor();
         e->setText(QStringLiteral("abcdef"));
         e->setSelection({0, 1, 0, 5});
@@ -526,7 +526,7 @@ private Q_SLOTS:
     void selectionBounds()
     {
         QFETCH(bool, bounded);
-        writeNasted("selbounds", bounded ? "True" : "False");
+        writeEditorOption("selbounds", bounded ? "True" : "False");
         SourceEditor* e = newDocument()->editor();
         e->setText(QStringLiteral("ab\r\ncd"));
         e->setCaret(0, 2);
@@ -558,7 +558,7 @@ private Q_SLOTS:
     // option that forbids splitting takes its bar away.
     void splitting()
     {
-        writeNasted("verroz", "False");
+        writeEditorOption("verroz", "False");
         DocumentWindow* doc = newDocument();
         SourceEditor* e = doc->editor();
         QVERIFY(!e->horizontalSplitter()->widget(0)->isHidden());

@@ -259,8 +259,8 @@ private Q_SLOTS:
         s.setColour(ColourItem::Keyword, OwnColour); // the item's own default stays blue
         s.setColour(ColourItem::StringBk, 255);
         s.font = QStringLiteral("DejaVu Sans Mono");
-        s.fontvel = 12;
-        s.fontuc = true;
+        s.fontSize = 12;
+        s.bold = true;
         lexer.applySettings(s);
         QCOMPARE(lexer.color(keyword), QColor(0, 0, 255));
         QCOMPARE(lexer.paper(keyword), QColor(0xAA, 0xBB, 0xCC)); // red in the low byte

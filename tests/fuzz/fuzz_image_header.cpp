@@ -1,7 +1,7 @@
 // libFuzzer entry point for the picture header reader: any bytes must give an answer without
 // a crash, a read outside them or a hang, and the answer must keep the reader's promises.
 
-#include "core/fragments/obr_info.h"
+#include "core/fragments/image_header_reader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,7 @@ using Tagomat::ImageKind;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const ImageHeader header = Tagomat::ObrInfo::readImageInfo(
+    const ImageHeader header = Tagomat::ImageHeaderReader::readImageInfo(
         QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     constexpr quint32 Max16 = 0xFFFF;
     constexpr auto MaxInt = static_cast<quint32>(std::numeric_limits<int>::max());

@@ -226,7 +226,7 @@ private Q_SLOTS:
             return r.kind == Messages::Kind::Question ? Messages::Answer::No : Messages::Answer::Ok;
         });
         // Every dialog a tag command can open is there and records how it was asked.
-        for (int w = int(TagWindow::FrmBody); w <= int(TagWindow::FrmHreCss); ++w) {
+        for (int w = int(TagWindow::PageBody); w <= int(TagWindow::StyleSheetLink); ++w) {
             TagWindows::registerOpener(TagWindow(w),
                                        [this](ProgramHost*, const TagAction& a) { m_opened = a; });
         }
@@ -469,45 +469,45 @@ private Q_SLOTS:
                             WindowOpening o = WindowOpening::Modal, FramePart p = FramePart::None) {
             QTest::newRow(name) << a << w << o << p;
         };
-        row("Základní #1", button(0, 1), W::FrmBody);
-        row("Základní #2", button(0, 2), W::FrmSound);
-        row("Základní #6", button(0, 6), W::FrmVolhl);
-        row("Základní #8", button(0, 8), W::FrmRelo);
-        row("Základní #9", button(0, 9), W::FrmPagEnt, WindowOpening::ModelessUnowned);
-        row("Písmo #5", button(1, 5), W::FrmFont);
-        row("Písmo #14", button(1, 14), W::FrmMarque);
-        row("Standard #1", button(2, 1), W::FrmHref);
-        row("Standard #2", button(2, 2), W::FrmObraz);
-        row("Standard #3", button(2, 3), W::FrmPost);
-        row("Standard #5", button(2, 5), W::FrmLinka);
-        row("Standard #7", button(2, 7), W::FrmTxt);
-        row("Standard #10", button(2, 10), W::FrmHlavka);
-        row("Standard #11", button(2, 11), W::FrmJakabar);
-        row("Standard #12", button(2, 12), W::FrmKmap1);
-        row("Seznamy #2", button(4, 2), W::FrmTabka);
-        row("Seznamy #3", button(4, 3), W::FrmStTab);
-        row("Seznamy #4", button(4, 4), W::FrmTd);
-        row("Seznamy #7", button(4, 7), W::FrmSezn);
-        row("Formuláře #1", button(5, 1), W::FrmCheck);
-        row("Formuláře #3", button(5, 3), W::FrmTpol);
-        row("Rámce #7", button(6, 7), W::FrmFrame, WindowOpening::Modal, FramePart::Vertical);
-        row("Rámce #8", button(6, 8), W::FrmFrame, WindowOpening::Modal, FramePart::Horizontal);
-        row("Rámce #10", button(6, 10), W::FrmIfram, WindowOpening::ModelessOwned);
-        row("Skript/css #3", button(7, 3), W::FrmStyl);
-        row("Skript/css #5", button(7, 5), W::FrmPosuv);
-        row("Skript/css #9", button(7, 9), W::FrmZmTxt);
-        row("Skript/css #10", button(7, 10), W::FrmZmobr);
-        row("Skript/css #12", button(7, 12), W::FrmHreCss);
+        row("Základní #1", button(0, 1), W::PageBody);
+        row("Základní #2", button(0, 2), W::BackgroundSound);
+        row("Základní #6", button(0, 6), W::HeadParameters);
+        row("Základní #8", button(0, 8), W::Redirect);
+        row("Základní #9", button(0, 9), W::PageTransition, WindowOpening::ModelessUnowned);
+        row("Písmo #5", button(1, 5), W::Font);
+        row("Písmo #14", button(1, 14), W::Marquee);
+        row("Standard #1", button(2, 1), W::Link);
+        row("Standard #2", button(2, 2), W::Image);
+        row("Standard #3", button(2, 3), W::MailLink);
+        row("Standard #5", button(2, 5), W::HorizontalLine);
+        row("Standard #7", button(2, 7), W::TextFromFile);
+        row("Standard #10", button(2, 10), W::ColourCodes);
+        row("Standard #11", button(2, 11), W::ScreenColour);
+        row("Standard #12", button(2, 12), W::ImageMap);
+        row("Seznamy #2", button(4, 2), W::TableBuilder);
+        row("Seznamy #3", button(4, 3), W::TableStyle);
+        row("Seznamy #4", button(4, 4), W::TableCell);
+        row("Seznamy #7", button(4, 7), W::List);
+        row("Formuláře #1", button(5, 1), W::FormButtons);
+        row("Formuláře #3", button(5, 3), W::TextArea);
+        row("Rámce #7", button(6, 7), W::Frameset, WindowOpening::Modal, FramePart::Vertical);
+        row("Rámce #8", button(6, 8), W::Frameset, WindowOpening::Modal, FramePart::Horizontal);
+        row("Rámce #10", button(6, 10), W::InlineFrame, WindowOpening::ModelessOwned);
+        row("Skript/css #3", button(7, 3), W::LinkStyle);
+        row("Skript/css #5", button(7, 5), W::ScrollBarColours);
+        row("Skript/css #9", button(7, 9), W::RolloverText);
+        row("Skript/css #10", button(7, 10), W::RolloverImage);
+        row("Skript/css #12", button(7, 12), W::StyleSheetLink);
         const QString body = QStringLiteral("Body");
         const QString font = QStringLiteral("Písmo");
         const QString insert = QStringLiteral("Vložit");
-        row("menu Body / Body", menuItem(body, 0), W::FrmBody);
-        row("menu Body / Zvuk na pozadí", menuItem(body, 2), W::FrmSound);
-        row("menu Písmo / Kompletní nastavení", menuItem(font, 2), W::FrmFont);
-        row("menu Vložit / Obrázek", menuItem(insert, 0), W::FrmObraz);
-        row("menu Vložit / TXT soubor", menuItem(insert, 1), W::FrmTxt);
-        row("menu Vložit / Linku", menuItem(insert, 2), W::FrmLinka);
-        row("menu Vložit / Odkaz", menuItem(insert, 3), W::FrmHref);
+        row("menu Body / Body", menuItem(body, 0), W::PageBody);
+        row("menu Body / Zvuk na pozadí", menuItem(body, 2), W::BackgroundSound);
+        row("menu Písmo / Kompletní nastavení", menuItem(font, 2), W::Font);
+        row("menu Vložit / Obrázek", menuItem(insert, 0), W::Image);
+        row("menu Vložit / TXT soubor", menuItem(insert, 1), W::TextFromFile);
+        row("menu Vložit / Linku", menuItem(insert, 2), W::HorizontalLine);
+        row("menu Vložit / Odkaz", menuItem(insert, 3), W::Link);
     }
     void dialogCommand()
     {

@@ -97,40 +97,40 @@ private Q_SLOTS:
         using A = TagAction;
         using W = TagWindow;
         const QString choose = QStringLiteral("Zvolte jednu z možností v rozbalovacím menu");
-        row(Id::PageBody, A::openWindow(W::FrmBody));
-        row(Id::PageSound, A::openWindow(W::FrmSound));
-        row(Id::PageHeadOptions, A::openWindow(W::FrmVolhl));
-        row(Id::PageRedirect, A::openWindow(W::FrmRelo));
-        row(Id::PageTransition, A::openWindow(W::FrmPagEnt, WindowOpening::ModelessUnowned));
-        row(Id::FontDialog, A::openWindow(W::FrmFont));
-        row(Id::FontMarqueeDialog, A::openWindow(W::FrmMarque));
+        row(Id::PageBody, A::openWindow(W::PageBody));
+        row(Id::PageSound, A::openWindow(W::BackgroundSound));
+        row(Id::PageHeadOptions, A::openWindow(W::HeadParameters));
+        row(Id::PageRedirect, A::openWindow(W::Redirect));
+        row(Id::PageTransition, A::openWindow(W::PageTransition, WindowOpening::ModelessUnowned));
+        row(Id::FontDialog, A::openWindow(W::Font));
+        row(Id::FontMarqueeDialog, A::openWindow(W::Marquee));
         row(Id::FontHeading, A::message(choose));
-        row(Id::StandardLink, A::openWindow(W::FrmHref));
-        row(Id::StandardImage, A::openWindow(W::FrmObraz));
-        row(Id::StandardMail, A::openWindow(W::FrmPost));
-        row(Id::StandardLine, A::openWindow(W::FrmLinka));
-        row(Id::StandardTextFile, A::openWindow(W::FrmTxt));
-        row(Id::StandardColourCode, A::openWindow(W::FrmHlavka));
-        row(Id::StandardEyedropper, A::openWindow(W::FrmJakabar));
-        row(Id::StandardImageMap, A::openWindow(W::FrmKmap1));
+        row(Id::StandardLink, A::openWindow(W::Link));
+        row(Id::StandardImage, A::openWindow(W::Image));
+        row(Id::StandardMail, A::openWindow(W::MailLink));
+        row(Id::StandardLine, A::openWindow(W::HorizontalLine));
+        row(Id::StandardTextFile, A::openWindow(W::TextFromFile));
+        row(Id::StandardColourCode, A::openWindow(W::ColourCodes));
+        row(Id::StandardEyedropper, A::openWindow(W::ScreenColour));
+        row(Id::StandardImageMap, A::openWindow(W::ImageMap));
         row(Id::StandardQuickList, A::quickList(QStringLiteral("Jedna")));
         row(Id::ListsTableTags, A::message(choose));
-        row(Id::ListsTableDialog, A::openWindow(W::FrmTabka));
-        row(Id::ListsTableStyle, A::openWindow(W::FrmStTab));
-        row(Id::ListsCellDialog, A::openWindow(W::FrmTd));
-        row(Id::ListsListDialog, A::openWindow(W::FrmSezn));
-        row(Id::FormsButtons, A::openWindow(W::FrmCheck));
-        row(Id::FormsTextArea, A::openWindow(W::FrmTpol));
+        row(Id::ListsTableDialog, A::openWindow(W::TableBuilder));
+        row(Id::ListsTableStyle, A::openWindow(W::TableStyle));
+        row(Id::ListsCellDialog, A::openWindow(W::TableCell));
+        row(Id::ListsListDialog, A::openWindow(W::List));
+        row(Id::FormsButtons, A::openWindow(W::FormButtons));
+        row(Id::FormsTextArea, A::openWindow(W::TextArea));
         row(Id::FramesVerticalDialog,
-            A::openWindow(W::FrmFrame, WindowOpening::Modal, FramePart::Vertical));
+            A::openWindow(W::Frameset, WindowOpening::Modal, FramePart::Vertical));
         row(Id::FramesHorizontalDialog,
-            A::openWindow(W::FrmFrame, WindowOpening::Modal, FramePart::Horizontal));
-        row(Id::FramesInline, A::openWindow(W::FrmIfram, WindowOpening::ModelessOwned));
-        row(Id::ScriptLinkStyleDialog, A::openWindow(W::FrmStyl));
-        row(Id::ScriptScrollbarDialog, A::openWindow(W::FrmPosuv));
-        row(Id::ScriptTextChange, A::openWindow(W::FrmZmTxt));
-        row(Id::ScriptImageChange, A::openWindow(W::FrmZmobr));
-        row(Id::ScriptCssLink, A::openWindow(W::FrmHreCss));
+            A::openWindow(W::Frameset, WindowOpening::Modal, FramePart::Horizontal));
+        row(Id::FramesInline, A::openWindow(W::InlineFrame, WindowOpening::ModelessOwned));
+        row(Id::ScriptLinkStyleDialog, A::openWindow(W::LinkStyle));
+        row(Id::ScriptScrollbarDialog, A::openWindow(W::ScrollBarColours));
+        row(Id::ScriptTextChange, A::openWindow(W::RolloverText));
+        row(Id::ScriptImageChange, A::openWindow(W::RolloverImage));
+        row(Id::ScriptCssLink, A::openWindow(W::StyleSheetLink));
         row(Id::ScriptCssClasses, A::readCssClasses());
     }
     void otherCommands()
@@ -144,9 +144,9 @@ private Q_SLOTS:
 
     void windowNames()
     {
-        QCOMPARE(tagWindowName(TagWindow::FrmBody), QStringLiteral("frmBody"));
-        QCOMPARE(tagWindowName(TagWindow::FrmPagEnt), QStringLiteral("frmPagEnt"));
-        QCOMPARE(tagWindowName(TagWindow::FrmKmap1), QStringLiteral("frmKmap1"));
+        QCOMPARE(tagWindowName(TagWindow::PageBody), QStringLiteral("frmBody"));
+        QCOMPARE(tagWindowName(TagWindow::PageTransition), QStringLiteral("frmPagEnt"));
+        QCOMPARE(tagWindowName(TagWindow::ImageMap), QStringLiteral("frmKmap1"));
         QCOMPARE(tagWindowName(TagWindow::None), QString());
     }
 

@@ -14,7 +14,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("document");
         QTest::addColumn<QString>("tag");
-        QTest::addColumn<int>("minusKurz");
+        QTest::addColumn<int>("caretBack");
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("at the caret, caret after") << "ab⟦⟧cd"
@@ -51,11 +51,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, document);
         QFETCH(QString, tag);
-        QFETCH(int, minusKurz);
+        QFETCH(int, caretBack);
         QFETCH(QString, expected);
         const MarkedText::Document d = MarkedText::parse(document);
         QCOMPARE(
-            MarkedText::render(Tagomat::insertTag(d.text, d.selStart, d.selEnd, tag, minusKurz)),
+            MarkedText::render(Tagomat::insertTag(d.text, d.selStart, d.selEnd, tag, caretBack)),
             expected);
     }
 
@@ -64,7 +64,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("document");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::addColumn<int>("minusKurz");
+        QTest::addColumn<int>("caretBack");
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("empty selection: side by side") << "ab⟦⟧cd"
@@ -87,11 +87,11 @@ private Q_SLOTS:
         QFETCH(QString, document);
         QFETCH(QString, before);
         QFETCH(QString, after);
-        QFETCH(int, minusKurz);
+        QFETCH(int, caretBack);
         QFETCH(QString, expected);
         const MarkedText::Document d = MarkedText::parse(document);
         QCOMPARE(MarkedText::render(
-                     Tagomat::wrapTag(d.text, d.selStart, d.selEnd, before, after, minusKurz)),
+                     Tagomat::wrapTag(d.text, d.selStart, d.selEnd, before, after, caretBack)),
                  expected);
     }
 
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QVERIFY(wrapped);
         QCOMPARE(MarkedText::render(*wrapped), QStringLiteral("a<bc‸>d"));
 
-        QVERIFY(!applyInsertion(text, 1, 3, TagAction::openWindow(TagWindow::FrmBody)));
+        QVERIFY(!applyInsertion(text, 1, 3, TagAction::openWindow(TagWindow::PageBody)));
         QVERIFY(!applyInsertion(text, 1, 3, TagAction::message(QStringLiteral("m"))));
         QVERIFY(!applyInsertion(text, 1, 3, TagAction::readCssClasses()));
         QVERIFY(!applyInsertion(text, 1, 3, TagAction::quickList(QStringLiteral("Jedna"))));

@@ -1,4 +1,4 @@
-#include "core/fragments/obr_info.h"
+#include "core/fragments/image_header_reader.h"
 
 #include <limits>
 
@@ -90,7 +90,7 @@ ImageHeader readJpeg(QByteArrayView b)
 
 } // namespace
 
-ImageHeader ObrInfo::readImageInfo(QByteArrayView bytes)
+ImageHeader ImageHeaderReader::readImageInfo(QByteArrayView bytes)
 {
     if (bytes.startsWith("GIF"))
         return readGif(bytes);
@@ -99,7 +99,7 @@ ImageHeader ObrInfo::readImageInfo(QByteArrayView bytes)
     return readJpeg(bytes);
 }
 
-std::optional<ImageHeader> ObrInfo::readImageFile(const QString& fileName)
+std::optional<ImageHeader> ImageHeaderReader::readImageFile(const QString& fileName)
 {
     // Only regular files: a pipe or a device could block or never end.
     if (!QFileInfo(fileName).isFile())
@@ -123,7 +123,8 @@ std::optional<ImageHeader> ObrInfo::readImageFile(const QString& fileName)
     return readImageInfo(bytes);
 }
 
-std::optional<QSize> ObrInfo::pixelSize(const QString& fileName, const PictureSizeLoader& loader)
+std::optional<QSize> ImageHeaderReader::pixelSize(const QString& fileName,
+                                                  const PictureSizeLoader& loader)
 {
     const std::optional<ImageHeader> header = readImageFile(fileName);
     if (!header)

@@ -32,7 +32,7 @@ struct ImageHeader
 
 // Reads the pixel size of a GIF, BMP or JPEG picture from its header without decoding it.
 // Any other bytes, and any header too short for the fields it needs, give kind None and 0 x 0.
-class ObrInfo
+class ImageHeaderReader
 {
 public:
     // Gives the size that the picture loader finds for a file, or nullopt if it cannot.

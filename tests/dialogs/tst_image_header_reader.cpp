@@ -1,4 +1,4 @@
-#include "core/fragments/obr_info.h"
+#include "core/fragments/image_header_reader.h"
 #include "image_fixtures.h"
 
 #include <climits>
@@ -9,8 +9,8 @@
 #include <QTest>
 
 using Tagomat::ImageHeader;
+using Tagomat::ImageHeaderReader;
 using Tagomat::ImageKind;
-using Tagomat::ObrInfo;
 namespace F = ImageFixtures;
 
 Q_DECLARE_METATYPE(ImageKind)
@@ -31,7 +31,7 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 }
 } // namespace
 
-class TestObrInfo : public QObject
+class TestImageHeaderReader : public QObject
 {
     Q_OBJECT
 
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QFETCH(ImageKind, kind);
         QFETCH(quint32, width);
         QFETCH(quint32, height);
-        const ImageHeader header = ObrInfo::readImageInfo(bytes);
+        const ImageHeader header = ImageHeaderReader::readImageInfo(bytes);
         QCOMPARE(header.kind, kind);
         QCOMPARE(header.width, width);
         QCOMPARE(header.height, height);
@@ -129,7 +129,7 @@ private Q_SLOTS:
     void unknownOrBrokenGivesNothing()
     {
         QFETCH(QByteArray, bytes);
-        const ImageHeader header = ObrInfo::readImageInfo(bytes);
+        const ImageHeader header = ImageHeaderReader::readImageInfo(bytes);
         QVERIFY(!header.recognised());
         QCOMPARE(header.width * header.height, 0u);
     }
@@ -140,27 +140,28 @@ private Q_SLOTS:
     {
         const QByteArray inside = hex("ffd8ffc000110800c801400300");
         QCOMPARE(inside.size(), 13);
-        QCOMPARE(ObrInfo::readImageInfo(inside).width, 320u);
+        QCOMPARE(ImageHeaderReader::readImageInfo(inside).width, 320u);
         const QByteArray outside = hex("00ffd8ffc000110800c8014003");
-        QCOMPARE(ObrInfo::readImageInfo(outside).kind, ImageKind::None);
+        QCOMPARE(ImageHeaderReader::readImageInfo(outside).kind, ImageKind::None);
     }
 
     void readsFiles()
     {
         QTemporaryDir dir;
         const QString jpeg = writeFile(dir, QStringLiteral("a.jpg"), F::jpeg(800, 600));
-        const auto header = ObrInfo::readImageFile(jpeg);
+        const auto header = ImageHeaderReader::readImageFile(jpeg);
         QVERIFY(header);
         QCOMPARE(header->kind, ImageKind::Jpeg);
         QCOMPARE(header->width, 800u);
         QCOMPARE(header->height, 600u);
 
         // An empty file is read (nothing recognised); a missing file or a folder is not.
-        const auto empty = ObrInfo::readImageFile(writeFile(dir, QStringLiteral("e.gif"), {}));
+        const auto empty =
+            ImageHeaderReader::readImageFile(writeFile(dir, QStringLiteral("e.gif"), {}));
         QVERIFY(empty);
         QCOMPARE(empty->kind, ImageKind::None);
-        QVERIFY(!ObrInfo::readImageFile(dir.filePath(QStringLiteral("missing.gif"))));
-        QVERIFY(!ObrInfo::readImageFile(dir.path()));
+        QVERIFY(!ImageHeaderReader::readImageFile(dir.filePath(QStringLiteral("missing.gif"))));
+        QVERIFY(!ImageHeaderReader::readImageFile(dir.path()));
     }
 
     void pixelSizeFallsBackToLoader_data()
@@ -188,7 +189,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = writeFile(dir, QStringLiteral("picture"), bytes);
         bool asked = false;
-        const auto size = ObrInfo::pixelSize(path, [&](const QString& fileName) {
+        const auto size = ImageHeaderReader::pixelSize(path, [&](const QString& fileName) {
             asked = true;
             [&] { QCOMPARE(fileName, path); }();
             return loaded.isValid() ? std::optional<QSize>(loaded) : std::nullopt;
@@ -201,15 +202,15 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         bool asked = false;
-        const auto size =
-            ObrInfo::pixelSize(dir.filePath(QStringLiteral("none.png")), [&](const QString&) {
-                asked = true;
-                return std::optional<QSize>(QSize(1, 1));
-            });
+        const auto size = ImageHeaderReader::pixelSize(dir.filePath(QStringLiteral("none.png")),
+                                                       [&](const QString&) {
+                                                           asked = true;
+                                                           return std::optional<QSize>(QSize(1, 1));
+                                                       });
         QVERIFY(!size);
         QVERIFY(!asked);
     }
 };
 
-QTEST_GUILESS_MAIN(TestObrInfo)
-#include "tst_obr_info.moc"
+QTEST_GUILESS_MAIN(TestImageHeaderReader)
+#include "tst_image_header_reader.moc"
