@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabWidget>
@@ -315,6 +316,17 @@ void DocumentWindow::resizeEvent(QResizeEvent* event)
 void DocumentWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+}
+
+void DocumentWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape that no part of the window took (its tabs) gives a reading up too.
+    if (m_reading && event->key() == Qt::Key_Escape && m_reading->task()) {
+        m_reading->task()->cancel();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DocumentWindow::closeEvent(QCloseEvent* event)

@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -520,6 +521,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("Escape in its window") << "escape";
+        QTest::newRow("Escape on its tabs") << "escape on tabs";
         QTest::newRow("cancel button of its task") << "button";
         QTest::newRow("closing its window") << "close";
     }
@@ -538,6 +540,8 @@ private Q_SLOTS:
         QTest::keyClicks(other->editor()->keyTarget(), QStringLiteral("typed"));
         if (how == QLatin1String("escape")) {
             QTest::keyClick(big->editor()->keyTarget(), Qt::Key_Escape);
+        } else if (how == QLatin1String("escape on tabs")) {
+            QTest::keyClick(big->tabs()->tabBar(), Qt::Key_Escape);
         } else if (how == QLatin1String("close")) {
             QVERIFY(m_main->workspace()->activeSubWindow()->close());
         } else {
