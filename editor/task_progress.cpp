@@ -19,6 +19,7 @@ TaskProgressRow::TaskProgressRow(Task* task, QWidget* parent)
     m_label->setAccessibleName(QStringLiteral("Stav úlohy: ") + title);
     m_bar->setRange(0, 100);
     m_bar->setFixedWidth(120);
+    m_bar->setFormat(QStringLiteral("%p %"));
     m_bar->setAccessibleName(QStringLiteral("Průběh úlohy: ") + title);
     m_cancel->setText(QStringLiteral("Zrušit"));
     m_cancel->setToolTip(QStringLiteral("Zrušit úlohu (Esc)"));
