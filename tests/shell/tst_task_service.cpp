@@ -90,8 +90,10 @@ private Q_SLOTS:
             QStringLiteral("Přenos"), std::make_unique<JobData>(),
             [&gate, how](JobData& data, TaskControl& control) {
                 data.ranOn = QThread::currentThread();
-                if (how == QLatin1String("cancel late"))
+                if (how == QLatin1String("cancel late")) {
+                    gate.ended = true;
                     return;
+                }
                 control.setProgress(40, QStringLiteral("Přenáším: 40 %"));
                 gate.wait(control);
                 if (control.isCancelled())
@@ -114,8 +116,9 @@ private Q_SLOTS:
         QCOMPARE(service.running(), QList<Task*>{task});
         QCOMPARE(task->title(), QStringLiteral("Přenos"));
         if (how == QLatin1String("cancel late")) {
-            // The job has surely ended; its end waits for the event loop.
-            QThread::msleep(50);
+            // The job has ended; its end waits for the event loop.
+            while (!gate.ended)
+                QThread::msleep(1);
             QVERIFY(task->isRunning());
             task->cancel();
         } else {
