@@ -16,6 +16,7 @@ class ActionRegistry;
 class Document;
 class DocumentWindow;
 class DocumentsService;
+class TaskService;
 
 enum class WriteResult
 {
@@ -93,6 +94,8 @@ public:
 
     // Every command of the program by its id; menus by theirs.
     virtual ActionRegistry& actions() = 0;
+    // Runs long work off the GUI thread, shown in the main window with its progress.
+    virtual TaskService& tasks() = 0;
 
     // Saves a document under its own name (asking for one when it has none); a failure
     // is shown with failureCode, its cause and the path. Cancelled when the user chose

@@ -3,6 +3,7 @@
 #include "core/documents/documents_service.h"
 #include "host/action_registry.h"
 #include "host/program_host.h"
+#include "host/task_service.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -60,6 +61,7 @@ public:
     Tagomat::DocumentsService& documentsService() override { return m_documents; }
     bool writeWorkingCopy(Tagomat::DocumentWindow*) override { return false; }
     Tagomat::ActionRegistry& actions() override { return m_actions; }
+    Tagomat::TaskService& tasks() override { return m_tasks; }
     Tagomat::WriteResult saveDocument(Tagomat::DocumentWindow*, const QString&) override
     {
         return Tagomat::WriteResult::Cancelled;
@@ -70,4 +72,5 @@ private:
     Tagomat::DocumentsService m_documents;
     Tagomat::HostEvents m_events;
     Tagomat::ActionRegistry m_actions;
+    Tagomat::TaskService m_tasks;
 };
