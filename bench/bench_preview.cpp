@@ -3,7 +3,10 @@
 // clicked, and a watcher thread with its own display connection reads rows of the screen
 // back until the page's pixels show.
 //
-//   bench_preview [MB]      prints "name value unit" lines:
+//   bench_preview [MB] [engine folder]
+//                           prints "name value unit" lines; with a folder, the web engine
+//                           plug-in is loaded from there (the build of another commit, for
+//                           a comparison in the same run) instead of this build's:
 //     preview_first_ms         the click to the first page's pixels on the screen
 //     preview_again_ms         back to the source and again to "Náhled" (the engine runs)
 //     preview_blank_frames     frames read between the click and the page in which the
@@ -22,6 +25,7 @@
 #include "core/settings/settings_store.h"
 #include "editor/document_window.h"
 #include "platform/messages.h"
+#include "platform/visual_editor.h"
 #include "shell/main_window.h"
 #include "shell/window_registrations.h"
 
@@ -180,6 +184,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     const int megabytes = argc > 1 ? std::atoi(argv[1]) : 1;
+    if (argc > 2)
+        VisualEditor::setEngineFolderForTests(QString::fromLocal8Bit(argv[2]));
     Messages::setResponder([](const Messages::Request&) { return Messages::Answer::No; });
     SettingsStore::deleteAll();
     SettingsStore::write(QStringLiteral("nastaveni"), QStringLiteral("Tip"), QStringLiteral("0"));

@@ -5,8 +5,8 @@
 #   bench/run.sh [runs]          (default 3 runs each, the median is reported)
 #   bench/run.sh runs startup    only start-up, the program and the floor in turns
 #   bench/run.sh runs preview    only the first preview (bench_preview, 1 MB page); with
-#                                BASE_BUILD=<build tree of another commit with the same
-#                                bench> that build's figures too, the two in turns
+#                                BASE=<commit> also with the web engine plug-in of that
+#                                commit (built in build-bench-base), the two in turns
 # The build runs as many compile jobs as CMAKE_BUILD_PARALLEL_LEVEL allows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +17,16 @@ cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGOMAT_BUILD_BE
     -DTAGOMAT_BUILD_TESTS=OFF >/dev/null
 if [ "$only" = preview ]; then
     cmake --build build-bench --target bench_preview tagomat_webview >/dev/null
+    if [ -n "${BASE:-}" ]; then
+        # The plug-in of the other commit, in a worktree of its own: the program around it
+        # is this one's, so the two differ only in the web engine's side.
+        base_src=build-bench-base/src
+        [ -d "$base_src" ] || git worktree add --detach "$base_src" "$BASE" >/dev/null
+        git -C "$base_src" checkout -q --detach "$BASE"
+        cmake -S "$base_src" -B build-bench-base/build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DTAGOMAT_BUILD_TESTS=OFF >/dev/null
+        cmake --build build-bench-base/build --target tagomat_webview >/dev/null
+    fi
 else
     cmake --build build-bench --target tagomat bench_documents bench_syntax bench_empty_window >/dev/null
 fi
@@ -125,19 +135,23 @@ startup_in_turns() {
 # The first preview: the click on "Náhled" to the page's pixels on the screen, the frames
 # in which the main window was gone meanwhile, and the memory of the program and of the
 # web engine's processes. Each build runs in a home of its own, created anew.
-preview_run() { # build-tree
+preview_run() { # [plug-in folder]
     local home="$work/home-preview"; rm -rf "$home"; mkdir -p "$home"
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-        XDG_CACHE_HOME="$home/.cache" "$1/bench/bench_preview" 1 2>/dev/null
+        XDG_CACHE_HOME="$home/.cache" build-bench/bench/bench_preview 1 "$@" 2>/dev/null
 }
 preview_in_turns() {
-    local builds=(build-bench) names=(now)
-    [ -n "${BASE_BUILD:-}" ] && builds+=("$BASE_BUILD") && names+=(base)
+    local names=(now)
+    if [ -n "${BASE:-}" ]; then names+=(base); fi
     for _ in $(seq "$runs"); do
-        for i in "${!builds[@]}"; do preview_run "${builds[$i]}" >>"$work/preview-${names[$i]}"; done
+        preview_run >>"$work/preview-now"
+        if [ -n "${BASE:-}" ]; then
+            preview_run "$PWD/build-bench-base/build/plugins" >>"$work/preview-base"
+        fi
     done
     for name in "${names[@]}"; do
-        echo "== ${name} (${name/now/this tree}; median, quartiles of $runs runs)"
+        local what="this tree"; [ "$name" = base ] && what="$BASE"
+        echo "== ${name}: the plug-in of ${what} (median, quartiles of $runs runs)"
         for key in preview_first_ms preview_again_ms preview_blank_frames preview_blank_ms \
             preview_window_recreated preview_window_unmapped rss_main_before rss_main_page \
             pss_engine_page rss_engine_page engine_processes_page rss_main_closed \
