@@ -1,6 +1,7 @@
 #include "core/app/command_line.h"
 #include "core/app/process_clock.h"
 #include "core/settings/program_folder.h"
+#include "core/settings/settings_store.h"
 #include "platform/messages.h"
 #include "shell/instance_channel.h"
 #include "shell/main_window.h"
@@ -293,6 +294,11 @@ int main(int argc, char* argv[])
                          new QuitWithWindow(&window);
                          if (!seedError.isEmpty())
                              Messages::error(&window, seedError);
+                         // A settings file that could not be read is told once; the
+                         // program runs with the defaults.
+                         if (const QString problem = SettingsStore::takeReadProblem();
+                             !problem.isEmpty())
+                             Messages::error(&window, problem, false);
                          shown = true;
                          openFiles(std::exchange(waiting, {}));
                      });

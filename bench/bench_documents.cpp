@@ -9,7 +9,8 @@
 //   bench_documents insert <MB>      insertText into the document
 //   bench_documents idle             memory with one empty document
 //   bench_documents ten              memory with ten 1 MB documents
-//   bench_documents generate <MB> <file>   only write the generated page
+//   bench_documents line <MB>        as open, with the whole page on one line (no line ends)
+//   bench_documents generate <MB> <file> [line]   only write the generated page
 //
 // Each run prints "name value unit" lines; run it under a display (Xvfb) or with
 // QT_QPA_PLATFORM=offscreen.
@@ -50,10 +51,13 @@ const char Block[] =
     "<?php foreach ($polozky as $k => $h) { echo strlen($h); } // %1 ?>\r\n"
     "<p>Text odstavce %1 s <b>tučným</b> písmem &amp; odkazem.</p>\r\n";
 
-// A page of the given size in windows-1250, as the editor's users write them.
-QString writePage(const QString& path, qsizetype megabytes)
+// A page of the given size in windows-1250, as the editor's users write them; on one
+// line when oneLine.
+QString writePage(const QString& path, qsizetype megabytes, bool oneLine = false)
 {
-    const QString block = QString::fromUtf8(Block);
+    QString block = QString::fromUtf8(Block);
+    if (oneLine)
+        block.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     QByteArray bytes;
     bytes.reserve(megabytes * 1024 * 1024 + 1024);
     for (int i = 0; bytes.size() < megabytes * 1024 * 1024; ++i)
@@ -100,7 +104,8 @@ void settle()
 int main(int argc, char* argv[])
 {
     if (argc > 3 && qstrcmp(argv[1], "generate") == 0) {
-        writePage(QString::fromLocal8Bit(argv[3]), std::atoi(argv[2]));
+        writePage(QString::fromLocal8Bit(argv[3]), std::atoi(argv[2]),
+                  argc > 4 && qstrcmp(argv[4], "line") == 0);
         return 0;
     }
     QStandardPaths::setTestModeEnabled(true);
@@ -138,8 +143,11 @@ int main(int argc, char* argv[])
 
     // Written by a child process, so that its memory does not count in this one's peak.
     const QString page = dir.filePath(QStringLiteral("page.htm"));
-    QProcess::execute(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("generate"), QString::number(megabytes), page});
+    const bool oneLine = mode == QLatin1String("line");
+    QStringList generate{QStringLiteral("generate"), QString::number(megabytes), page};
+    if (oneLine)
+        generate << QStringLiteral("line");
+    QProcess::execute(QCoreApplication::applicationFilePath(), generate);
     // The event loop's pulse while the file opens: the longest wait between two ticks.
     QElapsedTimer pulse;
     double longestGapMs = 0;
@@ -156,6 +164,7 @@ int main(int argc, char* argv[])
     pulse.start();
     ticks.start();
     window.openFile(page);
+    const double openedMs = timer.nsecsElapsed() / 1e6;
     ticks.stop();
     longestGapMs = std::max(longestGapMs, pulse.nsecsElapsed() / 1e6);
     DocumentWindow* doc = window.activeDocument();
@@ -167,9 +176,10 @@ int main(int argc, char* argv[])
     settle();
     const double openMs = timer.nsecsElapsed() / 1e6;
     const double openCpuMs = cpuMs() - cpuBefore;
-    if (mode == QLatin1String("open")) {
+    if (mode == QLatin1String("open") || oneLine) {
         const double peakMb = (rssKb("VmHWM:") - beforeOpenKb) / 1024.0;
         report("open_ms", openMs, "ms");
+        report("open_until_window_ms", openedMs, "ms");
         report("open_cpu_ms", openCpuMs, "ms");
         report("open_peak_rss", rssKb("VmHWM:") / 1024.0, "MB");
         report("open_peak_increase", peakMb, "MB");

@@ -99,16 +99,12 @@ void DocumentViews::toPreview()
 {
     maximize();
     const Tab last = m_current;
-    bool written = true;
     if (last == PreviewTab)
         return;
-    if (last == SourceTab)
-        written = writeWorkingCopy();
-    else
-        written = m_window->visualEditor()->saveFile(m_window->workingCopyPath(),
-                                                     m_window->encoding(), m_window->usesLfOnly());
+    const WriteOutcome outcome = last == SourceTab ? writeWorkingCopy() : saveVisualToWorkingCopy();
+    const bool written = outcome.ok();
     if (!written)
-        Messages::error(m_window, WorkingCopyFailedMessage);
+        Messages::error(m_window, workingCopyFailure(outcome));
 
     const QStringList warnings =
         previewWarnings(m_window->caption(), Settings::get<ProgramSettings>().previewWarning);
@@ -128,16 +124,16 @@ void DocumentViews::toPreview()
 void DocumentViews::toVisual()
 {
     maximize();
-    bool written = true;
+    WriteOutcome outcome;
     // A document opened from disk has no working copy until a view needs one.
     if (m_sourceChanged || !m_window->document()->workingCopyWritten()) {
-        written = writeWorkingCopy();
-        if (written)
+        outcome = writeWorkingCopy();
+        if (outcome.ok())
             m_sourceChanged = false;
     }
-    if (!written) {
+    if (!outcome.ok()) {
         // Editing an earlier text would bring it back into the source: stay in the source.
-        Messages::error(m_window, WorkingCopyFailedMessage);
+        Messages::error(m_window, workingCopyFailure(outcome));
         m_window->tabs()->setCurrentIndex(SourceTab);
         return;
     }
@@ -157,7 +153,7 @@ bool DocumentViews::takeVisualBack()
 {
     VisualEditor* visual = m_window->visualEditor();
     const QString path = m_window->workingCopyPath();
-    if (!visual->saveFile(path, m_window->encoding(), m_window->usesLfOnly()))
+    if (!saveVisualToWorkingCopy())
         return false;
     const DocumentRead read = readDocumentFile(path);
     if (read.status != DocumentRead::Ok)
@@ -181,12 +177,34 @@ bool DocumentViews::takeVisualBack()
     return true;
 }
 
-bool DocumentViews::writeWorkingCopy()
+WriteOutcome DocumentViews::writeWorkingCopy()
 {
     ProgramHost* host = m_window->host();
-    return host && host->documentsService()
-                       .writeWorkingCopy(m_window->document(), m_window->editor()->text())
-                       .ok();
+    if (!host) {
+        WriteOutcome none;
+        none.failure = WriteFailure::Other;
+        return none;
+    }
+    return host->documentsService().writeWorkingCopy(m_window->document(),
+                                                     m_window->editor()->text());
+}
+
+WriteOutcome DocumentViews::saveVisualToWorkingCopy()
+{
+    const WriteOutcome outcome = m_window->visualEditor()->saveFile(
+        m_window->workingCopyPath(), m_window->encoding(), m_window->usesLfOnly());
+    if (outcome.ok())
+        if (ProgramHost* host = m_window->host())
+            host->documentsService().takeWorkingCopyIdentity(m_window->document());
+    return outcome;
+}
+
+QString DocumentViews::workingCopyFailure(const WriteOutcome& outcome) const
+{
+    const QString cause = writeFailureCause(outcome);
+    return cause.isEmpty() ? WorkingCopyFailedMessage
+                           : WorkingCopyFailedMessage + QLatin1Char('\n') + cause +
+                                 QStringLiteral(": ") + m_window->workingCopyPath();
 }
 
 void DocumentViews::setCurrentView(Tab view)
@@ -247,7 +265,7 @@ bool DocumentViews::writePreviewCopy(const QString& copy, const QString& failure
         Messages::error(m_window, failure + QStringLiteral(": ") + workingCopy, false);
         return false;
     }
-    const WriteOutcome written = writeFileSafely(copy, source.readAll(), QString());
+    const WriteOutcome written = writeFile(copy, source.readAll(), {true, QString()});
     if (!written.ok()) {
         Messages::error(m_window, writeFailureMessage(failure, written, copy), false);
         return false;

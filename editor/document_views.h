@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/document.h"
+#include "core/documents/file_writer.h"
 
 #include <QHash>
 #include <QObject>
@@ -66,7 +67,11 @@ private:
     void toPreview();
     void toVisual();
     bool takeVisualBack();
-    bool writeWorkingCopy();
+    // The working copy written from the source, or from the visual editor; the cause of
+    // a failure in the message.
+    WriteOutcome writeWorkingCopy();
+    WriteOutcome saveVisualToWorkingCopy();
+    QString workingCopyFailure(const WriteOutcome& outcome) const;
     void maximize();
     // Makes a view the one in front: the source is locked while another one is.
     void setCurrentView(Tab view);

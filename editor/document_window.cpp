@@ -253,7 +253,10 @@ void DocumentWindow::requestCssClasses()
 
 void DocumentWindow::saveEditorSettings()
 {
-    Tagomat::storeEditorSettings(*m_editor);
+    const WriteOutcome hotKeys = Tagomat::storeEditorSettings(*m_editor);
+    if (!hotKeys.ok())
+        Messages::error(this, writeFailureMessage(QStringLiteral("Klávesové zkratky nelze uložit"),
+                                                  hotKeys, hotKeyFilePath()));
 }
 
 void DocumentWindow::showActivePreview()

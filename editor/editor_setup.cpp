@@ -15,10 +15,10 @@ void applyStoredEditorSettings(SourceEditor& editor)
     setup.defineLanguages();
 }
 
-void storeEditorSettings(const SourceEditor& editor)
+WriteOutcome storeEditorSettings(const SourceEditor& editor)
 {
     Settings::set(editor.settings());
-    saveHotKeyFile(hotKeyFilePath());
+    return saveHotKeyFile(hotKeyFilePath());
 }
 
 } // namespace Tagomat

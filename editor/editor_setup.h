@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/documents/file_writer.h"
+
 namespace Tagomat {
 
 class SourceEditor;
@@ -10,9 +12,9 @@ class SourceEditor;
 // editor the stored language. The language set-up carries the flags of this window.
 void applyStoredEditorSettings(SourceEditor& editor);
 
-// Stores the colours, options, font and language of the source editor in one save, then
-// writes the process's hot keys to the hot-key file. Windows opened later read them; open
-// windows keep theirs (SettingsService::changed tells "Nasted" all the same).
-void storeEditorSettings(const SourceEditor& editor);
+// Stores the colours, options, font and language of the source editor in one save (open
+// windows follow the change signal), then writes the process's hot keys to the hot-key
+// file; returns how that write went.
+WriteOutcome storeEditorSettings(const SourceEditor& editor);
 
 } // namespace Tagomat

@@ -561,8 +561,26 @@ int SourceEditor::positionOf(int line, int column) const
 
 void SourceEditor::setCaret(int line, int column)
 {
+    QsciScintilla* sci = view();
     const int pos = positionOf(line, column);
-    view()->SendScintilla(Sci::SCI_GOTOPOS, pos);
+    // Scrolling to the caret, and remembering its place across the line for the keys
+    // up and down, lay out its whole line: a line of many megabytes takes seconds, and
+    // the first paint lays it out once more. At the start of a line on screen, with the
+    // view not scrolled sideways, the caret shows already; its place across is taken at
+    // the next key, when the paint has laid the line out.
+    const long first = sci->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
+    const long shown = sci->SendScintilla(Sci::SCI_LINESONSCREEN);
+    const bool atShownLineStart = pos == sci->SendScintilla(Sci::SCI_POSITIONFROMLINE, line) &&
+                                  line >= first && line < first + std::max(1L, shown) &&
+                                  sci->SendScintilla(Sci::SCI_GETXOFFSET) == 0 &&
+                                  sci->SendScintilla(Sci::SCI_GETWRAPMODE) == Sci::SC_WRAP_NONE;
+    if (atShownLineStart) {
+        sci->SendScintilla(Sci::SCI_SETEMPTYSELECTION, pos);
+        m_caretXPendingIn = sci;
+    } else {
+        sci->SendScintilla(Sci::SCI_GOTOPOS, pos);
+        m_caretXPendingIn = nullptr;
+    }
     Q_EMIT caretMoved();
 }
 
@@ -1275,6 +1293,10 @@ bool SourceEditor::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
+        if (onEditor && event->type() == QEvent::KeyPress && m_caretXPendingIn == view->sci) {
+            m_caretXPendingIn = nullptr;
+            view->sci->SendScintilla(Sci::SCI_CHOOSECARETX);
+        }
         if (onEditor && handleKey(*view, event))
             return true;
         break;

@@ -293,6 +293,8 @@ private:
     bool m_splitViewsBehind = false;
     bool m_resending = false;
     int m_highlightedLine = -1;
+    // The view whose caret was placed without taking its place across the line yet.
+    QsciScintilla* m_caretXPendingIn = nullptr;
     // While the undo steps are limited: how many of the newest steps undo may still
     // take back. Older steps stay in the control's history, out of reach.
     int m_undoSteps = 0;

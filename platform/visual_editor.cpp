@@ -1,6 +1,7 @@
 #include "platform/visual_editor.h"
 
 #include "core/documents/document_file.h"
+#include "core/documents/file_writer.h"
 #include "core/html/html_tokenizer.h"
 
 #include <array>
@@ -286,21 +287,24 @@ void VisualEditor::reset()
         d->engine->reset();
 }
 
-bool VisualEditor::saveFile(const QString& path, TextEncoding encoding, bool lfOnly)
+WriteOutcome VisualEditor::saveFile(const QString& path, TextEncoding encoding, bool lfOnly)
 {
+    WriteOutcome nothing;
+    nothing.failure = WriteFailure::Other;
+    nothing.systemError = QStringLiteral("stránka není načtena");
     if (!d->engine || d->path.isEmpty())
-        return false;
+        return nothing;
     bool ok = false;
     QString text = d->engine->serialise(&ok);
     if (!ok)
-        return false;
+        return nothing;
     if (!lfOnly)
         text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     QString unrepresentable;
     QByteArray bytes = encodeDocument(text, encoding, &unrepresentable);
     if (!unrepresentable.isEmpty())
         bytes = encodeDocument(text, TextEncoding::Utf8Bom);
-    return writeFileAtomically(path, bytes);
+    return writeFile(path, bytes);
 }
 
 QString VisualEditor::documentHtml()

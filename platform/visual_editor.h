@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/file_writer.h"
 #include "core/documents/text_codec.h"
 #include "platform/visual_engine.h"
 
@@ -74,7 +75,7 @@ public:
     // Writes the whole current page with its doctype to a file in the given encoding
     // (UTF-8 with a byte-order mark when the encoding cannot hold every character),
     // with CR LF line breaks unless lfOnly. Waits for a page still loading.
-    bool saveFile(const QString& path, TextEncoding encoding, bool lfOnly);
+    WriteOutcome saveFile(const QString& path, TextEncoding encoding, bool lfOnly);
     // The page serialised now, and as it was right after it loaded (LF line breaks).
     QString documentHtml();
     QString loadedHtml() const;

@@ -14,16 +14,83 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace Tagomat {
 
 namespace {
 
-// The request is one path per line and ends with an empty line; the answer is "ok".
+// The request is each path as "<length in bytes>:<bytes>," (so that any name, one with
+// a newline too, comes whole) and a newline at the end; the answer is "ok".
 constexpr qsizetype MaxRequestBytes = 1024 * 1024;
 const QByteArray Answer = "ok\n";
+// A connection that has not brought a whole request by then is closed.
+constexpr int IdleConnectionMs = 2000;
+
+QByteArray encodeRequest(const QStringList& files)
+{
+    QByteArray request;
+    for (const QString& file : files) {
+        const QByteArray bytes = QFile::encodeName(file);
+        request += QByteArray::number(bytes.size()) + ':' + bytes + ',';
+    }
+    return request + '\n';
+}
+
+enum class Parsed
+{
+    Whole,
+    Incomplete,
+    Broken
+};
+
+Parsed decodeRequest(const QByteArray& request, QStringList* files)
+{
+    files->clear();
+    qsizetype at = 0;
+    for (;;) {
+        if (at >= request.size())
+            return Parsed::Incomplete;
+        if (request.at(at) == '\n')
+            return at + 1 == request.size() ? Parsed::Whole : Parsed::Broken;
+        // The length: one to ten digits.
+        qsizetype colon = at;
+        while (colon < request.size() && colon - at <= 10 && request.at(colon) >= '0' &&
+               request.at(colon) <= '9')
+            ++colon;
+        if (colon == request.size())
+            return colon - at > 10 ? Parsed::Broken : Parsed::Incomplete;
+        if (colon == at || colon - at > 10 || request.at(colon) != ':')
+            return Parsed::Broken;
+        const qsizetype length = request.mid(at, colon - at).toLongLong();
+        if (length <= 0)
+            return Parsed::Broken;
+        if (colon + 1 + length >= request.size())
+            return Parsed::Incomplete;
+        if (request.at(colon + 1 + length) != ',')
+            return Parsed::Broken;
+        *files << QFile::decodeName(request.mid(colon + 1, length));
+        at = colon + 1 + length + 1;
+    }
+}
+
+// A folder fit to hold the socket: a real folder (no link) of this user that no one else
+// may write into. A socket in any other folder may be another user's.
+bool privateFolder(const QByteArray& folder)
+{
+    struct stat st = {};
+    return ::lstat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::getuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool inPrivateFolder(const QString& path)
+{
+    const QByteArray local = QFile::encodeName(QFileInfo(path).absolutePath());
+    return privateFolder(local);
+}
 
 QString displayName()
 {
@@ -108,7 +175,7 @@ bool someoneListens(const sockaddr_un& address)
                          std::chrono::steady_clock::now() + std::chrono::milliseconds(500));
 }
 
-// The peer runs as this user.
+// The peer runs (or, for a listening program, listened) as this user.
 bool sameUser(int socket)
 {
     ucred peer = {};
@@ -135,25 +202,30 @@ InstanceChannel::~InstanceChannel()
 
 QString InstanceChannel::socketPath()
 {
+    // The user's runtime folder; without one, a folder of this user's own in the
+    // temporary folder, made for this user alone. A shared folder is never used: when
+    // neither is this user's alone, there is no channel.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
+    if (folder.isEmpty() || !privateFolder(QFile::encodeName(folder))) {
+        folder = QDir::tempPath() + QStringLiteral("/tagomat-") + QString::number(::getuid());
+        ::mkdir(QFile::encodeName(folder).constData(), 0700);
+        if (!privateFolder(QFile::encodeName(folder)))
+            return {};
+    }
     return folder + QStringLiteral("/tagomat-") + displayName() + QStringLiteral(".socket");
 }
 
 bool InstanceChannel::handOver(const QStringList& files, const QString& path, int timeoutMs)
 {
     sockaddr_un address;
-    if (!socketAddress(path, &address))
+    if (!socketAddress(path, &address) || !inPrivateFolder(path))
         return false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     Socket socket(newSocket());
-    if (socket.fd < 0 || !connectBefore(socket.fd, address, deadline))
+    // Only a program of this same user gets the files.
+    if (socket.fd < 0 || !connectBefore(socket.fd, address, deadline) || !sameUser(socket.fd))
         return false;
-    QByteArray request;
-    for (const QString& file : files)
-        request += file.toUtf8() + '\n';
-    request += '\n';
+    const QByteArray request = encodeRequest(files);
     for (qsizetype sent = 0; sent < request.size();) {
         const ssize_t n = ::send(socket.fd, request.constData() + sent,
                                  size_t(request.size() - sent), MSG_NOSIGNAL);
@@ -181,7 +253,7 @@ bool InstanceChannel::handOver(const QStringList& files, const QString& path, in
 bool InstanceChannel::listen(const QString& path)
 {
     sockaddr_un address;
-    if (m_listener >= 0 || !socketAddress(path, &address))
+    if (m_listener >= 0 || !socketAddress(path, &address) || !inPrivateFolder(path))
         return false;
     Socket listener(newSocket());
     if (listener.fd < 0)
@@ -222,11 +294,21 @@ void InstanceChannel::acceptConnections()
         connect(notifier, &QSocketNotifier::activated, this, [this, socket, notifier, request] {
             readRequest(socket, notifier, request.get());
         });
+        // A connection that brings no whole request soon is closed: nobody holds the
+        // program's socket busy.
+        QTimer::singleShot(IdleConnectionMs, notifier, [notifier] {
+            if (!notifier->isEnabled())
+                return;
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+            ::close(int(notifier->socket()));
+        });
     }
 }
 
 void InstanceChannel::readRequest(int socket, QSocketNotifier* notifier, QByteArray* request)
 {
+    // The notifier goes with the socket, and with it the timer that would close it.
     auto finish = [socket, notifier] {
         notifier->setEnabled(false);
         notifier->deleteLater();
@@ -246,12 +328,12 @@ void InstanceChannel::readRequest(int socket, QSocketNotifier* notifier, QByteAr
         // The other side went away before its request was whole.
         return finish();
     }
-    if (!request->endsWith("\n\n") && *request != "\n")
-        return;
     QStringList files;
-    for (const QByteArray& line : request->split('\n'))
-        if (!line.isEmpty())
-            files << QString::fromUtf8(line);
+    const Parsed parsed = decodeRequest(*request, &files);
+    if (parsed == Parsed::Incomplete)
+        return;
+    if (parsed == Parsed::Broken)
+        return finish();
     [[maybe_unused]] const ssize_t sent =
         ::send(socket, Answer.constData(), size_t(Answer.size()), MSG_NOSIGNAL);
     finish();

@@ -10,9 +10,12 @@ class QSocketNotifier;
 namespace Tagomat {
 
 // One running program per user and display: the first program listens on a local
-// socket in the user's runtime folder; a later start hands its files over that
-// socket and ends. A socket left by a program that crashed is taken over. Only a
-// program of the same user may hand files over.
+// socket in the user's runtime folder (or, without one, in a folder of the user's own
+// in the temporary folder); a later start hands its files over that socket and ends.
+// A socket left by a program that crashed is taken over. Files go only to a program of
+// the same user (checked from the socket's credentials), and only through a socket in a
+// folder of this user that nobody else may write into; otherwise there is no channel
+// and each start runs on its own. Names travel whole, whatever bytes they hold.
 class InstanceChannel : public QObject
 {
     Q_OBJECT
@@ -22,11 +25,14 @@ public:
     // Stops listening and removes the socket this program made.
     ~InstanceChannel() override;
 
-    // The socket's path for this user and display.
+    // The socket's path for this user and display; empty when no folder is this
+    // user's alone.
     static QString socketPath();
 
-    // Hands the files (absolute paths, possibly none) to a running program; true when
-    // one took them. Waits at most timeoutMs for it to answer.
+    // Hands the files (absolute paths, possibly none) to a running program of this user;
+    // true when one took them. Waits at most timeoutMs for it to answer. False, with
+    // nothing sent, when the socket's folder may be written by others or the program
+    // listening runs as another user.
     static bool handOver(const QStringList& files, const QString& path = socketPath(),
                          int timeoutMs = 3000);
 

@@ -107,8 +107,8 @@ MainWindow::MainWindow(QWidget* parent)
     updateActionState();
     TagWindows::runMenuHooks(this);
     // Settings that cannot be kept are said once, not lost without a word.
-    SettingsStore::setWriteFailureHandler(
-        [this](const QString& path) { tellSettingsNotKept(path); });
+    SettingsStore::setWriteFailureReporter(
+        [this](const QString& path, const QString& cause) { tellSettingsNotKept(path, cause); });
     // The explorer panel follows its stored state, whichever window stores it.
     connect(&SettingsService::instance(), &SettingsService::changed, this,
             [this](const QString& section) {
@@ -124,18 +124,21 @@ void MainWindow::showExplorerState(bool shown)
     m_explorerAction->setChecked(shown);
 }
 
-void MainWindow::tellSettingsNotKept(const QString& path)
+void MainWindow::tellSettingsNotKept(const QString& path, const QString& cause)
 {
     if (m_toldSettingsNotKept)
         return;
     m_toldSettingsNotKept = true;
-    Messages::error(this, SettingsNotWritableMessage.arg(path), false);
+    QString text = SettingsNotWritableMessage.arg(path);
+    if (!cause.isEmpty())
+        text += QLatin1Char('\n') + cause;
+    Messages::error(this, text, false);
 }
 
 MainWindow::~MainWindow()
 {
     m_closing = true;
-    SettingsStore::setWriteFailureHandler({});
+    SettingsStore::setWriteFailureReporter({});
     TagWindows::forgetHost(this);
     // Document windows go first, while the documents they show still exist; the
     // workspace reports no activation of a window half gone.

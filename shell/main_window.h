@@ -162,7 +162,7 @@ private:
     WriteResult write(DocumentWindow* document, const QString& path, const QString& failureCode);
     // Shows or hides the explorer panel and sets the check mark of its menu item.
     void showExplorerState(bool shown);
-    void tellSettingsNotKept(const QString& path);
+    void tellSettingsNotKept(const QString& path, const QString& cause = {});
     void runOnActiveEditor(void (*command)(class SourceEditor*));
 
     DocumentsService* m_documents;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/text_codec.h"
+#include "core/files/file_identity.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -78,6 +79,7 @@ private:
     bool m_lfOnly = false;
     QString m_workingCopy;
     bool m_workingCopyWritten = false;
+    FileIdentity m_workingCopyIdentity; // the copy as last written, to remove only that file
     DiskStamp m_stamp;
     DiskStamp m_reloadDeclined; // the file on disk the user chose not to read again
 };

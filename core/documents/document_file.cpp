@@ -5,7 +5,6 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace Tagomat {
 
@@ -225,21 +224,6 @@ DocumentRead readDocumentFile(const QString& path, qint64 maxBytes)
     if (result.status == DocumentRead::Ok)
         result.decoded.utf8 = std::move(text);
     return result;
-}
-
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile file(path);
-    // Unbuffered: a buffered write that stops short (disk full) is not reported by the flush
-    // of the commit, which would then move a cut file into place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
 }
 
 QString newDocumentName(int n, bool css)

@@ -64,10 +64,6 @@ qint64 estimateTextBytes(const QString& path, qint64 size);
 // Reads a document file whole: the text comes in decoded.utf8.
 DocumentRead readDocumentFile(const QString& path, qint64 maxBytes = MaxDocumentBytes);
 
-// Writes bytes to a file through a temporary file in the same folder and a rename,
-// so that a failed or interrupted write never leaves a truncated file.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-
 // Name of the n-th new document: "Nový" + n + "_tmp.htm" (or ".css").
 QString newDocumentName(int n, bool css);
 // Working copy of a document opened from disk: its path + "_tmp".

@@ -16,16 +16,25 @@ DocumentsService::DocumentsService(QObject* parent, const WorkingCopyLedger& led
     : QObject(parent), m_ledger(ledger)
 {
     m_ledger.cleanStale();
+    // The temporary files of saves a killed program left, in the folders the program
+    // writes to: those of the recent files, its settings, working copies and own files.
+    QStringList folders;
+    for (const QString& file : recentFiles())
+        if (!file.isEmpty())
+            folders << QFileInfo(file).absolutePath();
+    folders << QFileInfo(SettingsStore::filePath()).absolutePath() << ProgramFolder::srcFolder()
+            << Settings::get<ProgramSettings>().workingFolder << m_ledger.folder();
+    removeStaleTemporaryFiles(folders);
 }
 
 void DocumentsService::recordWorkingCopies() const
 {
     // Only the copies written, or about to be: a name merely set aside for a copy may
     // be taken by someone else's file meanwhile, which a cleaning must never remove.
-    QStringList written;
+    QList<WorkingCopyLedger::Entry> written;
     for (const Document* document : m_documents)
         if (document->m_workingCopyWritten)
-            written << document->m_workingCopy;
+            written.append({document->m_workingCopy, document->m_workingCopyIdentity});
     m_ledger.record(written);
 }
 
@@ -169,7 +178,20 @@ WriteOutcome DocumentsService::writeWorkingCopy(Document* document, const QStrin
     QByteArray bytes = encodeDocument(text, document->encoding(), &unrepresentable);
     if (!unrepresentable.isEmpty())
         bytes = encodeDocument(text, TextEncoding::Utf8Bom);
-    return writeFileSafely(document->m_workingCopy, bytes, QString());
+    const WriteOutcome outcome = writeFile(document->m_workingCopy, bytes, {true, QString()});
+    if (outcome.ok())
+        takeWorkingCopyIdentity(document);
+    return outcome;
+}
+
+void DocumentsService::takeWorkingCopyIdentity(Document* document)
+{
+    // The ledger holds the file as written: a later start removes that file and no other.
+    const FileIdentity identity = FileIdentity::of(document->m_workingCopy);
+    if (document->m_workingCopyWritten && identity != document->m_workingCopyIdentity) {
+        document->m_workingCopyIdentity = identity;
+        recordWorkingCopies();
+    }
 }
 
 DocumentsService::Saved DocumentsService::save(Document* document, const QString& text,
@@ -200,10 +222,11 @@ DocumentsService::Saved DocumentsService::save(Document* document, const QString
             m_workingCopies.replace(path, moved);
             other->m_workingCopy = moved;
             other->m_workingCopyWritten = false;
+            other->m_workingCopyIdentity = {};
             recordWorkingCopies();
         }
     }
-    saved.outcome = writeFileSafely(path, bytes, backupFolder());
+    saved.outcome = writeFile(path, bytes, {true, backupFolder()});
     if (!saved.outcome.ok()) {
         saved.status = Saved::Failed;
         return saved;
@@ -223,6 +246,7 @@ DocumentsService::Saved DocumentsService::save(Document* document, const QString
             m_workingCopies.replace(document->m_workingCopy, moved);
             document->m_workingCopy = moved;
             document->m_workingCopyWritten = false;
+            document->m_workingCopyIdentity = {};
             recordWorkingCopies();
             writeWorkingCopy(document, text);
         }
@@ -279,7 +303,7 @@ void DocumentsService::close(Document* document)
         isUserFile = isUserFile || d->path() == copy;
     if (document->m_workingCopyWritten && !copy.isEmpty() && copy != document->path() &&
         !isUserFile)
-        QFile::remove(copy);
+        removeIfSame(copy, document->m_workingCopyIdentity);
     m_openDocuments.removeOne(document->path());
     m_workingCopies.removeOne(copy);
     if (document->m_workingCopyWritten)

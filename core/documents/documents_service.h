@@ -65,6 +65,9 @@ public:
     // copy is entered in the ledger before it is written; a file that has appeared under
     // its name since the document was made is someone else's, and the copy takes another.
     WriteOutcome writeWorkingCopy(Document* document, const QString& text);
+    // After someone else (the visual editor) wrote the working copy: the ledger and the
+    // closing remove that file, which they identify by what was last written.
+    void takeWorkingCopyIdentity(Document* document);
 
     struct Saved
     {

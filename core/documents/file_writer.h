@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Tagomat {
 
@@ -12,6 +13,7 @@ enum class WriteFailure
     ReadOnlyFile,   // the file exists and may not be written
     ReadOnlyFolder, // the folder takes no new file and the file cannot be written in place
     MissingFolder,  // the folder does not exist
+    NotRegular,     // the path (or the file a link points to) is a device, pipe, socket or folder
     Other
 };
 
@@ -23,22 +25,45 @@ struct WriteOutcome
     QString backupPath; // the old content, kept when an in-place write failed half-way
 
     bool ok() const { return failure == WriteFailure::None; }
+    explicit operator bool() const { return ok(); }
 };
 
-// Writes bytes to a file so that a failure never leaves it truncated: through a
-// temporary file beside it and a rename, keeping the file's owner, group and
-// permissions. A link is followed: the file it points to is replaced and the link
-// stays. The file is written in place instead when the folder takes no new file,
-// or lets none replace this one (a sticky folder), when a new file cannot take the
-// old one's owner or group, or when the file has more than one name (hard links):
-// the old content is first copied into backupFolder, and the copy is removed once
-// the new content is on disk and kept (and named) when it is not.
-// An empty backupFolder writes in place without a copy: for files the program makes
-// for itself (working copies, preview copies), whose old content nobody needs.
-WriteOutcome writeFileSafely(const QString& path, const QByteArray& bytes,
-                             const QString& backupFolder);
+struct WriteOptions
+{
+    // Documents: write the file in place when it cannot be replaced by a new file (the
+    // folder takes no new file, or lets none replace this one, a new file cannot take
+    // the old one's owner or group, the file has more than one name). The old content is
+    // first copied into backupFolder (removed once the new content is on disk, kept and
+    // named when it is not); an empty backupFolder keeps no copy, for files the program
+    // makes for itself. Without inPlace (the program's own settings, lists, hot keys) such
+    // a file is not written at all.
+    bool inPlace = false;
+    QString backupFolder;
+};
+
+// The one writer of the program. Writes bytes so that a failure never leaves the file
+// truncated: through a temporary file beside it and a rename, keeping the file's owner,
+// group and permissions. The temporary file is named ".<name>.tagomat-<pid>-<random>.tmp",
+// so that a later start can tell and remove those of a program that was killed.
+// A symbolic link is followed only to a regular file (or to a name where none is yet),
+// which is then written in place of the link: the link stays a link. A link to anything
+// else, or a path that is a device, pipe, socket or folder, is never replaced: the write
+// fails with NotRegular and nothing changes. The final rename lands only on a regular
+// file or a missing name.
+WriteOutcome writeFile(const QString& path, const QByteArray& bytes,
+                       const WriteOptions& options = {});
+
+// Removes the temporary files of interrupted writes in the given folders: only regular
+// files of this user named as writeFile names them, whose process no longer runs.
+// Returns the files removed.
+QStringList removeStaleTemporaryFiles(const QStringList& folders);
+
+// True while a process of that number runs (or may run: one of another user).
+bool processRuns(qint64 pid);
 
 // "FVIS_06 – na disku není místo: /home/…/page.htm": the code, the cause and the path.
 QString writeFailureMessage(const QString& code, const WriteOutcome& outcome, const QString& path);
+// The cause alone: "na disku není místo".
+QString writeFailureCause(const WriteOutcome& outcome);
 
 } // namespace Tagomat

@@ -1,19 +1,25 @@
 #include "core/files/bounded_read.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileInfo>
 
 namespace Tagomat {
 
 OwnFileRead::Status checkOwnFile(const QString& path, qint64 maxBytes)
 {
-    // QFileInfo follows links: a link to /dev/zero is a device, not a file.
-    const QFileInfo info(path);
-    if (!info.exists())
-        return OwnFileRead::Missing;
-    if (!info.isFile())
+    // stat follows links: a link to /dev/zero is a device, not a file.
+    struct stat st
+    {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? OwnFileRead::Missing : OwnFileRead::Unreadable;
+    if (!S_ISREG(st.st_mode))
         return OwnFileRead::NotRegular;
-    if (info.size() > maxBytes)
+    if (st.st_size > maxBytes)
         return OwnFileRead::TooLarge;
     return OwnFileRead::Ok;
 }
@@ -24,22 +30,47 @@ OwnFileRead readOwnFile(const QString& path, qint64 maxBytes)
     result.status = checkOwnFile(path, maxBytes);
     if (result.status != OwnFileRead::Ok)
         return result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = OwnFileRead::Unreadable;
+    // Opened without waiting, and checked again once open: between the check and the
+    // open the name may have come to stand for a pipe or a device.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result.status = errno == ENOENT ? OwnFileRead::Missing : OwnFileRead::Unreadable;
         return result;
     }
-    // Between the check and the open the name may have come to stand for something
-    // else: reading one byte past the limit tells a file that is too large.
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.status = OwnFileRead::Unreadable;
+    struct stat st
+    {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        result.status = OwnFileRead::NotRegular;
         return result;
     }
-    if (bytes.size() > maxBytes) {
+    // Reading one byte past the limit tells a file that has grown too large.
+    QByteArray bytes(qsizetype(std::min<qint64>(st.st_size, maxBytes) + 1), Qt::Uninitialized);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > maxBytes)
+                break;
+            bytes.resize(std::min<qsizetype>(got * 2, qsizetype(maxBytes + 1)));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            result.status = OwnFileRead::Unreadable;
+            return result;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (got > maxBytes) {
         result.status = OwnFileRead::TooLarge;
         return result;
     }
+    bytes.truncate(got);
     result.bytes = std::move(bytes);
     return result;
 }

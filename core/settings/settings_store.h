@@ -34,8 +34,12 @@ private:
 // The per-user settings store: texts addressed by section and key.
 // Section and key names compare without regard to case, whatever case the file holds
 // (a hand-edited "[Nastaveni]" with "Baredi=255" is found under "nastaveni"/"baredi").
-// Every read goes to the file, so a value written by one window is seen by the next read
-// anywhere.
+// The file is read once per change: the store keeps what it read and reads again only
+// when the file on disk is another (its identity, size or time of change differ), so a
+// value written by one window, or by another program, is seen by the next read anywhere.
+// Only a regular file of a sane size is read; anything else (a pipe, a device, a file far
+// too large) leaves the defaults in force and is told once (takeReadProblem). Writes go
+// through the program's own writer: a link is followed only to a regular file.
 class SettingsStore
 {
 public:
@@ -62,12 +66,21 @@ public:
     // The store's file: <user configuration folder>/Tagomat/Tagomat.ini.
     static QString filePath();
 
-    // Called with the file's path when a write could not reach the file (a read-only
-    // file or folder): the program tells the user instead of losing changes silently.
-    static void setWriteFailureHandler(std::function<void(const QString& path)> handler);
+    // Called with the file's path and the cause ("nejde o obyčejný soubor") when a write
+    // could not reach the file (a read-only file or folder, a link to a device): the
+    // program tells the user instead of losing changes silently.
+    static void setWriteFailureReporter(
+        std::function<void(const QString& path, const QString& cause)> reporter);
+
+    // What went wrong reading the file, as a message for the user, once: empty when
+    // nothing did or when it was taken already (until the file changes).
+    static QString takeReadProblem();
+
+    // Largest settings file read.
+    static constexpr qint64 MaxFileBytes = 2 * 1024 * 1024;
 
 private:
-    static std::function<void(const QString&)>& writeFailureHandler();
+    static std::function<void(const QString&, const QString&)>& writeFailureHandler();
 };
 
 } // namespace Tagomat

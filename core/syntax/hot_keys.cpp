@@ -1,6 +1,7 @@
 #include "core/syntax/hot_keys.h"
 
 #include "core/documents/document_file.h"
+#include "core/documents/file_writer.h"
 #include "core/files/bounded_read.h"
 #include "core/settings/program_folder.h"
 
@@ -252,11 +253,11 @@ bool loadHotKeyFile(const QString& path)
     return HotKeys::instance().setBlock(read.bytes);
 }
 
-bool saveHotKeyFile(const QString& path)
+WriteOutcome saveHotKeyFile(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     // Written aside and moved into place, so a failed write leaves the old file whole.
-    return writeFileAtomically(path, HotKeys::instance().block());
+    return writeFile(path, HotKeys::instance().block());
 }
 
 } // namespace Tagomat

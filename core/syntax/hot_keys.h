@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/documents/file_writer.h"
+
 #include <optional>
 #include <vector>
 
@@ -114,7 +116,7 @@ QString hotKeyFilePath();
 // or not a valid block leaves the hot keys as they were; returns whether they changed.
 bool loadHotKeyFile(const QString& path);
 // Replaces the file's content by the process's hot-key block. A failure leaves the file
-// as it was; returns whether the file was written.
-bool saveHotKeyFile(const QString& path);
+// as it was; returns whether the file was written, and if not why.
+WriteOutcome saveHotKeyFile(const QString& path);
 
 } // namespace Tagomat

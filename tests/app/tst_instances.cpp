@@ -1,6 +1,7 @@
 // The real program started with files: they open once its window is shown, a second
 // start hands its files to the running program and ends, a socket left by a crashed
 // program is taken over. Files opened are seen in the recent-files list it stores.
+#include "../support/stranger_listener.h"
 #include "../support/test_files.h"
 
 #include <sys/socket.h>
@@ -27,6 +28,8 @@ class TestInstances : public QObject
 private:
     QTemporaryDir m_home;
     QList<QProcess*> m_running;
+    // Without a runtime folder: the temporary folder the program is given instead.
+    QString m_temporaryFolder;
 
     QString path(const QString& name) const
     {
@@ -41,7 +44,12 @@ private:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral(".config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"),
                    m_home.filePath(QStringLiteral(".local/share")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        if (m_temporaryFolder.isEmpty()) {
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        } else {
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            env.insert(QStringLiteral("TMPDIR"), m_temporaryFolder);
+        }
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":test"));
         return env;
@@ -90,6 +98,7 @@ private:
 private Q_SLOTS:
     void init()
     {
+        m_temporaryFolder.clear();
         QDir(m_home.path()).removeRecursively();
         QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("site"))));
         QVERIFY(QDir().mkpath(runtimeFolder()));
@@ -184,6 +193,57 @@ private Q_SLOTS:
         QCOMPARE(second->exitCode(), 0);
         QVERIFY(waitForRecent(path(QStringLiteral("two.htm")), 10000));
         QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    // Without a runtime folder the program keeps its socket in a folder of its own in
+    // the temporary folder; names travel whole, a newline included: the running program
+    // opens "radek⏎zlom.htm", not the unrelated file "radek".
+    void withoutARuntimeFolderNamesTravelWhole()
+    {
+        QTemporaryDir temporary;
+        m_temporaryFolder = temporary.path();
+        TestFiles::write(path(QStringLiteral("one.htm")), "<P>1</P>");
+        TestFiles::write(path(QStringLiteral("radek")), "unrelated");
+        TestFiles::write(path(QStringLiteral("radek\nzlom.htm")), "<P>2</P>");
+        QProcess* first = start({QStringLiteral("one.htm")});
+        QVERIFY(waitForRecent(path(QStringLiteral("one.htm"))));
+        QProcess* second = start({QStringLiteral("radek\nzlom.htm")});
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitCode(), 0);
+        // The settings file writes the newline as "\n".
+        QVERIFY2(waitForRecent(path(QStringLiteral("radek\\nzlom.htm")), 10000),
+                 qPrintable(recentFiles().join(";")));
+        QVERIFY(!recentFiles().contains(path(QStringLiteral("radek"))));
+        QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    // Another user's listeners where the socket would go in a shared temporary folder
+    // get no file: the program starts on its own and opens its files itself.
+    void strangersInTheSharedFolderGetNothing()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root runs a listener as another user");
+        QTemporaryDir shared(QStringLiteral("/tmp/tagomat-shared-XXXXXX"));
+        QVERIFY(shared.isValid());
+        QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+        m_temporaryFolder = shared.path();
+        const QString uid = QString::number(::getuid());
+        const QString runtime = shared.filePath(QStringLiteral("runtime-root"));
+        const QString own = shared.filePath(QStringLiteral("tagomat-") + uid);
+        StrangerListener inRuntime;
+        StrangerListener inOwn;
+        StrangerListener inShared;
+        QVERIFY(inRuntime.start(runtime + QStringLiteral("/tagomat-_test.socket"), {runtime}));
+        QVERIFY(inOwn.start(own + QStringLiteral("/tagomat-_test.socket"), {own}));
+        QVERIFY(inShared.start(shared.filePath(QStringLiteral("tagomat-_test.socket"))));
+
+        TestFiles::write(path(QStringLiteral("one.htm")), "<P>1</P>");
+        QProcess* first = start({QStringLiteral("one.htm")});
+        QVERIFY(waitForRecent(path(QStringLiteral("one.htm"))));
+        QCOMPARE(first->state(), QProcess::Running);
+        QVERIFY(!inRuntime.received());
+        QVERIFY(!inOwn.received());
+        QVERIFY(!inShared.received());
     }
 };
 

@@ -5,6 +5,10 @@
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
 
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -35,6 +39,13 @@ private:
     QTemporaryDir* m_dir = nullptr;
 
     QString path(const QString& name) const { return m_dir->filePath(name); }
+    // A folder of the parent test that a child run of it works in too.
+    QString sharedFolder(const QString& name) const
+    {
+        return ChildRun::isChild()
+                   ? qEnvironmentVariable("TAGOMAT_TEST_FOLDER") + QLatin1Char('/') + name
+                   : path(name);
+    }
 
     // A file on disk opened as a document.
     Document* openFile(DocumentsService& service, const QString& name, const QByteArray& bytes)
@@ -319,6 +330,9 @@ private Q_SLOTS:
 
     // Working copies left by a program that ended without closing its documents go at
     // the next start; those of a program still running, and the user's files, stay.
+    // A copy goes only while it is still the file written: a name that has come to stand
+    // for another file keeps it, and a list of the earlier one-path-per-line form,
+    // which proves nothing, goes without the files it names.
     void staleWorkingCopiesOfEndedProgramsGo()
     {
         const WorkingCopyLedger ledger(path(QStringLiteral("ledger")));
@@ -332,32 +346,154 @@ private Q_SLOTS:
         QVERIFY(running.waitForStarted());
         TestFiles::write(path(QStringLiteral("dead_tmp.htm")), "crashed");
         TestFiles::write(path(QStringLiteral("alive_tmp.htm")), "running");
+        TestFiles::write(path(QStringLiteral("replaced_tmp.htm")), "written");
+        const FileIdentity replacedOnce =
+            FileIdentity::of(path(QStringLiteral("replaced_tmp.htm")));
+        QVERIFY(QFile::remove(path(QStringLiteral("replaced_tmp.htm"))));
+        TestFiles::write(path(QStringLiteral("replaced_tmp.htm")), "the user's file now, longer");
+        TestFiles::write(path(QStringLiteral("old_tmp.htm")), "named in an old list");
         QVERIFY(QDir().mkpath(ledger.folder()));
-        auto list = [&](qint64 pid, const QString& copy) {
-            TestFiles::write(ledger.folder() + QStringLiteral("/%1.list").arg(pid),
-                             copy.toUtf8() + "\n");
+        auto record = [&](qint64 pid, const QStringList& copies,
+                          const QList<FileIdentity>& identities) {
+            QList<WorkingCopyLedger::Entry> entries;
+            for (qsizetype i = 0; i < copies.size(); ++i)
+                entries.append({copies.at(i), identities.value(i, FileIdentity::of(copies.at(i)))});
+            TestFiles::write(ledger.folder() + QStringLiteral("/%1.ledger").arg(pid),
+                             WorkingCopyLedger::serialise(entries));
         };
         // The id of a program that has ended is not given to another within this test.
-        list(deadPid, path(QStringLiteral("dead_tmp.htm")));
-        list(running.processId(), path(QStringLiteral("alive_tmp.htm")));
+        record(deadPid,
+               {path(QStringLiteral("dead_tmp.htm")), path(QStringLiteral("replaced_tmp.htm"))},
+               {FileIdentity::of(path(QStringLiteral("dead_tmp.htm"))), replacedOnce});
+        record(running.processId(), {path(QStringLiteral("alive_tmp.htm"))}, {});
+        const QString oldList = ledger.folder() + QStringLiteral("/%1.list").arg(deadPid);
+        TestFiles::write(oldList, path(QStringLiteral("old_tmp.htm")).toUtf8() + "\n");
 
         DocumentsService service(nullptr, ledger);
         QVERIFY(!QFile::exists(path(QStringLiteral("dead_tmp.htm"))));
         QVERIFY(QFile::exists(path(QStringLiteral("alive_tmp.htm"))));
-        QVERIFY(!QFile::exists(ledger.folder() + QStringLiteral("/%1.list").arg(deadPid)));
+        QCOMPARE(TestFiles::read(path(QStringLiteral("replaced_tmp.htm"))),
+                 QByteArray("the user's file now, longer"));
+        QVERIFY(QFile::exists(path(QStringLiteral("old_tmp.htm"))));
+        QVERIFY(!QFile::exists(ledger.folder() + QStringLiteral("/%1.ledger").arg(deadPid)));
+        QVERIFY(!QFile::exists(oldList));
 
-        // This program's own list follows its working copies, taking each before it is
-        // written, and goes with the last one.
+        // This program's own ledger follows its working copies, taking each before it is
+        // written and again as written, and goes with the last one.
         Document* doc = openFile(service, QStringLiteral("own.htm"), "<P>x</P>");
         const QString own =
-            ledger.folder() + QStringLiteral("/%1.list").arg(QCoreApplication::applicationPid());
+            ledger.folder() + QStringLiteral("/%1.ledger").arg(QCoreApplication::applicationPid());
         QVERIFY(!QFile::exists(own));
         QVERIFY(service.writeWorkingCopy(doc, QStringLiteral("<P>x</P>")).ok());
-        QCOMPARE(TestFiles::read(own), doc->workingCopyPath().toUtf8() + "\n");
+        const QList<WorkingCopyLedger::Entry> entries =
+            WorkingCopyLedger::parse(TestFiles::read(own));
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.first().path, doc->workingCopyPath());
+        QCOMPARE(entries.first().identity, FileIdentity::of(doc->workingCopyPath()));
         service.close(doc);
         QVERIFY(!QFile::exists(own));
         running.kill();
         running.waitForFinished();
+    }
+
+    // Any name the file system allows comes back whole from a ledger; a damaged record
+    // ends the reading there.
+    void ledgerRecordsCarryAnyName()
+    {
+        const QList<WorkingCopyLedger::Entry> entries{
+            {QStringLiteral("/a/a\nb.htm_tmp"), {1, 2, 3, 4}},
+            {QStringLiteral("/a/ž 5:6\n\n.htm_tmp"), {7, 8, 9, 10}}};
+        const QByteArray bytes = WorkingCopyLedger::serialise(entries);
+        const QList<WorkingCopyLedger::Entry> back = WorkingCopyLedger::parse(bytes);
+        QCOMPARE(back.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(back.at(i).path, entries.at(i).path);
+            QCOMPARE(back.at(i).identity, entries.at(i).identity);
+        }
+        QByteArray cut = bytes;
+        cut.chop(3);
+        QCOMPARE(WorkingCopyLedger::parse(cut).size(), 1);
+    }
+
+    // A program killed with a document "a⏎b.htm" open (its working copy written) beside
+    // the user's file "a": the next start removes the copy, and "a" stays.
+    void newlineInANameRemovesOnlyTheCopy()
+    {
+        const QString folder = sharedFolder(QStringLiteral("site"));
+        const QString ledgerFolder = sharedFolder(QStringLiteral("ledger"));
+        if (ChildRun::isChild()) {
+            DocumentsService service(nullptr, WorkingCopyLedger(ledgerFolder));
+            Document* doc = service.open(folder + QStringLiteral("/a\nb.htm")).document;
+            if (!doc || !service.writeWorkingCopy(doc, QStringLiteral("<P>x</P>")).ok())
+                ::_exit(3);
+            ::raise(SIGKILL);
+        }
+        QVERIFY(QDir().mkpath(folder));
+        TestFiles::write(folder + QStringLiteral("/a"), "the user's");
+        TestFiles::write(folder + QStringLiteral("/b.htm"), "the user's too");
+        TestFiles::write(folder + QStringLiteral("/a\nb.htm"), "<P>x</P>");
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(ChildRun::ChildMark), QStringLiteral("1"));
+        env.insert(QStringLiteral("TAGOMAT_TEST_FOLDER"), m_dir->path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("newlineInANameRemovesOnlyTheCopy")});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const QString copy = folder + QStringLiteral("/a\nb.htm_tmp");
+        QVERIFY(QFile::exists(copy));
+
+        DocumentsService next(nullptr, WorkingCopyLedger(ledgerFolder));
+        QVERIFY(!QFile::exists(copy));
+        QCOMPARE(TestFiles::read(folder + QStringLiteral("/a")), QByteArray("the user's"));
+        QCOMPARE(TestFiles::read(folder + QStringLiteral("/b.htm")), QByteArray("the user's too"));
+        QCOMPARE(TestFiles::read(folder + QStringLiteral("/a\nb.htm")), QByteArray("<P>x</P>"));
+    }
+
+    // A save killed half-way (here by the file-size limit's signal) leaves its temporary
+    // file; the next start removes it from the folders of the recent files, and nothing
+    // else there.
+    void temporaryFileOfAKilledSaveGoes()
+    {
+        const QString folder = sharedFolder(QStringLiteral("site"));
+        if (ChildRun::isChild()) {
+            writeFile(folder + QStringLiteral("/velky.htm"), QByteArray(1024 * 1024, 'x'));
+            ::_exit(3);
+        }
+        QVERIFY(QDir().mkpath(folder));
+        TestFiles::write(folder + QStringLiteral("/velky.htm"), "old");
+        TestFiles::write(folder + QStringLiteral("/.velky.htm.tagomat-1-abcdef.txt"), "not ours");
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(ChildRun::ChildMark), QStringLiteral("1"));
+        env.insert(QStringLiteral("TAGOMAT_TEST_FOLDER"), m_dir->path());
+        child.setProcessEnvironment(env);
+        child.setChildProcessModifier([] {
+            const rlimit size{4096, 4096};
+            const rlimit core{0, 0};
+            ::signal(SIGXFSZ, SIG_DFL);
+            if (::setrlimit(RLIMIT_FSIZE, &size) != 0 || ::setrlimit(RLIMIT_CORE, &core) != 0)
+                ::_exit(126);
+        });
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("temporaryFileOfAKilledSaveGoes")});
+        QVERIFY(child.waitForStarted());
+        const qint64 childPid = child.processId();
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const QStringList left = QDir(folder).entryList(
+            {QStringLiteral(".velky.htm.tagomat-*.tmp")}, QDir::Files | QDir::Hidden);
+        QCOMPARE(left.size(), 1);
+        QVERIFY(left.first().contains(QStringLiteral(".tagomat-%1-").arg(childPid)));
+        QCOMPARE(TestFiles::read(folder + QStringLiteral("/velky.htm")), QByteArray("old"));
+
+        DocumentsService first;
+        first.recordRecentFile(folder + QStringLiteral("/velky.htm"));
+        DocumentsService next;
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral(".velky.htm.tagomat-1-abcdef.txt"),
+                              QStringLiteral("velky.htm")}));
     }
 };
 

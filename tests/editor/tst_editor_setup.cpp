@@ -63,7 +63,7 @@ QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
+void writeTestFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
@@ -379,7 +379,7 @@ private Q_SLOTS:
         stored.bind(EditorCommand::DuplicateLine, QKeyCombination(Qt::ALT | Qt::Key_D));
         newDocument();
         QCOMPARE(HotKeys::instance().table(), HotKeyTable::defaults());
-        writeFile(hotKeyFilePath(), stored.toBlock());
+        writeTestFile(hotKeyFilePath(), stored.toBlock());
         newDocument();
         QCOMPARE(HotKeys::instance().table(), stored);
         QVERIFY(m_log.requests.isEmpty());

@@ -171,7 +171,7 @@ private Q_SLOTS:
             // Nothing is checked (and so logged) while the limit holds.
             FileSizeLimit limit(3);
             limited = limit.isSet();
-            written = saveHotKeyFile(path);
+            written = saveHotKeyFile(path).ok();
         }
         QVERIFY(limited);
         QVERIFY(!written);

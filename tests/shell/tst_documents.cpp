@@ -418,7 +418,7 @@ private Q_SLOTS:
         QVERIFY(!m_main->documentsService().openDocuments().contains(file));
         QVERIFY(!QFile::exists(file + "_tmp"));
         const QString ledger = WorkingCopyLedger().folder() +
-                               QStringLiteral("/%1.list").arg(QCoreApplication::applicationPid());
+                               QStringLiteral("/%1.ledger").arg(QCoreApplication::applicationPid());
         QVERIFY(!QFile::exists(ledger));
         QVERIFY(!m_main->documentsService().recentFiles().contains(file));
         QCOMPARE(m_main->statusBar()->currentMessage(), QString());
@@ -716,6 +716,29 @@ private Q_SLOTS:
         const FileDialogs::Filter all = m_log.fileRequests.first().filters.last();
         QVERIFY(all.text.startsWith(QStringLiteral("Všechny soubory")));
         QVERIFY(QDir::match(all.patterns, name));
+    }
+
+    // Opening puts the caret at the start of the first line without laying that line
+    // out (a single line of megabytes would keep the window frozen); the caret put at a
+    // line's start keeps that column for the keys up and down.
+    void caretAtALineStartKeepsItsColumn()
+    {
+        TestFiles::write(path(QStringLiteral("long.htm")), QByteArray(2 * 1024 * 1024, 'a'));
+        DocumentWindow* doc = m_main->openFile(path(QStringLiteral("long.htm")));
+        QVERIFY(doc);
+        int line = -1;
+        int column = -1;
+        doc->editor()->caret(&line, &column);
+        QCOMPARE(line, 0);
+        QCOMPARE(column, 0);
+
+        doc->editor()->setText(QStringLiteral("abcdefgh\nabc\nabcdefgh\n"));
+        doc->editor()->setCaret(0, 6);
+        doc->editor()->setCaret(1, 0);
+        QTest::keyClick(doc->editor()->keyTarget(), Qt::Key_Down);
+        doc->editor()->caret(&line, &column);
+        QCOMPARE(line, 2);
+        QCOMPARE(column, 0);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "../support/stranger_listener.h"
 #include "shell/instance_channel.h"
 
 #include <future>
@@ -62,6 +63,9 @@ private Q_SLOTS:
         QTest::newRow("none: come to the front") << QStringList();
         QTest::newRow("two, with Czech letters and blanks") << QStringList{
             QStringLiteral("/home/a/stránka.htm"), QStringLiteral("/home/a/my page.html")};
+        QTest::newRow("newlines, colons and commas in names")
+            << QStringList{QStringLiteral("/home/a/radek\nzlom.htm"),
+                           QStringLiteral("/home/a/radek"), QStringLiteral("/home/a/3:b,\n\n.htm")};
     }
     void filesReachTheRunningProgram()
     {
@@ -138,6 +142,55 @@ private Q_SLOTS:
         QCOMPARE(requested.size(), 0);
         QVERIFY(handOverWhileAnswering({QStringLiteral("/b.htm")}, path));
         QCOMPARE(requested.size(), 1);
+    }
+
+    // Files go only to a program of the same user, through a folder nobody else may
+    // write into: a stranger's listener gets nothing and the start goes on alone.
+    void strangersGetNothing_data()
+    {
+        QTest::addColumn<bool>("sharedFolder");
+        QTest::newRow("another user's program in a folder of ours") << false;
+        QTest::newRow("a folder everyone may write into") << true;
+    }
+    void strangersGetNothing()
+    {
+        QFETCH(bool, sharedFolder);
+        if (::geteuid() != 0)
+            QSKIP("only root runs a listener as another user");
+        QTemporaryDir dir(QStringLiteral("/tmp/tagomat-channel-XXXXXX"));
+        QVERIFY(dir.isValid());
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), sharedFolder ? 01777 : 0755),
+                 0);
+        const QString path = dir.filePath(QStringLiteral("t.socket"));
+        StrangerListener stranger;
+        QVERIFY(stranger.start(path, {}, !sharedFolder));
+        QVERIFY(!InstanceChannel::handOver({QStringLiteral("/home/a/tajné.htm")}, path, 2000));
+        QTest::qWait(100);
+        QVERIFY(!stranger.received());
+        // Nor does this program listen in a folder that others may write into.
+        if (sharedFolder) {
+            InstanceChannel channel;
+            QVERIFY(!channel.listen(dir.filePath(QStringLiteral("own.socket"))));
+        }
+    }
+
+    // A connection that brings no whole request is closed after a short time.
+    void idleConnectionsAreClosed()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.socket"));
+        InstanceChannel channel;
+        QVERIFY(channel.listen(path));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray local = QFile::encodeName(path);
+        memcpy(address.sun_path, local.constData(), size_t(local.size()));
+        QVERIFY(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0);
+        QVERIFY(::send(fd, "5:", 2, MSG_NOSIGNAL) == 2);
+        char byte = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(::recv(fd, &byte, 1, MSG_DONTWAIT) == 0, 5000);
+        ::close(fd);
     }
 };
 

@@ -354,6 +354,65 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"p.htm"});
     }
 
+    // A document that is a link: the file it points to is written and the link stays,
+    // the file's mode kept, also where its folder takes no new file (written in place);
+    // a link into such a folder whose file is gone is not replaced: the save fails with
+    // the cause and the path, and nothing is made.
+    void saveThroughALink_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("message"); // "<path>" stands for the link's path
+        QTest::newRow("link to a regular file") << "file"
+                                                << "";
+        QTest::newRow("link into a folder that takes no new file") << "readOnlyFolder"
+                                                                   << "";
+        QTest::newRow("link to a missing file in such a folder")
+            << "missingInReadOnlyFolder"
+            << "FVIS_06 – do složky nelze zapisovat: <path>";
+    }
+    void saveThroughALink()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        const bool readOnlyFolder = target != QLatin1String("file");
+        if (readOnlyFolder && ChildRun::needsOtherUser())
+            RUN_IN_CHILD(ChildRun::OtherUser);
+        const QString folder = path(QStringLiteral("web"));
+        const QString file = folder + QStringLiteral("/p.htm");
+        TestFiles::write(file, "<p>old</p>");
+        setMode(file, 0640);
+        const QString link = path(QStringLiteral("link.htm"));
+        QVERIFY(QFile::link(file, link));
+        DocumentWindow* doc = m_main->openFile(link);
+        QVERIFY(doc);
+        if (target == QLatin1String("missingInReadOnlyFolder"))
+            QVERIFY(QFile::remove(file));
+        if (readOnlyFolder) {
+            setMode(folder, 0555);
+            if (QFileInfo(folder).isWritable())
+                QSKIP("this user writes into read-only folders");
+        }
+        m_log.clear();
+        doc->editor()->setText(QStringLiteral("<p>new</p>"));
+        trigger("file.save");
+        setMode(folder, 0755);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), file);
+        if (message.isEmpty()) {
+            QCOMPARE(m_log.texts(), QStringList{});
+            QCOMPARE(TestFiles::read(file), QByteArray("<p>new</p>"));
+            QCOMPARE(int(modeOf(file)), 0640);
+            QVERIFY(!doc->isModified());
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"p.htm"});
+        } else {
+            QCOMPARE(m_log.texts(Kind::Error), QStringList{message.replace("<path>", link)});
+            QVERIFY(doc->isModified());
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                            QDir::NoDotAndDotDot),
+                     QStringList{});
+        }
+    }
+
     // A file of another user's that this user may write is saved and stays theirs,
     // with its group and permissions.
     void anotherUsersFileKeepsItsOwner_data()

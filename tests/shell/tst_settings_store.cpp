@@ -1,11 +1,18 @@
+#include "../support/child_run.h"
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Tagomat::SettingsEntry;
@@ -231,6 +238,152 @@ private Q_SLOTS:
         QVERIFY(SettingsStore::filePath().startsWith(
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
         QVERIFY(QFile::exists(SettingsStore::filePath()));
+    }
+
+    // Only a regular file of a sane size is read: a pipe does not stop the start, a
+    // device or a huge file is not read; the defaults stay, the problem is told once,
+    // and a write leaves the file as it was and says why.
+    void unreadableFileGivesDefaults_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("oversized file") << "large";
+    }
+    void unreadableFileGivesDefaults()
+    {
+        QFETCH(QString, kind);
+        const QByteArray path = QFile::encodeName(SettingsStore::filePath());
+        QVERIFY(QFile::remove(SettingsStore::filePath()) ||
+                !QFile::exists(SettingsStore::filePath()));
+        QByteArray large;
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else if (kind == QLatin1String("zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), SettingsStore::filePath()));
+        } else {
+            large = "[nastaveni]\ntip=0\n";
+            while (large.size() <= SettingsStore::MaxFileBytes)
+                large += "k" + QByteArray::number(large.size()) + "=1\n";
+            writeStoreFile(large);
+        }
+        QStringList told;
+        SettingsStore::setWriteFailureReporter([&told](const QString& at, const QString& cause) {
+            told << at + QLatin1Char('|') + cause;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(SettingsStore::read(QStringLiteral("nastaveni"), QStringLiteral("tip"), 7),
+                 QStringLiteral("7"));
+        QVERIFY(clock.elapsed() < 2000);
+        const QString problem = SettingsStore::takeReadProblem();
+        QVERIFY2(problem.contains(SettingsStore::filePath()), qPrintable(problem));
+        QVERIFY(SettingsStore::takeReadProblem().isEmpty());
+
+        SettingsStore::write(QStringLiteral("nastaveni"), QStringLiteral("tip"),
+                             QStringLiteral("1"));
+        SettingsStore::setWriteFailureReporter({});
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.first().startsWith(SettingsStore::filePath() + QLatin1Char('|')));
+        QVERIFY(told.first().size() > SettingsStore::filePath().size() + 1);
+        struct stat now = {};
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::lstat(path.constData(), &now), 0);
+            QVERIFY(S_ISFIFO(now.st_mode));
+        } else if (kind == QLatin1String("zero")) {
+            QCOMPARE(QFileInfo(SettingsStore::filePath()).symLinkTarget(),
+                     QStringLiteral("/dev/zero"));
+        } else {
+            QCOMPARE(storeFileText().toUtf8(), large);
+        }
+        QVERIFY(QFile::remove(SettingsStore::filePath()));
+    }
+
+    // A settings file that is a link: to a regular file, that file is written and the
+    // link, the file's mode kept; to a device or a pipe, nothing is replaced and the
+    // failure is told with its cause and path.
+    void writesThroughLinks_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("regular file") << "file";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("device node") << "device";
+        QTest::newRow("dangling into a read-only folder") << "dangling";
+    }
+    void writesThroughLinks()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        const QString node = dir.filePath(QStringLiteral("node"));
+        const QByteArray nodePath = QFile::encodeName(node);
+        if (target == QLatin1String("file")) {
+            QFile file(node);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[nastaveni]\ntip=0\n");
+            file.close();
+            QCOMPARE(::chmod(nodePath.constData(), 0640), 0);
+        } else if (target == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(nodePath.constData(), 0600), 0);
+        } else if (target == QLatin1String("device")) {
+            if (::geteuid() != 0)
+                QSKIP("only root makes a device node");
+            QCOMPARE(::mknod(nodePath.constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        } else {
+            // Root writes into any folder: the row runs as another user.
+            if (ChildRun::needsOtherUser())
+                RUN_IN_CHILD(ChildRun::OtherUser);
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("closed")));
+            QFile::setPermissions(dir.filePath(QStringLiteral("closed")),
+                                  QFile::ReadOwner | QFile::ExeOwner);
+        }
+        const QString link = SettingsStore::filePath();
+        QFile::remove(link);
+        QVERIFY(QDir().mkpath(QFileInfo(link).absolutePath()));
+        QVERIFY(QFile::link(target == QLatin1String("dangling")
+                                ? dir.filePath(QStringLiteral("closed/settings.ini"))
+                                : node,
+                            link));
+        struct stat before = {};
+        ::lstat(nodePath.constData(), &before);
+
+        QStringList told;
+        SettingsStore::setWriteFailureReporter([&told](const QString& at, const QString& cause) {
+            told << at + QLatin1Char('|') + cause;
+        });
+        SettingsStore::write(QStringLiteral("nastaveni"), QStringLiteral("tip"),
+                             QStringLiteral("1"));
+        SettingsStore::write(QStringLiteral("nastaveni"), QStringLiteral("baredi"),
+                             QStringLiteral("2"));
+        SettingsStore::setWriteFailureReporter({});
+
+        QVERIFY(QFileInfo(link).isSymLink());
+        struct stat after = {};
+        if (target == QLatin1String("file")) {
+            QVERIFY(told.isEmpty());
+            QCOMPARE(::lstat(nodePath.constData(), &after), 0);
+            QVERIFY(S_ISREG(after.st_mode));
+            QCOMPARE(after.st_mode & 07777, 0640u);
+            QCOMPARE(SettingsStore::read(QStringLiteral("nastaveni"), QStringLiteral("tip")),
+                     QStringLiteral("1"));
+            QFile file(node);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll().contains("baredi=2"));
+        } else {
+            // Each write fails; the program's window says it once.
+            QCOMPARE(told.size(), 2);
+            QVERIFY2(told.first().startsWith(link + QLatin1Char('|')), qPrintable(told.first()));
+            if (target != QLatin1String("dangling")) {
+                QCOMPARE(::lstat(nodePath.constData(), &after), 0);
+                QCOMPARE(after.st_mode, before.st_mode);
+                QCOMPARE(after.st_rdev, before.st_rdev);
+            }
+            QCOMPARE(QDir(dir.path())
+                         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot)
+                         .size(),
+                     1);
+        }
+        QVERIFY(QFile::remove(link));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "../support/file_size_limit.h"
 #include "../support/test_files.h"
 #include "core/documents/document_file.h"
+#include "core/documents/file_writer.h"
 #include "core/documents/text_codec.h"
 
 #include <algorithm>
@@ -312,7 +313,7 @@ private Q_SLOTS:
         {
             FileSizeLimit limit(3);
             limited = limit.isSet();
-            written = writeFileAtomically(path, "<P>new and longer</P>");
+            written = writeFile(path, "<P>new and longer</P>").ok();
         }
         QVERIFY(limited);
         QVERIFY(!written);
