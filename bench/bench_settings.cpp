@@ -84,11 +84,6 @@ int main(int argc, char** argv)
     });
     report("write_program_settings", program);
     std::printf("write_program_settings/baseline %.3f ratio\n", program / programBaseline);
-    // A read through the service takes the kept snapshot while the file stays the same; the
-    // baseline parses the file at every read, as reads did before the snapshot was kept.
-    report("read_editor_settings_parsing_each_time", medianMilliseconds(rounds, [](int) {
-               (void)EditorSettings::read(SettingsStore::snapshot());
-           }));
     report("read_editor_settings",
            medianMilliseconds(rounds, [](int) { (void)Settings::get<EditorSettings>(); }));
     report("read_program_settings",
