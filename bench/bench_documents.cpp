@@ -7,6 +7,8 @@
 //   bench_documents keys <MB>        keystroke to repaint at start, middle, end; the first
 //                                    key at the end includes the jump there
 //   bench_documents insert <MB>      insertText into the document
+//   bench_documents typing <MB>      keys typed into another document while the page is
+//                                    read in the background: each key to its repaint
 //   bench_documents idle             memory with one empty document
 //   bench_documents ten              memory with ten 1 MB documents
 //   bench_documents line <MB>        as open, with the whole page on one line (no line ends)
@@ -17,6 +19,7 @@
 
 #include "core/settings/settings_store.h"
 #include "editor/document_window.h"
+#include "host/task_service.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
@@ -29,6 +32,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMdiArea>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -99,6 +103,13 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// A large file is read as a background task: the text is in once no task runs.
+void waitForReadings(MainWindow& window)
+{
+    while (!window.tasks().running().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -157,6 +168,43 @@ int main(int argc, char* argv[])
         longestGapMs = std::max(longestGapMs, pulse.nsecsElapsed() / 1e6);
         pulse.restart();
     });
+    if (mode == QLatin1String("typing")) {
+        DocumentWindow* other = window.newDocument();
+        settle();
+        QElapsedTimer timer;
+        timer.start();
+        DocumentWindow* big = window.openFile(page);
+        const double windowMs = timer.nsecsElapsed() / 1e6;
+        // The other document comes to the front and takes keys while the page is read.
+        window.workspace()->setActiveSubWindow(window.workspace()->subWindowList().first());
+        double longestKeyMs = 0;
+        double totalKeyMs = 0;
+        int keys = 0;
+        while (!window.tasks().running().isEmpty()) {
+            QElapsedTimer key;
+            key.start();
+            QTest::keyClick(other->editor()->keyTarget(), Qt::Key_A);
+            other->editor()->repaint();
+            const double ms = key.nsecsElapsed() / 1e6;
+            longestKeyMs = std::max(longestKeyMs, ms);
+            totalKeyMs += ms;
+            ++keys;
+            QTest::qWait(20);
+        }
+        const double readMs = timer.nsecsElapsed() / 1e6;
+        if (!big || big->editor()->lineCount() < 2) {
+            std::fprintf(stderr, "the file was not opened\n");
+            return 1;
+        }
+        report("typing_window_shown_ms", windowMs, "ms");
+        report("typing_read_ms", readMs, "ms");
+        report("typing_keys_while_reading", keys, "keys");
+        report("typing_key_mean_ms", keys ? totalKeyMs / keys : 0, "ms");
+        report("typing_key_longest_ms", longestKeyMs, "ms");
+        report("typing_other_text_chars", other->editor()->text().size(), "chars");
+        return 0;
+    }
+
     const long beforeOpenKb = rssKb("VmRSS:");
     const double cpuBefore = cpuMs();
     QElapsedTimer timer;
@@ -164,6 +212,8 @@ int main(int argc, char* argv[])
     pulse.start();
     ticks.start();
     window.openFile(page);
+    // Until the text is in the window (a large file is read in the background).
+    waitForReadings(window);
     const double openedMs = timer.nsecsElapsed() / 1e6;
     ticks.stop();
     longestGapMs = std::max(longestGapMs, pulse.nsecsElapsed() / 1e6);

@@ -6,18 +6,23 @@
 #include "core/views/caret_status.h"
 #include "editor/document_views.h"
 #include "editor/editor_setup.h"
+#include "editor/task_progress.h"
 #include "host/action_registry.h"
 #include "host/commands.h"
 #include "host/program_host.h"
+#include "host/task_service.h"
 #include "platform/colour_number.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "platform/visual_editor.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabWidget>
@@ -83,7 +88,7 @@ DocumentWindow::DocumentWindow(ProgramHost* host, Document* document, QWidget* p
     if (m_host)
         m_editor->setCommandRunner([this](EditorCommand command) {
             const std::optional<int> needs = m_host->actions().needsOf(editorCommandId(command));
-            const ActionRegistry::State own{true, !m_views->sourceLocked(),
+            const ActionRegistry::State own{!isReading(), !m_views->sourceLocked(),
                                             m_editor->hasSelectedText()};
             if (needs && ActionRegistry::allows(*needs, own))
                 m_editor->runCommand(command);
@@ -174,6 +179,12 @@ void DocumentWindow::cutThroughClipboard()
 
 void DocumentWindow::onKeyDown(int key, Qt::KeyboardModifiers modifiers, bool* consumed)
 {
+    if (m_reading && key == Qt::Key_Escape) {
+        if (Task* task = m_reading->task())
+            task->cancel();
+        *consumed = true;
+        return;
+    }
     const Qt::KeyboardModifiers shiftState = modifiers & ~Qt::KeypadModifier;
     if (shiftState == Qt::ControlModifier) {
         if (key == Qt::Key_X) {
@@ -210,7 +221,7 @@ void DocumentWindow::showCaretPosition()
 
 bool DocumentWindow::insertText(const QString& text, int caretBack)
 {
-    if (m_views->sourceLocked())
+    if (m_views->sourceLocked() || isReading())
         return false;
     m_editor->replaceSelectedText(withLineEnds(text, m_document->usesLfOnly()));
     const SourceEditor::Selection s = m_editor->selection(false);
@@ -223,6 +234,32 @@ bool DocumentWindow::wrapSelection(const QString& before, const QString& after, 
 {
     const QString selected = m_editor->selectedText();
     return insertText(before + selected + after, caretBack);
+}
+
+void DocumentWindow::beginReading(Task* task)
+{
+    endReading();
+    m_reading = new TaskProgressRow(task, this);
+    m_reading->setObjectName(QStringLiteral("readingBar"));
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_reading);
+    m_reading->show();
+    m_editor->setReadOnly(true);
+    for (int tab = 1; tab < m_tabs->count(); ++tab)
+        m_tabs->setTabEnabled(tab, false);
+    if (m_host)
+        m_host->documentStateChanged(this);
+}
+
+void DocumentWindow::endReading()
+{
+    if (!m_reading)
+        return;
+    delete std::exchange(m_reading, nullptr);
+    m_editor->setReadOnly(false);
+    for (int tab = 1; tab < m_tabs->count(); ++tab)
+        m_tabs->setTabEnabled(tab, true);
+    if (m_host)
+        m_host->documentStateChanged(this);
 }
 
 void DocumentWindow::keepMaximized()
@@ -253,10 +290,7 @@ void DocumentWindow::requestCssClasses()
 
 void DocumentWindow::saveEditorSettings()
 {
-    const WriteOutcome hotKeys = Tagomat::storeEditorSettings(*m_editor);
-    if (!hotKeys.ok())
-        Messages::error(this, writeFailureMessage(QStringLiteral("Klávesové zkratky nelze uložit"),
-                                                  hotKeys, hotKeyFilePath()));
+    Tagomat::storeEditorSettings(*m_editor);
 }
 
 void DocumentWindow::showActivePreview()
@@ -288,8 +322,22 @@ void DocumentWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+void DocumentWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape that no part of the window took (its tabs) gives a reading up too.
+    if (m_reading && event->key() == Qt::Key_Escape && m_reading->task()) {
+        m_reading->task()->cancel();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void DocumentWindow::closeEvent(QCloseEvent* event)
 {
+    // A reading still running is given up with the window.
+    if (m_reading && m_reading->task())
+        m_reading->task()->cancel();
     if (m_views->sourceLocked()) {
         Messages::notice(this,
                          QStringLiteral("Pro zavření souboru nejprve přepněte do záložky HTML"));

@@ -16,6 +16,8 @@ namespace Tagomat {
 class DocumentViews;
 class ProgramHost;
 class SourceEditor;
+class Task;
+class TaskProgressRow;
 class VisualEditor;
 
 // A document window: the source editor of one document, its rendered preview and
@@ -90,6 +92,16 @@ public:
     // The page in the default browser, as a copy beside the document.
     void showBrowserPreview();
 
+    // While the document's text is read in the background (a large file opened or read
+    // again): the source is read-only, the other views are shut, the commands see no
+    // document here, and a bar above the tabs shows the task's progress with a button that
+    // gives the reading up, as Escape in the window and closing the window do. The host
+    // ends it once the task has ended.
+    void beginReading(Task* task);
+    void endReading();
+    bool isReading() const { return m_reading != nullptr; }
+    TaskProgressRow* readingBar() const { return m_reading; }
+
     // Visual editor options read at start (unset: the control's own default).
     std::optional<bool> visualOption(int index) const { return m_visualOptions[index]; }
 
@@ -99,6 +111,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -121,6 +134,7 @@ private:
     std::array<std::optional<bool>, 5> m_visualOptions;
     bool m_released = false;
     DocumentViews* m_views = nullptr;
+    TaskProgressRow* m_reading = nullptr;
 };
 
 } // namespace Tagomat

@@ -10,6 +10,7 @@ namespace Tagomat {
 class ActionRegistry;
 class DocumentWindow;
 class DocumentsService;
+class TaskService;
 
 enum class WriteResult
 {
@@ -46,6 +47,8 @@ public:
 
     // Every command of the program by its id; menus by theirs.
     virtual ActionRegistry& actions() = 0;
+    // Runs long work off the GUI thread, shown in the main window with its progress.
+    virtual TaskService& tasks() = 0;
 
     // A document window changed what it shows or holds (view, selection): the
     // program's commands follow. While the active document shows its preview or its

@@ -7,6 +7,7 @@
 #include "core/settings/settings_store.h"
 #include "editor/document_views.h"
 #include "editor/document_window.h"
+#include "host/task_service.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
@@ -18,17 +19,12 @@
 #include <utility>
 
 #include <QAction>
-#include <QApplication>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QStatusBar>
-#include <QThread>
-#include <QTimer>
 
 namespace Tagomat {
 
@@ -70,6 +66,7 @@ const QString SkeletonBefore = QStringLiteral(
     "<BODY>\r\n");
 const QString SkeletonAfter = QStringLiteral("\r\n</BODY></HTML>");
 
+const QString OpeningTitle = QStringLiteral("Otevírám %1");
 const QString OpeningProgress = QStringLiteral("Otevírám %1: %2 %");
 // How long the note about bytes that are not UTF-8 stays in the status bar.
 constexpr int InvalidUtf8MessageMs = 10000;
@@ -106,54 +103,40 @@ QString readFailure(const DocumentRead& read, const QString& path, qint64 maxByt
     return {};
 }
 
-// While a file is read on a worker thread no input reaches the program's windows: a
-// half-read document cannot be edited and no command runs in between. Escape stops the
-// reading; painting, moving and resizing go on.
-class OpeningInputBlock : public QObject
+// The options every reading of a document file takes from the tuning.
+ReadOptions readOptions(const MainWindow::OpenTuning& tuning)
 {
-public:
-    explicit OpeningInputBlock(std::atomic<bool>& cancel) : m_cancel(cancel)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~OpeningInputBlock() override { qApp->removeEventFilter(this); }
+    ReadOptions options;
+    options.maxBytes = tuning.maxBytes;
+    options.chunkBytes = tuning.chunkBytes;
+    return options;
+}
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-                m_cancel = true;
-            return true;
-        case QEvent::ShortcutOverride:
-            // Taken, so that no shortcut fires.
-            event->accept();
-            return true;
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-        case QEvent::InputMethod:
-            return true;
-        default:
-            return QObject::eventFilter(watched, event);
-        }
-    }
-
-private:
-    std::atomic<bool>& m_cancel;
+// A large file read as a task: made on the GUI thread, filled by the task's job, taken
+// (or dropped) on the GUI thread once the job has ended.
+struct BackgroundRead
+{
+    BackgroundRead(const QString& path, qint64 expectedBytes) : path(path), loader(expectedBytes) {}
+    QString path;
+    ReadOptions options;
+    bool pipelined = false;
+    SourceEditor::TextLoader loader;
+    DocumentRead read;
 };
+
+QMdiSubWindow* subWindowOf(QMdiArea* workspace, DocumentWindow* document)
+{
+    for (QMdiSubWindow* sub : workspace->subWindowList())
+        if (sub->widget() == document)
+            return sub;
+    return nullptr;
+}
+
+void closeWindowOf(QMdiArea* workspace, DocumentWindow* document)
+{
+    if (QMdiSubWindow* sub = subWindowOf(workspace, document))
+        sub->close();
+}
 
 } // namespace
 
@@ -198,104 +181,6 @@ void MainWindow::openWithDialog()
         openFile(path);
 }
 
-DocumentRead MainWindow::readForOpening(const QString& path,
-                                        std::optional<SourceEditor::TextLoader>& loader)
-{
-    const DocumentRead checked = checkDocumentFile(path, m_openTuning.maxBytes);
-    if (checked.status != DocumentRead::Ok)
-        return checked;
-    loader.emplace(estimateTextBytes(path, checked.size));
-    TextSink& sink = *loader;
-    ReadOptions options;
-    options.maxBytes = m_openTuning.maxBytes;
-    options.chunkBytes = m_openTuning.chunkBytes;
-    const QFileInfo info(path);
-    if (info.size() < m_openTuning.backgroundFrom)
-        return readDocumentFile(path, sink, options);
-
-    // A large file is read on a worker thread while the event loop keeps the windows
-    // painting; after a moment the status bar tells how far the reading got.
-    std::atomic<bool> cancel = false;
-    options.cancel = &cancel;
-    QObject reports; // the worker's reports arrive through it, on this thread
-    int percent = 0;
-    bool shown = false;
-    auto show = [this, &percent, name = info.fileName()] {
-        statusBar()->showMessage(OpeningProgress.arg(name).arg(percent));
-    };
-    options.progress = [&reports, &percent, &shown, &show](int reached) {
-        QMetaObject::invokeMethod(
-            &reports,
-            [&percent, &shown, &show, reached] {
-                percent = reached;
-                if (shown)
-                    show();
-            },
-            Qt::QueuedConnection);
-    };
-    QTimer::singleShot(m_openTuning.progressDelayMs, &reports, [&shown, &show] {
-        shown = true;
-        show();
-    });
-
-    // From a size on, the editing document takes the pieces on a thread of its own while
-    // the next ones are read and decoded, with a little of the text waiting between the
-    // two (below it, what waits would weigh more than the time it saves).
-    const bool pipelined = info.size() >= m_openTuning.pipelineFrom;
-    DocumentRead read;
-    std::unique_ptr<QThread> worker(QThread::create([&read, &path, &sink, &options, pipelined] {
-        if (!pipelined) {
-            read = readDocumentFile(path, sink, options);
-            return;
-        }
-        PipelinedSink pipeline(sink, PipelineWaitingBytes);
-        read = readDocumentFile(path, pipeline, options);
-        if (read.status == DocumentRead::Ok && !pipeline.finish())
-            read.status = DocumentRead::NoMemory;
-    }));
-    QEventLoop loop;
-    // The input comes back as soon as the reading ends: a window that something else
-    // opened meanwhile (a message) can be answered before the loop is left.
-    std::optional<OpeningInputBlock> block;
-    block.emplace(cancel);
-    connect(worker.get(), &QThread::finished, &loop, [&block, &loop] {
-        block.reset();
-        loop.quit();
-    });
-    m_openCancel = &cancel;
-    worker->start();
-    loop.exec();
-    // The loop may also end because the program quits.
-    if (!worker->isFinished())
-        cancel = true;
-    worker->wait();
-    block.reset();
-    m_openCancel = nullptr;
-    // Cancelled even when the reading had just ended: nothing opens.
-    if (cancel)
-        read.status = DocumentRead::Cancelled;
-    if (shown)
-        statusBar()->clearMessage();
-    // A close asked for meanwhile comes now that the reading is over.
-    if (m_closeAfterOpening) {
-        m_closeAfterOpening = false;
-        QTimer::singleShot(0, this, &QWidget::close);
-    }
-    // Files asked for meanwhile (by another start of the program) open next.
-    if (!m_waitingFiles.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            for (const QString& file : std::exchange(m_waitingFiles, {}))
-                openFile(file);
-        });
-    return read;
-}
-
-void MainWindow::cancelOpening()
-{
-    if (m_openCancel)
-        *m_openCancel = true;
-}
-
 DocumentWindow* MainWindow::openFile(const QString& givenPath)
 {
     const QString path = DocumentsService::absolutePath(givenPath);
@@ -303,16 +188,22 @@ DocumentWindow* MainWindow::openFile(const QString& givenPath)
         Messages::notice(this, AlreadyOpenMessage);
         return nullptr;
     }
-    // One file at a time: while one is read no input comes, but another start of the
-    // program may hand over files; they wait for their turn.
-    if (isOpening()) {
-        m_waitingFiles << path;
-        return nullptr;
+    const DocumentRead checked = checkDocumentFile(path, m_openTuning.maxBytes);
+    if (checked.status == DocumentRead::Ok && checked.size >= m_openTuning.backgroundFrom) {
+        // A large file gets its window at once, which waits for the text while the rest of
+        // the program stays usable.
+        return showDocument(m_documents->addOpening(path), [this, &checked](DocumentWindow* doc) {
+            readInBackground(doc, checked.size, false);
+        });
     }
     // The text is read straight into an editing document; the window is made once it is
     // all there.
     std::optional<SourceEditor::TextLoader> loader;
-    const DocumentRead read = readForOpening(path, loader);
+    DocumentRead read = checked;
+    if (checked.status == DocumentRead::Ok) {
+        loader.emplace(estimateTextBytes(path, checked.size));
+        read = readDocumentFile(path, *loader, readOptions(m_openTuning));
+    }
     Document* document = m_documents->addOpened(path, read);
     if (!document) {
         if (read.status != DocumentRead::Cancelled)
@@ -330,6 +221,109 @@ DocumentWindow* MainWindow::openFile(const QString& givenPath)
     }
     doc->clearModified();
     return doc;
+}
+
+void MainWindow::readInBackground(DocumentWindow* window, qint64 size, bool reload)
+{
+    const QString path = window->document()->path();
+    const QString name = QFileInfo(path).fileName();
+    auto reading = std::make_unique<BackgroundRead>(path, estimateTextBytes(path, size));
+    reading->options = readOptions(m_openTuning);
+    // From a size on, the editing document takes the pieces on a thread of its own while
+    // the next ones are read and decoded, with a little of the text waiting between the
+    // two (below it, what waits would weigh more than the time it saves).
+    reading->pipelined = size >= m_openTuning.pipelineFrom;
+    Task* task = m_tasks->start<BackgroundRead>(
+        OpeningTitle.arg(name), std::move(reading),
+        [name](BackgroundRead& r, TaskControl& control) {
+            ReadOptions options = r.options;
+            options.cancel = control.cancelFlag();
+            options.progress = [&control, &name](int percent) {
+                control.setProgress(percent, OpeningProgress.arg(name).arg(percent));
+            };
+            options.progress(0);
+            if (!r.pipelined) {
+                r.read = readDocumentFile(r.path, r.loader, options);
+                return;
+            }
+            PipelinedSink pipeline(r.loader, PipelineWaitingBytes);
+            r.read = readDocumentFile(r.path, pipeline, options);
+            if (r.read.status == DocumentRead::Ok && !pipeline.finish())
+                r.read.status = DocumentRead::NoMemory;
+        },
+        this,
+        [this, window = QPointer<DocumentWindow>(window), reload](Task& task, BackgroundRead& r) {
+            // Closed meanwhile: the reading was given up with its window.
+            if (!window)
+                return;
+            window->endReading();
+            DocumentRead read = r.read;
+            // Cancelled even when the reading had just ended: nothing is taken. A job
+            // that broke off could only have run out of memory.
+            if (task.state() == Task::State::Cancelled)
+                read.status = DocumentRead::Cancelled;
+            else if (task.state() == Task::State::Failed)
+                read.status = DocumentRead::NoMemory;
+            if (reload)
+                takeReloadedText(window, &r.loader, read);
+            else
+                takeOpenedText(window, r.loader, read);
+        });
+    window->beginReading(task);
+}
+
+void MainWindow::takeOpenedText(DocumentWindow* window, SourceEditor::TextLoader& loader,
+                                const DocumentRead& read)
+{
+    Document* document = window->document();
+    const QString path = document->path();
+    // Given up: the window goes without a trace, as if the file had never been opened.
+    if (read.status == DocumentRead::Cancelled) {
+        closeWindowOf(m_workspace, window);
+        return;
+    }
+    // A file that could not be read stays in the recent files too, as on every opening.
+    m_documents->recordRecentFile(path);
+    if (read.status != DocumentRead::Ok) {
+        closeWindowOf(m_workspace, window);
+        Messages::error(this, readFailure(read, path, m_openTuning.maxBytes));
+        return;
+    }
+    m_documents->takeReload(document, read);
+    window->editor()->adoptText(loader);
+    window->editor()->setCaret(0, 0);
+    // The note about bytes that are not UTF-8 is shown when this document is in front.
+    QMdiSubWindow* sub = subWindowOf(m_workspace, window);
+    if (read.decoded.hasInvalidUtf8 && sub && sub == m_workspace->activeSubWindow()) {
+        m_noteWindow = sub;
+        statusBar()->showMessage(InvalidUtf8Message, InvalidUtf8MessageMs);
+    }
+    window->clearModified();
+}
+
+void MainWindow::takeReloadedText(DocumentWindow* window, SourceEditor::TextLoader* loader,
+                                  const DocumentRead& read)
+{
+    Document* document = window->document();
+    // Given up (Escape, the task's cancel, the program closing): the text stays; the
+    // question comes again the next time the program comes back to the front.
+    if (read.status == DocumentRead::Cancelled)
+        return;
+    if (read.status != DocumentRead::Ok) {
+        Messages::error(this, readFailure(read, document->path(), m_openTuning.maxBytes));
+        return;
+    }
+    m_documents->takeReload(document, read);
+    SourceEditor* editor = window->editor();
+    int line = 0;
+    int column = 0;
+    editor->caret(&line, &column);
+    editor->adoptText(*loader);
+    editor->setCaret(std::min(line, editor->lineCount() - 1), column);
+    window->clearModified();
+    // A working copy written before follows the file; one never written waits for a view.
+    if (document->workingCopyWritten())
+        writeWorkingCopy(window, false);
 }
 
 WriteResult MainWindow::write(DocumentWindow* document, const QString& path,
@@ -438,7 +432,14 @@ void MainWindow::checkFilesOnDisk()
     if (m_checkingDisk || m_closing)
         return;
     m_checkingDisk = true;
-    for (DocumentWindow* doc : documents()) {
+    // A window may go while a question is open (a background reading given up).
+    QList<QPointer<DocumentWindow>> windows;
+    for (DocumentWindow* doc : documents())
+        windows << doc;
+    for (const QPointer<DocumentWindow>& doc : std::as_const(windows)) {
+        // A document whose text is being read waits for it.
+        if (!doc || doc->isReading())
+            continue;
         Document* document = doc->document();
         if (!m_documents->offersReload(document))
             continue;
@@ -448,33 +449,26 @@ void MainWindow::checkFilesOnDisk()
         const Messages::Answer answer =
             Messages::ask(this, ReloadQuestion.arg(document->path()), Messages::Icon::Question,
                           Messages::Choice::YesNo, Messages::Answer::Yes);
+        if (!doc)
+            continue;
         if (answer != Messages::Answer::Yes) {
             m_documents->declineReload(document);
             continue;
         }
-        // Read as a file is opened: straight into a new editing document, a large one on
-        // a worker thread with its progress shown and Escape to give it up.
-        const QPointer<DocumentWindow> reloading = doc;
-        std::optional<SourceEditor::TextLoader> loader;
-        const DocumentRead read = readForOpening(document->path(), loader);
-        // Given up (Escape, or the program closing): the text stays; the question comes
-        // again the next time the program comes back to the front.
-        if (read.status == DocumentRead::Cancelled || !reloading)
-            continue;
-        if (read.status != DocumentRead::Ok) {
-            Messages::error(this, readFailure(read, document->path(), m_openTuning.maxBytes));
+        // Read as a file is opened: straight into a new editing document; a large one as a
+        // task while the window waits, read-only with the progress, until the new text is in.
+        const DocumentRead checked = checkDocumentFile(document->path(), m_openTuning.maxBytes);
+        if (checked.status == DocumentRead::Ok && checked.size >= m_openTuning.backgroundFrom) {
+            readInBackground(doc, checked.size, true);
             continue;
         }
-        m_documents->takeReload(document, read);
-        int line = 0;
-        int column = 0;
-        doc->editor()->caret(&line, &column);
-        doc->editor()->adoptText(*loader);
-        doc->editor()->setCaret(std::min(line, doc->editor()->lineCount() - 1), column);
-        doc->clearModified();
-        // A working copy written before follows the file; one never written waits for a view.
-        if (document->workingCopyWritten())
-            writeWorkingCopy(doc, false);
+        std::optional<SourceEditor::TextLoader> loader;
+        DocumentRead read = checked;
+        if (checked.status == DocumentRead::Ok) {
+            loader.emplace(estimateTextBytes(document->path(), checked.size));
+            read = readDocumentFile(document->path(), *loader, readOptions(m_openTuning));
+        }
+        takeReloadedText(doc, loader ? &*loader : nullptr, read);
     }
     m_checkingDisk = false;
 }

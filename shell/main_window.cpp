@@ -12,6 +12,7 @@
 #include "host/action_registry.h"
 #include "host/commands.h"
 #include "host/tag_windows.h"
+#include "host/task_service.h"
 #include "platform/colour_number.h"
 #include "platform/keyboard_state.h"
 #include "platform/messages.h"
@@ -19,6 +20,7 @@
 #include "platform/tool_tips.h"
 #include "shell/explorer_panel.h"
 #include "shell/tag_toolbar_builder.h"
+#include "shell/tasks_panel.h"
 #include "shell/workspace_area.h"
 
 #include <QAction>
@@ -50,6 +52,9 @@ const QString MainWindow::NoDocumentMessage =
 
 namespace {
 
+const QString EndTasksQuestion =
+    QStringLiteral("Běží úlohy na pozadí (%1). Ukončit je a zavřít program?");
+
 // Window sizes of the original layout are given in twips; 15 twips make a pixel.
 constexpr int twips(int t)
 {
@@ -64,7 +69,7 @@ MainWindow::MainWindow(QWidget* parent)
       m_topBar(new QWidget(this)), m_mainToolbar(new QToolBar(m_topBar)),
       m_tagStrip(new QTabWidget(m_topBar)), m_explorer(new ExplorerPanel(this)),
       m_rightPanel(new QWidget(this)), m_layoutTimer(new QTimer(this)),
-      m_tipTimer(new QTimer(this)), m_clockTimer(new QTimer(this))
+      m_tipTimer(new QTimer(this)), m_clockTimer(new QTimer(this)), m_tasks(new TaskService(this))
 {
     setObjectName(QStringLiteral("frmVisort"));
     setAcceptDrops(true);
@@ -104,6 +109,11 @@ MainWindow::MainWindow(QWidget* parent)
                 if (state == Qt::ApplicationActive)
                     checkFilesOnDisk();
             });
+    // A close the user agreed to while tasks ran comes once the last of them has ended.
+    connect(m_tasks, &TaskService::taskFinished, this, [this] {
+        if (m_closeAfterTasks && m_tasks->running().isEmpty())
+            QTimer::singleShot(0, this, &QWidget::close);
+    });
     updateActionState();
     TagWindows::runMenuHooks(this);
     // Settings that cannot be kept are said once, not lost without a word.
@@ -138,6 +148,8 @@ void MainWindow::tellSettingsNotKept(const QString& path, const QString& cause)
 MainWindow::~MainWindow()
 {
     m_closing = true;
+    // Tasks still running stop; what they made is not taken.
+    m_tasks->cancelAll();
     SettingsStore::setWriteFailureReporter({});
     TagWindows::forgetHost(this);
     // Document windows go first, while the documents they show still exist; the
@@ -218,6 +230,8 @@ void MainWindow::buildStatusBar()
         else
             statusBar()->addPermanentWidget(panel);
     }
+    // The running tasks show left of the keyboard panels.
+    statusBar()->insertPermanentWidget(3, new TasksPanel(*m_tasks, this));
     updateClock();
 }
 
@@ -351,7 +365,8 @@ void MainWindow::updateActionState()
         return;
     const DocumentWindow* doc = activeDocument();
     ActionRegistry::State state;
-    state.document = doc != nullptr;
+    // A document whose text is still being read takes no command yet.
+    state.document = doc && !doc->isReading();
     state.unlocked = !doc || !doc->views()->sourceLocked();
     state.selection = doc && doc->editor()->hasSelectedText();
     m_actions->setState(state);
@@ -368,7 +383,7 @@ void MainWindow::documentStateChanged(DocumentWindow* document)
 bool MainWindow::canWriteToDocument() const
 {
     const DocumentWindow* doc = activeDocument();
-    return doc && !doc->views()->sourceLocked();
+    return doc && !doc->isReading() && !doc->views()->sourceLocked();
 }
 
 bool MainWindow::insertText(const QString& text, int caretBack)
@@ -403,13 +418,25 @@ void MainWindow::releaseDocument(DocumentWindow* document)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // A file being read is given up first; the window closes once the reading has stopped.
-    if (isOpening()) {
-        cancelOpening();
-        m_closeAfterOpening = true;
+    // Tasks still running are ended first when the user agrees; the window closes once
+    // the last of them has stopped.
+    if (const QList<Task*> running = m_tasks->running(); !running.isEmpty()) {
         event->ignore();
+        if (m_closeAfterTasks)
+            return;
+        QStringList titles;
+        for (const Task* task : running)
+            titles << task->title();
+        const Messages::Answer answer =
+            Messages::ask(this, EndTasksQuestion.arg(titles.join(QStringLiteral(", "))),
+                          Messages::Icon::Question, Messages::Choice::YesNo, Messages::Answer::No);
+        if (answer != Messages::Answer::Yes)
+            return;
+        m_closeAfterTasks = true;
+        m_tasks->cancelAll();
         return;
     }
+    m_closeAfterTasks = false;
     // Documents showing their preview or visual view go back to their source first (what
     // was changed visually comes into the source), before any other window is brought
     // forward: the program ends whatever view is in front, after the same questions.

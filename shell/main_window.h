@@ -5,7 +5,6 @@
 #include "platform/source_editor.h"
 
 #include <array>
-#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -30,6 +29,7 @@ class Document;
 class DocumentWindow;
 class DocumentsService;
 class ExplorerPanel;
+class TaskService;
 class WorkspaceArea;
 
 // The main window: a multiple-document frame with the menus, the main toolbar,
@@ -45,14 +45,13 @@ public:
     static const QString DropDownMessage;
     static const QString NoDocumentMessage;
 
-    // How files are opened: the largest file taken, the size from which a file is read on
-    // a worker thread while the windows keep painting, how long such a reading runs before
-    // the status bar shows how far it got, and the pieces it reads. Tests make them small.
+    // How files are opened: the largest file taken, the size from which a file is read as
+    // a background task (its window shows at once, waiting for the text, while the rest of
+    // the program stays usable), and the pieces it reads. Tests make them small.
     struct OpenTuning
     {
         qint64 maxBytes = MaxDocumentBytes;
         qint64 backgroundFrom = 8 * 1024 * 1024;
-        int progressDelayMs = 500;
         qsizetype chunkBytes = 1024 * 1024;
         // From this size the reading and the editing document work side by side.
         qint64 pipelineFrom = 64 * 1024 * 1024;
@@ -62,9 +61,6 @@ public:
     ~MainWindow() override;
 
     void setOpenTuning(const OpenTuning& tuning) { m_openTuning = tuning; }
-    // True while a file is read on a worker thread; cancelOpening stops it, as Escape does.
-    bool isOpening() const { return m_openCancel != nullptr; }
-    void cancelOpening();
 
     // Start-up steps that read the settings; each guarded on its own.
     void load();
@@ -113,6 +109,7 @@ public:
     DocumentWindow* newStyleSheet(const QString& text) override;
     DocumentsService& documentsService() override { return *m_documents; }
     ActionRegistry& actions() override { return *m_actions; }
+    TaskService& tasks() override { return *m_tasks; }
     void documentStateChanged(DocumentWindow* document) override;
     void setStatusText(const QString& text) override;
     void showEditMenu(const QPoint& globalPos) override;
@@ -154,10 +151,14 @@ private:
     // Shows a document in a new window; fill puts its text in before the window shows.
     DocumentWindow* showDocument(Document* document,
                                  const std::function<void(DocumentWindow*)>& fill = {});
-    // Checks the file and reads it into a new editing document (loader), a large one on
-    // a worker thread with its progress shown and Escape to give it up.
-    DocumentRead readForOpening(const QString& path,
-                                std::optional<SourceEditor::TextLoader>& loader);
+    // Reads a large file as a task while its window waits, read-only with the progress;
+    // the text goes in once read (reload: in place of the window's text).
+    void readInBackground(DocumentWindow* window, qint64 size, bool reload);
+    void takeOpenedText(DocumentWindow* window, SourceEditor::TextLoader& loader,
+                        const DocumentRead& read);
+    // The text read again (no loader when the reading failed before it began).
+    void takeReloadedText(DocumentWindow* window, SourceEditor::TextLoader* loader,
+                          const DocumentRead& read);
     bool writeWorkingCopy(DocumentWindow* document, bool report);
     WriteResult write(DocumentWindow* document, const QString& path, const QString& failureCode);
     // Shows or hides the explorer panel and sets the check mark of its menu item.
@@ -184,9 +185,8 @@ private:
     QTimer* m_tipTimer;
     QTimer* m_clockTimer;
     OpenTuning m_openTuning;
-    std::atomic<bool>* m_openCancel = nullptr; // set while a file is read in the background
-    bool m_closeAfterOpening = false;
-    QStringList m_waitingFiles; // asked for while a file was being read
+    TaskService* m_tasks;
+    bool m_closeAfterTasks = false; // the user agreed to end the tasks and close
     bool m_checkingDisk = false;
     bool m_closing = false;
     bool m_toldSettingsNotKept = false;

@@ -153,6 +153,14 @@ Document* DocumentsService::addOpened(const QString& path, const DocumentRead& r
     return document;
 }
 
+Document* DocumentsService::addOpening(const QString& path)
+{
+    auto* document = new Document(path, Document::Kind::Page);
+    document->m_workingCopy = freeWorkingCopyPath(workingCopyForFile(path), document);
+    add(document);
+    return document;
+}
+
 WriteOutcome DocumentsService::writeWorkingCopy(Document* document, const QString& text)
 {
     // The working copy is never the document's own file.

@@ -59,6 +59,11 @@ public:
     static QString absolutePath(const QString& path);
     bool isOpen(const QString& absolutePath) const;
     Document* addOpened(const QString& absolutePath, const DocumentRead& read);
+    // For a file read after its document is made (a large one, in the background): the
+    // document of a file not yet read, open from now on. Once the reading is done the
+    // caller records it in the recent files and gives it the file's state (takeReload),
+    // or closes it.
+    Document* addOpening(const QString& absolutePath);
 
     // Writes the text to the document's working copy in its encoding (characters the
     // encoding lacks go in UTF-8: the copy only feeds the views). The first time, the

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <utility>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -112,7 +113,9 @@ struct Cache
     OwnFileRead::Status status = OwnFileRead::Missing;
     QByteArray bytes;
     QHash<QString, QString> values;
+    bool racy = false;
     QString problem; // not yet taken
+    QString told;    // the last problem found
 };
 
 Cache& cache()
@@ -147,20 +150,41 @@ QString readProblemText(OwnFileRead::Status status, const QString& path)
 }
 
 // Brings the cache up to the file on disk; the caller holds the mutex.
+// A file changed within the last second may change again with the same size and the same
+// time stamp (many file systems keep the time in steps of milliseconds or more): its
+// reading is checked against the bytes until the change is older.
+constexpr qint64 RacyChangeNs = 1000000000;
+
+bool isRacy(const FileStamp& stamp)
+{
+    return stamp.exists &&
+           QDateTime::currentMSecsSinceEpoch() * 1000000 - stamp.modifiedNs < RacyChangeNs;
+}
+
 void refresh(Cache& c)
 {
     const QString path = SettingsStore::filePath();
     const FileStamp stamp = stampOf(path);
-    if (c.loaded && c.path == path && c.stamp == stamp)
+    const bool same = c.loaded && c.path == path && c.stamp == stamp;
+    if (same && !c.racy)
         return;
+    const OwnFileRead read = readOwnFile(path, SettingsStore::MaxFileBytes);
+    if (same && read.status == c.status && read.bytes == c.bytes) {
+        c.racy = isRacy(stamp);
+        return;
+    }
     c.loaded = true;
     c.path = path;
     c.stamp = stamp;
+    c.racy = isRacy(stamp);
     c.bytes.clear();
     c.values.clear();
-    const OwnFileRead read = readOwnFile(path, SettingsStore::MaxFileBytes);
     c.status = read.status;
-    c.problem = readProblemText(read.status, path);
+    // A problem is told once for each reading that finds it, not again while it lasts.
+    const QString problem = readProblemText(read.status, path);
+    if (problem != c.told)
+        c.problem = problem;
+    c.told = problem;
     if (!read.ok() || read.bytes.isEmpty())
         return;
     c.bytes = read.bytes;
@@ -308,6 +332,7 @@ void SettingsStore::write(const QList<SettingsEntry>& entries)
         c.values = values;
         c.status = OwnFileRead::Ok;
         c.stamp = stampOf(path);
+        c.racy = isRacy(c.stamp);
         return;
     }
     lock.unlock();
@@ -342,6 +367,7 @@ void SettingsStore::deleteAll()
         c.values.clear();
         c.status = OwnFileRead::Ok;
         c.stamp = stampOf(path);
+        c.racy = isRacy(c.stamp);
         return;
     }
     lock.unlock();

@@ -4,21 +4,28 @@
 #include "core/settings/program_folder.h"
 #include "core/settings/settings_store.h"
 #include "editor/document_window.h"
+#include "editor/task_progress.h"
+#include "host/task_service.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
+#include "shell/tasks_panel.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 
 using namespace Tagomat;
@@ -65,16 +72,30 @@ private:
         return path(name);
     }
 
-    // Large files go to a worker thread, the progress shows at once, in small pieces that
-    // the editing document takes on a thread of its own.
+    // Large files are read as tasks, in small pieces that the editing document takes on a
+    // thread of its own.
     void readInTheBackground()
     {
         MainWindow::OpenTuning tuning;
-        tuning.backgroundFrom = 0;
-        tuning.progressDelayMs = 0;
+        tuning.backgroundFrom = 64 * 1024;
         tuning.chunkBytes = 16 * 1024;
         tuning.pipelineFrom = 0;
         m_main->setOpenTuning(tuning);
+    }
+
+    // Waits until no reading runs; false when one is still running after a while.
+    bool readingsEnd() const
+    {
+        return QTest::qWaitFor([this] { return m_main->tasks().running().isEmpty(); }, 20000);
+    }
+
+    // While its text is read a window is read-only, shows the reading's progress bar and
+    // takes no command.
+    static bool waitsForItsText(DocumentWindow* doc)
+    {
+        return doc->isReading() && doc->readingBar() && !doc->readingBar()->isHidden() &&
+               doc->editor()->isReadOnly() && !doc->tabs()->isTabEnabled(1) &&
+               !doc->tabs()->isTabEnabled(2) && !doc->insertText(QStringLiteral("x"), 0);
     }
 
 private Q_SLOTS:
@@ -305,28 +326,47 @@ private Q_SLOTS:
             d->clearModified();
     }
 
+    // A file that cannot be read as text is refused with its message and leaves no window,
+    // also when that shows only while it is read in the background; it stays in the recent
+    // files, which hold what the user asked for.
     void badFiles_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("create");
+        QTest::addColumn<bool>("background");
         QTest::addColumn<QString>("messageStart");
-        QTest::newRow("missing") << QByteArray() << false << "FVIS_05x1 - soubor nelze otevřít";
-        QTest::newRow("binary") << QByteArray("GIF89a\0\0\x01", 9) << true
+        QTest::newRow("missing") << QByteArray() << false << false
+                                 << "FVIS_05x1 - soubor nelze otevřít";
+        QTest::newRow("binary") << QByteArray("GIF89a\0\0\x01", 9) << true << false
                                 << "FVIS_05x1 - soubor obsahuje binární data";
+        QTest::newRow("binary far in, read in the background")
+            << QByteArray(300 * 1000, 'x') + QByteArray("\0", 1) << true << true
+            << "FVIS_05x1 - soubor obsahuje binární data";
     }
     void badFiles()
     {
         QFETCH(QByteArray, content);
         QFETCH(bool, create);
+        QFETCH(bool, background);
         QFETCH(QString, messageStart);
         if (create)
             TestFiles::write(path("bad.htm"), content);
-        QVERIFY(!m_main->openFile(path("bad.htm")));
+        if (background) {
+            readInTheBackground();
+            QVERIFY(m_main->openFile(path("bad.htm")));
+            QVERIFY(m_log.requests.isEmpty());
+            QVERIFY(readingsEnd());
+            QTRY_VERIFY(m_main->documents().isEmpty());
+        } else {
+            QVERIFY(!m_main->openFile(path("bad.htm")));
+        }
         QVERIFY(m_main->documents().isEmpty());
+        QVERIFY(m_main->documentsService().documents().isEmpty());
         QCOMPARE(m_log.requests.size(), 1);
         QCOMPARE(m_log.requests.first().kind, Kind::Error);
         QVERIFY2(m_log.requests.first().text.startsWith(messageStart),
                  qPrintable(m_log.requests.first().text));
+        QVERIFY(m_main->documentsService().recentFiles().contains(path("bad.htm")));
         if (create)
             QCOMPARE(TestFiles::read(path("bad.htm")), content);
     }
@@ -347,7 +387,8 @@ private Q_SLOTS:
     }
 
     // The caption names the file only once its whole text is in the editor, for a file
-    // read at once and for one read in the background.
+    // read at once; a file read in the background has its window at once, which waits for
+    // the text read-only with the reading's progress and never shows a part of it.
     void captionComesWithTheText_data()
     {
         QTest::addColumn<bool>("background");
@@ -362,58 +403,158 @@ private Q_SLOTS:
         const QString file = writeLargePage(QStringLiteral("caption.htm"), 300 * 1000);
         const QString expected = decodeDocument(TestFiles::read(file)).text;
         QStringList progress;
-        connect(m_main->statusBar(), &QStatusBar::messageChanged, m_main,
-                [&progress](const QString& text) { progress << text; });
+        connect(&m_main->tasks(), &TaskService::taskStarted, m_main, [&progress](Task* task) {
+            connect(task, &Task::progressChanged,
+                    [&progress](int, const QString& text) { progress << text; });
+        });
         QStringList textAtCaption;
         connect(m_main, &QWidget::windowTitleChanged, m_main, [&](const QString& title) {
             if (!title.contains(file))
                 return;
             const QList<DocumentWindow*> windows = m_main->findChildren<DocumentWindow*>();
-            textAtCaption << (windows.size() == 1 && windows[0]->editor()->text() == expected
-                                  ? QStringLiteral("whole")
-                                  : QStringLiteral("not yet"));
+            if (windows.size() != 1)
+                textAtCaption << QStringLiteral("no window");
+            else if (windows[0]->editor()->text() == expected)
+                textAtCaption << QStringLiteral("whole");
+            else if (windows[0]->editor()->text().isEmpty() && waitsForItsText(windows[0]))
+                textAtCaption << QStringLiteral("waiting");
+            else
+                textAtCaption << QStringLiteral("part");
         });
         DocumentWindow* doc = m_main->openFile(file);
         QVERIFY(doc);
         QVERIFY(!textAtCaption.isEmpty());
-        QCOMPARE(textAtCaption.first(), QStringLiteral("whole"));
-        QCOMPARE(doc->editor()->text(), expected);
-        QVERIFY(!doc->isModified());
-        // While it was read the status bar told how far; afterwards it is clear again.
+        QCOMPARE(textAtCaption.first(),
+                 background ? QStringLiteral("waiting") : QStringLiteral("whole"));
         if (background) {
+            QVERIFY(waitsForItsText(doc));
+            QCOMPARE(doc->readingBar()->task(), m_main->tasks().running().value(0));
+            QVERIFY(readingsEnd());
+            QVERIFY(!doc->isReading());
+            QVERIFY(!doc->editor()->isReadOnly());
+            QVERIFY(doc->tabs()->isTabEnabled(1) && doc->tabs()->isTabEnabled(2));
+            // While it was read its window and the tasks panel told how far.
             QVERIFY(!progress.isEmpty());
             QVERIFY2(progress.first().startsWith(QStringLiteral("Otevírám caption.htm: ")) &&
                          progress.first().endsWith(QStringLiteral(" %")),
                      qPrintable(progress.first()));
         }
+        QVERIFY(!textAtCaption.contains(QStringLiteral("part")));
+        QVERIFY(!textAtCaption.contains(QStringLiteral("no window")));
+        QCOMPARE(doc->editor()->text(), expected);
+        QVERIFY(!doc->isModified());
+        int line = -1;
+        int column = -1;
+        doc->editor()->caret(&line, &column);
+        QCOMPARE(line, 0);
+        QCOMPARE(column, 0);
+        QVERIFY(m_main->documentsService().recentFiles().contains(file));
         QCOMPARE(m_main->statusBar()->currentMessage(), QString());
         QVERIFY(m_log.requests.isEmpty());
     }
 
-    // Escape while a file is read leaves nothing behind: no window, no document, no
-    // working copy, no entry in the ledger or in the recent files, an empty status bar.
-    // Meanwhile no key reaches the documents already open.
-    void cancelledOpeningLeavesNothing()
+    // While large files are read, the rest of the program stays usable: another document
+    // takes keys and commands, another file opens (several read at once), and the windows
+    // being read take none. Each gets its whole text, unmodified, and its recent-files
+    // entry; opening one again meanwhile says it is open.
+    void largeFilesOpenWhileAnotherDocumentIsEdited()
     {
         TestFiles::write(path("other.htm"), "<P>o</P>");
         DocumentWindow* other = m_main->openFile(path("other.htm"));
         QVERIFY(other);
         readInTheBackground();
+        const QString first = writeLargePage(QStringLiteral("first.htm"), 3 * 1000 * 1000);
+        const QString second = writeLargePage(QStringLiteral("second.htm"), 2 * 1000 * 1000);
+        DocumentWindow* firstDoc = m_main->openFile(first);
+        DocumentWindow* secondDoc = m_main->openFile(second);
+        QVERIFY(firstDoc && secondDoc);
+        QCOMPARE(m_main->tasks().running().size(), 2);
+        QVERIFY(waitsForItsText(firstDoc));
+        QVERIFY(waitsForItsText(secondDoc));
+        // The window being read is active: the commands see no document to act on.
+        QCOMPARE(m_main->activeDocument(), secondDoc);
+        QVERIFY(!m_main->canWriteToDocument());
+        QVERIFY(!m_main->actions().action(QStringLiteral("file.save"))->isEnabled());
+        QVERIFY(m_main->actions().action(QStringLiteral("file.open"))->isEnabled());
+        QTest::keyClicks(secondDoc->editor()->keyTarget(), QStringLiteral("lost"));
+        QVERIFY(secondDoc->editor()->text().isEmpty());
+        QVERIFY(!m_main->openFile(first));
+        QCOMPARE(m_log.texts(Kind::Notice).size(), 1);
+        QVERIFY(m_log.texts(Kind::Notice).first().startsWith("Soubor je již otevřen."));
+
+        // The other document is edited meanwhile, by keys and by a command.
+        for (QMdiSubWindow* sub : m_main->workspace()->subWindowList())
+            if (sub->widget() == other)
+                m_main->workspace()->setActiveSubWindow(sub);
+        QCOMPARE(m_main->activeDocument(), other);
+        QVERIFY(m_main->actions().action(QStringLiteral("file.save"))->isEnabled());
+        other->editor()->setCaret(0, 0);
+        QTest::keyClicks(other->editor()->keyTarget(), QStringLiteral("typed"));
+        QVERIFY(m_main->insertText(QStringLiteral("<BR>"), 0));
+        QCOMPARE(other->editor()->text(), QStringLiteral("typed<BR><P>o</P>"));
+        QVERIFY(other->isModified());
+        // A small file opens at once.
+        TestFiles::write(path("small.htm"), "<P>s</P>");
+        DocumentWindow* small = m_main->openFile(path("small.htm"));
+        QVERIFY(small && !small->isReading());
+        QCOMPARE(small->editor()->text(), QStringLiteral("<P>s</P>"));
+
+        QVERIFY(readingsEnd());
+        for (auto [doc, file] : {std::pair{firstDoc, first}, std::pair{secondDoc, second}}) {
+            QVERIFY(!doc->isReading());
+            QCOMPARE(doc->editor()->text(), decodeDocument(TestFiles::read(file)).text);
+            QVERIFY(!doc->isModified());
+            QVERIFY(!doc->editor()->isReadOnly());
+            QCOMPARE(doc->document()->encoding(), TextEncoding::Windows1250);
+            QVERIFY(m_main->documentsService().recentFiles().contains(file));
+        }
+        QCOMPARE(other->editor()->text(), QStringLiteral("typed<BR><P>o</P>"));
+        QCOMPARE(m_main->documents().size(), 4);
+        QCOMPARE(m_log.requests.size(), 1);
+    }
+
+    // Escape in the window of a file being read, the cancel button of its task or closing
+    // its window gives the reading up and leaves nothing behind: no window, no document, no
+    // working copy, no entry in the ledger or in the recent files, an empty status bar.
+    // Meanwhile the documents already open take keys.
+    void cancelledOpeningLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape in its window") << "escape";
+        QTest::newRow("Escape on its tabs") << "escape on tabs";
+        QTest::newRow("cancel button of its task") << "button";
+        QTest::newRow("closing its window") << "close";
+    }
+    void cancelledOpeningLeavesNothing()
+    {
+        QFETCH(QString, how);
+        TestFiles::write(path("other.htm"), "<P>o</P>");
+        DocumentWindow* other = m_main->openFile(path("other.htm"));
+        QVERIFY(other);
+        readInTheBackground();
         const QString file = writeLargePage(QStringLiteral("big.htm"), 2 * 1000 * 1000);
-        bool pressed = false;
-        connect(m_main->statusBar(), &QStatusBar::messageChanged, m_main, [&](const QString& text) {
-            if (pressed || !text.startsWith(QStringLiteral("Otevírám big.htm")))
-                return;
-            pressed = true;
-            QVERIFY(m_main->isOpening());
-            QTest::keyClicks(other->editor()->keyTarget(), QStringLiteral("typed"));
-            QTest::keyClick(m_main, Qt::Key_Escape);
-        });
-        QVERIFY(!m_main->openFile(file));
-        QVERIFY(pressed);
-        QVERIFY(!m_main->isOpening());
-        QCOMPARE(m_main->documents(), QList<DocumentWindow*>{other});
-        QCOMPARE(other->editor()->text(), QStringLiteral("<P>o</P>"));
+        DocumentWindow* big = m_main->openFile(file);
+        QVERIFY(big);
+        QVERIFY(waitsForItsText(big));
+        other->editor()->setCaret(0, 0);
+        QTest::keyClicks(other->editor()->keyTarget(), QStringLiteral("typed"));
+        if (how == QLatin1String("escape")) {
+            QTest::keyClick(big->editor()->keyTarget(), Qt::Key_Escape);
+        } else if (how == QLatin1String("escape on tabs")) {
+            QTest::keyClick(big->tabs()->tabBar(), Qt::Key_Escape);
+        } else if (how == QLatin1String("close")) {
+            QVERIFY(m_main->workspace()->activeSubWindow()->close());
+        } else {
+            auto* panel = m_main->findChild<TasksPanel*>();
+            QVERIFY(panel && panel->isVisible());
+            TaskProgressRow* row = panel->row(big->readingBar()->task());
+            QVERIFY(row);
+            QCOMPARE(row->label()->text(), big->readingBar()->label()->text());
+            QTest::mouseClick(row->cancelButton(), Qt::LeftButton);
+        }
+        QVERIFY(readingsEnd());
+        QTRY_COMPARE(m_main->documents(), QList<DocumentWindow*>{other});
+        QCOMPARE(other->editor()->text(), QStringLiteral("typed<P>o</P>"));
         QCOMPARE(m_main->documentsService().documents().size(), 1);
         QVERIFY(!m_main->documentsService().openDocuments().contains(file));
         QVERIFY(!QFile::exists(file + "_tmp"));
@@ -424,38 +565,54 @@ private Q_SLOTS:
         QCOMPARE(m_main->statusBar()->currentMessage(), QString());
         QVERIFY(m_log.requests.isEmpty());
         // The same file opens afterwards.
-        QVERIFY(m_main->openFile(file));
+        DocumentWindow* again = m_main->openFile(file);
+        QVERIFY(again);
+        QVERIFY(readingsEnd());
+        QCOMPARE(again->editor()->text(), decodeDocument(TestFiles::read(file)).text);
     }
 
-    // Closing the program while a file is read gives the reading up first and then closes:
-    // no window for the file and no message.
-    void closingWhileAFileIsReadGivesItUp()
+    // Closing the program while a file is read asks first; "yes" gives the reading up and
+    // then closes: no window for the file, no working copy, no recent-files entry, no other
+    // message. "No" keeps the program and the reading, which ends with the file open.
+    void closingWhileAFileIsReadAsks_data()
     {
+        QTest::addColumn<bool>("end");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void closingWhileAFileIsReadAsks()
+    {
+        QFETCH(bool, end);
         readInTheBackground();
         const QString file = writeLargePage(QStringLiteral("closing.htm"), 2 * 1000 * 1000);
-        bool asked = false;
-        bool closedAtOnce = true;
-        connect(m_main->statusBar(), &QStatusBar::messageChanged, m_main, [&](const QString& text) {
-            if (asked || !text.startsWith(QStringLiteral("Otevírám closing.htm")))
-                return;
-            asked = true;
-            closedAtOnce = m_main->close();
-        });
-        m_main->show();
-        QVERIFY(!m_main->openFile(file));
-        QVERIFY(asked);
-        QVERIFY(!closedAtOnce);
-        QVERIFY(!m_main->isOpening());
-        QVERIFY(m_main->documents().isEmpty());
-        QVERIFY(!QFile::exists(file + "_tmp"));
-        QTRY_VERIFY(!m_main->isVisible());
-        QVERIFY(m_log.requests.isEmpty());
+        DocumentWindow* doc = m_main->openFile(file);
+        QVERIFY(doc);
+        m_log.answers << (end ? Answer::Yes : Answer::No);
+        QVERIFY(!m_main->close());
+        QCOMPARE(m_log.texts(Kind::Question),
+                 QStringList{QStringLiteral("Běží úlohy na pozadí (Otevírám closing.htm). "
+                                            "Ukončit je a zavřít program?")});
+        QVERIFY(readingsEnd());
+        if (end) {
+            QTRY_VERIFY(!m_main->isVisible());
+            QVERIFY(m_main->documents().isEmpty());
+            QVERIFY(m_main->documentsService().documents().isEmpty());
+            QVERIFY(!QFile::exists(file + "_tmp"));
+            QVERIFY(!m_main->documentsService().recentFiles().contains(file));
+        } else {
+            QTest::qWait(20);
+            QVERIFY(m_main->isVisible());
+            QCOMPARE(m_main->documents(), QList<DocumentWindow*>{doc});
+            QCOMPARE(doc->editor()->text(), decodeDocument(TestFiles::read(file)).text);
+        }
+        QCOMPARE(m_log.requests.size(), 1);
     }
 
     // A file another program changed is read again when the user says yes, a large one in
-    // the background: the new text with its own encoding and line ends, unmodified, the
-    // caret on its line. Escape while it is read keeps the text here, and the question
-    // comes again; "no" keeps it too, and the question does not come again.
+    // the background while its window waits, read-only with the old text and the progress:
+    // the new text with its own encoding and line ends, unmodified, the caret on its line.
+    // Escape while it is read keeps the text here, and the question comes again; "no"
+    // keeps it too, and the question does not come again.
     void changedFileIsReadAgain_data()
     {
         QTest::addColumn<bool>("background");
@@ -481,13 +638,6 @@ private Q_SLOTS:
         if (background)
             changed += QByteArray(2 * 1000 * 1000, 'x') + '\n';
         TestFiles::write(file, changed);
-        bool pressed = false;
-        connect(m_main->statusBar(), &QStatusBar::messageChanged, m_main, [&](const QString& text) {
-            if (!escape || pressed || !text.startsWith(QStringLiteral("Otevírám changed.htm")))
-                return;
-            pressed = true;
-            QTest::keyClick(m_main, Qt::Key_Escape);
-        });
         const QString question =
             QStringLiteral("Soubor: %1 byl změněn jiným programem. Načíst jej znovu? (V editoru "
                            "nejsou žádné změny.)")
@@ -495,8 +645,18 @@ private Q_SLOTS:
         m_log.answers << Answer::Yes;
         m_main->checkFilesOnDisk();
         QCOMPARE(m_log.texts(Kind::Question), QStringList{question});
-        QCOMPARE(pressed, escape);
-        QVERIFY(!m_main->isOpening());
+        if (background) {
+            QVERIFY(waitsForItsText(doc));
+            QCOMPARE(doc->editor()->text(), before);
+            // Back to the front meanwhile: the window being read is not asked about.
+            m_main->checkFilesOnDisk();
+            QCOMPARE(m_log.requests.size(), 1);
+            if (escape)
+                QTest::keyClick(doc->editor()->keyTarget(), Qt::Key_Escape);
+            QVERIFY(readingsEnd());
+            QVERIFY(!doc->isReading());
+            QVERIFY(!doc->editor()->isReadOnly());
+        }
         QCOMPARE(m_main->documents(), QList<DocumentWindow*>{doc});
         if (escape) {
             QCOMPARE(doc->editor()->text(), before);
