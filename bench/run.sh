@@ -4,6 +4,9 @@
 # same virtual display, printing the ratios against both.
 #   bench/run.sh [runs]          (default 3 runs each, the median is reported)
 #   bench/run.sh runs startup    only start-up, the program and the floor in turns
+#   bench/run.sh runs preview    only the first preview (bench_preview, 1 MB page); with
+#                                BASE=<commit> also with the web engine plug-in of that
+#                                commit (built in build-bench-base), the two in turns
 # The build runs as many compile jobs as CMAKE_BUILD_PARALLEL_LEVEL allows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +15,21 @@ only="${2:-}"
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGOMAT_BUILD_BENCH=ON \
     -DTAGOMAT_BUILD_TESTS=OFF >/dev/null
-cmake --build build-bench --target tagomat bench_documents bench_syntax bench_empty_window >/dev/null
+if [ "$only" = preview ]; then
+    cmake --build build-bench --target bench_preview tagomat_webview >/dev/null
+    if [ -n "${BASE:-}" ]; then
+        # The plug-in of the other commit, in a worktree of its own: the program around it
+        # is this one's, so the two differ only in the web engine's side.
+        base_src=build-bench-base/src
+        [ -d "$base_src" ] || git worktree add --detach "$base_src" "$BASE" >/dev/null
+        git -C "$base_src" checkout -q --detach "$BASE"
+        cmake -S "$base_src" -B build-bench-base/build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DTAGOMAT_BUILD_TESTS=OFF >/dev/null
+        cmake --build build-bench-base/build --target tagomat_webview >/dev/null
+    fi
+else
+    cmake --build build-bench --target tagomat bench_documents bench_syntax bench_empty_window >/dev/null
+fi
 bench=build-bench/bench/bench_documents
 work="$(mktemp -d)"
 display=:$((70 + RANDOM % 20))
@@ -114,6 +131,42 @@ startup_in_turns() {
     printf '%-28s %10s   (quartiles %s)\n' floor_startup_ms "${result[floor_startup_ms]}" \
         "$(printf '%s\n' "${floor[@]}" | grep . | quartiles)"
 }
+
+# The first preview: the click on "Náhled" to the page's pixels on the screen, the frames
+# in which the main window was gone meanwhile, and the memory of the program and of the
+# web engine's processes. Each build runs in a home of its own, created anew.
+preview_run() { # [plug-in folder]
+    local home="$work/home-preview"; rm -rf "$home"; mkdir -p "$home"
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+        XDG_CACHE_HOME="$home/.cache" build-bench/bench/bench_preview 1 "$@" 2>/dev/null
+}
+preview_in_turns() {
+    local names=(now)
+    if [ -n "${BASE:-}" ]; then names+=(base); fi
+    for _ in $(seq "$runs"); do
+        preview_run >>"$work/preview-now"
+        if [ -n "${BASE:-}" ]; then
+            preview_run "$PWD/build-bench-base/build/plugins" >>"$work/preview-base"
+        fi
+    done
+    for name in "${names[@]}"; do
+        local what="this tree"; [ "$name" = base ] && what="$BASE"
+        echo "== ${name}: the plug-in of ${what} (median, quartiles of $runs runs)"
+        for key in preview_first_ms preview_again_ms preview_blank_frames preview_blank_ms \
+            preview_window_recreated preview_window_unmapped rss_main_before rss_main_page \
+            pss_engine_page rss_engine_page engine_processes_page rss_main_closed \
+            pss_engine_closed rss_engine_closed engine_processes_closed; do
+            printf '%-28s %10s   (quartiles %s)\n' "$key" \
+                "$(awk -v k="$key" '$1 == k {print $2}' "$work/preview-$name" | median)" \
+                "$(awk -v k="$key" '$1 == k {print $2}' "$work/preview-$name" | quartiles)"
+        done
+    done
+}
+
+if [ "$only" = preview ]; then
+    preview_in_turns
+    exit 0
+fi
 
 echo "== Tagomat (ms, MB, x file size; median of $runs)"
 startup_in_turns

@@ -4,8 +4,6 @@
 
 #include <concepts>
 
-#include <QByteArray>
-#include <QMutex>
 #include <QObject>
 
 namespace Tagomat {
@@ -28,11 +26,11 @@ concept SettingsRecord = requires(const T& record, const SettingsSnapshot& snaps
         } -> std::convertible_to<const char*>;
 };
 
-// The typed settings of the whole process, through one generic get and set. Reads take a
-// snapshot of the store that is kept until the file's bytes change (a write here refreshes
-// it; a write elsewhere, by another process or by hand, is seen at the next read), so a
-// read does not parse the file again. Storing a record saves the store once and tells every
-// connected window the section that changed, so that open windows follow the settings.
+// The typed settings of the whole process, through one generic get and set. Reads take the
+// snapshot the store keeps until its file changes (a write refreshes it; a write elsewhere,
+// by another program or by hand, is seen at the next read), so a read does not parse the
+// file again. Storing a record saves the store once and tells every connected window the
+// section that changed, so that windows showing a setting follow it.
 class SettingsService : public QObject
 {
     Q_OBJECT
@@ -48,7 +46,7 @@ public:
     }
 
     // The values of the whole store as they are now.
-    SettingsSnapshot snapshot();
+    static SettingsSnapshot snapshot() { return SettingsStore::snapshot(); }
 
     // Removes every stored setting (every section of the store), then tells the windows,
     // with an empty section name, that every record now has its defaults.
@@ -61,12 +59,6 @@ Q_SIGNALS:
 private:
     SettingsService() = default;
     void store(const QList<SettingsEntry>& entries, const QString& section);
-    void refresh(); // with m_mutex held
-
-    QMutex m_mutex;
-    bool m_cached = false;
-    QByteArray m_bytes; // the file's bytes when m_snapshot was taken
-    SettingsSnapshot m_snapshot;
 };
 
 namespace Settings {

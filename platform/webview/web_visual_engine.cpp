@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineContextMenuRequest>
@@ -729,6 +731,14 @@ void WebVisualEngine::execCommand(int command, int option, const QVariant& argum
 static void setEngineSwitches()
 {
     Tagomat::disableCanvasReading();
+    // The page's view draws through Qt Quick. With its OpenGL scene graph the view is a
+    // child that renders into a texture, and the first one in a window makes Qt give the
+    // whole top-level window an OpenGL surface: the program's main window would be
+    // destroyed and made anew (unmapped, black until it is painted again) the first time
+    // a page is shown, and composed through OpenGL from then on. Drawn by the software
+    // scene graph, the view paints into the window as every other widget does, and the
+    // page is composited without the GPU.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 Q_CONSTRUCTOR_FUNCTION(setEngineSwitches)
 
