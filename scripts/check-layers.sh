@@ -25,7 +25,9 @@ web_include = re.compile(r'^\s*#\s*include\s+<(?:QtWebEngine\w*/|QtWebChannel/)?
 plugin = "platform/webview/"
 bad = []
 for entry in sorted(os.listdir(".")):
-    if entry.startswith(".") or entry in rank or entry in outside or not os.path.isdir(entry):
+    # Build folders (build, build-asan, build-bench…) hold generated code of their own.
+    if (entry.startswith(".") or entry.startswith("build") or entry in rank or entry in outside
+            or not os.path.isdir(entry)):
         continue
     for root, _, files in os.walk(entry):
         if any(n.endswith((".h", ".cpp", ".inc")) for n in files):
