@@ -9,7 +9,9 @@ suppressions="$PWD/tests/sanitizer"
 # deletes an object through a base of another size when a page goes; an ASan suppressions
 # file cannot name that kind of report. Leaks inside WebEngine and fontconfig are listed in
 # lsan.supp.
-export ASAN_OPTIONS="new_delete_type_mismatch=0"
+# Allocations are traced with the full unwinder: frames of libraries without frame
+# pointers would otherwise end the stack before a suppression can match it.
+export ASAN_OPTIONS="new_delete_type_mismatch=0:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 xvfb-run -a -s "-screen 0 1280x1024x24" \

@@ -277,6 +277,11 @@ PageServer::PageServer(QObject* parent) : QObject(parent)
 
 PageServer::~PageServer()
 {
+    // The worker, its listener and its connections go in their own thread, while its
+    // event loop still runs: a deletion left for after the loop would never come.
+    if (m_worker)
+        QMetaObject::invokeMethod(
+            m_worker, [worker = m_worker] { delete worker; }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }
@@ -287,7 +292,6 @@ bool PageServer::start()
         return true;
     m_worker = new Worker(this);
     m_worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.start();
     quint16 port = 0;
     QMetaObject::invokeMethod(

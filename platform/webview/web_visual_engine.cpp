@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -91,6 +92,11 @@ public:
             info.block(true);
             return;
         }
+        // After the server has gone (the program ends) nothing is loaded from it.
+        if (!pageServer) {
+            info.block(true);
+            return;
+        }
         if (pageServer->tokenOf(url).isEmpty())
             return;
         switch (info.resourceType()) {
@@ -127,7 +133,7 @@ public:
             info.block(true);
             return;
         }
-        const QString requested = pageServer->tokenOf(url);
+        const QString requested = pageServer ? pageServer->tokenOf(url) : QString();
         if (!requested.isEmpty() && requested != token)
             info.block(true);
     }
@@ -140,8 +146,11 @@ QWebEngineProfile* documentProfile()
     static QPointer<QWebEngineProfile> profile;
     if (!profile) {
         profile = new QWebEngineProfile(qApp);
-        pageServer = new PageServer(profile);
+        // The engine keeps its profile to the end of the process; the server, its thread
+        // and its connections go when the application does.
+        pageServer = new PageServer;
         pageServer->start();
+        qAddPostRoutine([] { delete std::exchange(pageServer, nullptr); });
         profile->setUrlRequestInterceptor(new DocumentRequestGuard(profile));
     }
     return profile;
@@ -391,6 +400,8 @@ void WebVisualEngine::load(const QString& path, const QByteArray& charset)
 
 void WebVisualEngine::startLoad()
 {
+    if (!pageServer)
+        return;
     QUrl url = pageServer->addPage(m_path, m_charset);
     m_guard->token = pageServer->tokenOf(url);
     m_loading = true;
