@@ -173,6 +173,15 @@ private:
             .toBool();
     }
 
+    // Clicks into an element of the page and tells whether the selection is now in it. A
+    // page just shown may miss a click that comes before it is first drawn, so callers
+    // repeat it (QTRY_VERIFY) until the page has taken one.
+    bool clickInto(VisualEditor* v, const QString& id)
+    {
+        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {}, centreOf(v, id));
+        return selectionTouches(v, id);
+    }
+
     // The number of dark pixels that the page shows within a rectangle.
     static int inkIn(VisualEditor* v, const QRect& rect)
     {
@@ -384,9 +393,7 @@ private Q_SLOTS:
         DocumentWindow* doc = open(QStringLiteral("list.htm"));
         QVERIFY(showVisual(doc));
         VisualEditor* v = doc->visualEditor();
-        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
-                          centreOf(v, QStringLiteral("last")));
-        QTRY_VERIFY(selectionTouches(v, QStringLiteral("last")));
+        QTRY_VERIFY(clickInto(v, QStringLiteral("last")));
         doc->views()->panel()->runCommand(button);
         QTRY_VERIFY(v->documentHtml().contains(list));
         const QString html = v->documentHtml();
@@ -510,8 +517,7 @@ private Q_SLOTS:
                                 "alt=\"Obrázek\"></p></body></html>"));
         QVERIFY(showVisual(doc));
         VisualEditor* v = doc->visualEditor();
-        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {}, centreOf(v, id));
-        QTRY_VERIFY(selectionTouches(v, id));
+        QTRY_VERIFY(clickInto(v, id));
         // The dialog is answered as a user would: its fields are read, then filled.
         QStringList seen;
         QTimer answer;
@@ -638,8 +644,7 @@ private Q_SLOTS:
         QVERIFY(showVisual(doc));
         VisualEditor* v = doc->visualEditor();
         VisualPanel* panel = doc->views()->panel();
-        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
-                          centreOf(v, QStringLiteral("last")));
+        QTRY_VERIFY(clickInto(v, QStringLiteral("last")));
         QTest::keyClick(v->inputWidget(), Qt::Key_End);
         QTRY_VERIFY(selectionTouches(v, QStringLiteral("last")));
         QTRY_VERIFY(v->commandStatus(VisualCommand::FontName) > 2);
