@@ -161,6 +161,16 @@ bool isRacy(const FileStamp& stamp)
            QDateTime::currentMSecsSinceEpoch() * 1000000 - stamp.modifiedNs < RacyChangeNs;
 }
 
+// What the store has just written becomes its reading, without reading the file again.
+void keepWritten(Cache& c, QByteArray bytes, QHash<QString, QString> values)
+{
+    c.bytes = std::move(bytes);
+    c.values = std::move(values);
+    c.status = OwnFileRead::Ok;
+    c.stamp = stampOf(c.path);
+    c.racy = isRacy(c.stamp);
+}
+
 void refresh(Cache& c)
 {
     const QString path = SettingsStore::filePath();
@@ -328,11 +338,7 @@ void SettingsStore::write(const QList<SettingsEntry>& entries)
         }
     }
     if (refused.isEmpty() && outcome.ok()) {
-        c.bytes = bytes;
-        c.values = values;
-        c.status = OwnFileRead::Ok;
-        c.stamp = stampOf(path);
-        c.racy = isRacy(c.stamp);
+        keepWritten(c, std::move(bytes), std::move(values));
         return;
     }
     lock.unlock();
@@ -363,11 +369,7 @@ void SettingsStore::deleteAll()
     const QString refused = readCause(c.status);
     const WriteOutcome outcome = refused.isEmpty() ? writeFile(path, QByteArray()) : WriteOutcome();
     if (refused.isEmpty() && outcome.ok()) {
-        c.bytes.clear();
-        c.values.clear();
-        c.status = OwnFileRead::Ok;
-        c.stamp = stampOf(path);
-        c.racy = isRacy(c.stamp);
+        keepWritten(c, {}, {});
         return;
     }
     lock.unlock();
