@@ -182,6 +182,18 @@ private:
         return selectionTouches(v, id);
     }
 
+    // Right-clicks an element of the page until its context menu is up; a page just shown
+    // may miss the first click, as above.
+    QMenu* contextMenuOf(VisualEditor* v, const QString& id)
+    {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            QTest::mouseClick(v->inputWidget(), Qt::RightButton, {}, centreOf(v, id));
+            if (QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000))
+                return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        }
+        return nullptr;
+    }
+
     // The number of dark pixels that the page shows within a rectangle.
     static int inkIn(VisualEditor* v, const QRect& rect)
     {
@@ -689,9 +701,8 @@ private Q_SLOTS:
         QVERIFY(showVisual(doc));
         VisualEditor* v = doc->visualEditor();
         select(v, id, QStringLiteral("start"));
-        QTest::mouseClick(v->inputWidget(), Qt::RightButton, {}, centreOf(v, id));
-        QMenu* menu = nullptr;
-        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QMenu* menu = contextMenuOf(v, id);
+        QVERIFY(menu);
         const QList<QAction*> actions = menu->actions();
         QCOMPARE(actions.size(), items);
         QVERIFY(actions[3]->isSeparator());
