@@ -66,23 +66,42 @@ QString tagGroupOf(const QString& menuId)
     return QString();
 }
 
-// Every tag command writes into the active document's source.
-void connectCommand(QAction* action, MainWindow* window, const QString& commandId)
+// The one action of each tag command, made the first time a tool bar or a menu shows the
+// command: a button, an entry of a drop-down menu and an item of a tag menu that run the
+// same command are the same action, with one handler and one enabled state.
+QAction* tagAction(MainWindow* window, const QString& commandId)
 {
+    for (QAction* made : window->actions().actionsOf(commandId))
+        return made;
+    auto* action = new QAction(window);
     action->setObjectName(commandId);
+    // A menu shows the item's words alone, as a menu of tag commands always has.
+    action->setIconVisibleInMenu(false);
     ProgramHost* host = window;
     QObject::connect(action, &QAction::triggered, window,
                      [host, commandId] { runTagCommand(host, commandId); });
+    // Every tag command writes into the active document's source.
     window->actions().add(commandId, action, ActionRegistry::SourceView);
+    return action;
+}
+
+// A menu entry gives the action its words; a button shows its picture and its tool tip.
+QAction* entryAction(MainWindow* window, const TagMenuEntry& entry)
+{
+    QAction* action = tagAction(window, entry.commandId);
+    action->setText(entry.text);
+    return action;
 }
 
 QAction* addButton(QToolBar* bar, MainWindow* window, const ToolbarItem& item)
 {
+    QAction* action = tagAction(window, item.commandId);
+    action->setIcon(buttonIcon(item));
+    if (action->text().isEmpty())
+        action->setText(item.toolTip);
     // The tool tip is set on its own: a tool tip taken from the text would lose its
     // trailing blanks and any "...".
-    auto* action = new QAction(buttonIcon(item), item.toolTip, bar);
     action->setToolTip(item.toolTip);
-    connectCommand(action, window, item.commandId);
     bar->addAction(action);
     // A screen reader reads the tool tip as it stands: the name Qt takes from the
     // button's text drops its "...".
@@ -99,7 +118,7 @@ void addDropDown(QToolBar* bar, MainWindow* window, const ToolbarItem& item)
         return;
     auto* menu = new QMenu(button);
     for (const TagMenuEntry& entry : item.menu)
-        connectCommand(menu->addAction(entry.text), window, entry.commandId);
+        menu->addAction(entryAction(window, entry));
     // The face runs the button's own command; the arrow beside it opens the menu.
     button->setMenu(menu);
     button->setPopupMode(QToolButton::MenuButtonPopup);
@@ -142,11 +161,8 @@ void buildTagMenus(MainWindow* window)
         const QString group = tagGroupOf(tagMenu.menuId);
         if (!menu || group.isEmpty())
             continue;
-        for (const TagMenuEntry& entry : tagMenu.entries) {
-            auto* action = new QAction(entry.text, menu);
-            connectCommand(action, window, entry.commandId);
-            actions.placeInGroup(group, action);
-        }
+        for (const TagMenuEntry& entry : tagMenu.entries)
+            actions.placeInGroup(group, entryAction(window, entry));
     }
 }
 

@@ -330,6 +330,46 @@ private Q_SLOTS:
         }
     }
 
+    // A command shown in several places (a button, a drop-down entry, a tag menu item) is
+    // one action there: one handler, one enabled state. The button keeps its tool tip and
+    // the menus their words.
+    void aCommandIsOneActionWhereverItShows()
+    {
+        QHash<QString, const QAction*> seen;
+        int shared = 0;
+        const auto check = [&](const QAction* a) {
+            if (a->isSeparator())
+                return true;
+            const auto found = seen.constFind(a->objectName());
+            if (found == seen.cend()) {
+                seen.insert(a->objectName(), a);
+                return true;
+            }
+            ++shared;
+            return found.value() == a;
+        };
+        for (int tab = 0; tab < tagToolbars().size(); ++tab) {
+            QToolBar* bar = m_window->tagToolbar(tab);
+            for (QAction* a : bar->actions()) {
+                QVERIFY2(check(a), qPrintable(a->objectName()));
+                if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a)); b && b->menu()) {
+                    for (const QAction* entry : b->menu()->actions())
+                        QVERIFY2(check(entry), qPrintable(entry->objectName()));
+                }
+            }
+        }
+        for (const TagMenu& table : tagMenus())
+            for (const QAction* a : m_window->actions().menu(table.menuId)->actions())
+                QVERIFY2(check(a), qPrintable(a->objectName()));
+        // The tables do show commands in more than one place.
+        QVERIFY(shared > 0);
+        // "Kurzíva": the menu item's words, the button's tool tip.
+        const QAction* italic = seen.value(QString::fromLatin1(TagCommandId::FontItalic));
+        QVERIFY(italic);
+        QCOMPARE(italic->text(), QStringLiteral("Kurzíva"));
+        QCOMPARE(italic->toolTip(), QStringLiteral("Text kurzívou"));
+    }
+
     // Every fixed fragment, from every place it can be written from, on a document
     // with nothing selected and with "XY" selected: the text and the caret after it.
     void fixedFragment_data()
