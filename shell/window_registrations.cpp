@@ -5,6 +5,8 @@
 #include "editor/editor_properties_dialog.h"
 #include "editor/goto_line_dialog.h"
 #include "settings/browser_preview.h"
+#include "settings/external_programs.h"
+#include "settings/program_settings_dialog.h"
 #include "shell/shell_commands.h"
 
 namespace Tagomat {
@@ -19,6 +21,8 @@ void registerWindows()
     registerEditorSettings();
     registerGotoLine();
     registerViewCommands();
+    registerProgramSettings();
+    registerExternalPrograms();
 }
 
 } // namespace Tagomat
