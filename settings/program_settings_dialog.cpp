@@ -238,9 +238,10 @@ ProgramSettingsDialog::ProgramSettingsDialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     load();
+    // One size for every tab.
+    setFixedSize(sizeHint());
 }
 
 QWidget* ProgramSettingsDialog::makeCodeTab()

@@ -13,11 +13,14 @@
 #include "settings/external_programs.h"
 #include "settings/folder_chooser.h"
 #include "settings/program_settings_dialog.h"
+#include "widgets/tag_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -257,6 +260,38 @@ private Q_SLOTS:
         QCOMPARE(stored(Settings::Key::RelCestAn), mode);
     }
 
+    // With "Ano44" a tag dialog writes a chosen file from the saved document's folder;
+    // for a document never saved, as with "Ano33".
+    void pathFromTheDocumentInATagDialog()
+    {
+        store(Settings::Key::RelCestAn, QStringLiteral("Ano44"));
+        QVERIFY(QDir(m_files.path()).mkpath(QStringLiteral("web/obr")));
+        const QString picture = m_files.filePath(QStringLiteral("web/obr/a.png"));
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(picture));
+
+        const auto chosenInBodyDialog = [this, &picture]() -> QString {
+            CommandList::openWindow(m_window, CommandId::tagWindow(TagWindow::PageBody),
+                                    WindowRequest{WindowOpening::ModelessOwned});
+            QPointer<TagDialog> dialog = m_window->findChild<TagDialog*>();
+            if (!dialog)
+                return QStringLiteral("no dialog");
+            m_log.files = {picture};
+            dialog->findChild<QToolButton*>(QStringLiteral("browse"))->click();
+            const QString written = dialog->findChild<QLineEdit*>(QStringLiteral("path"))->text();
+            delete dialog.data();
+            return written;
+        };
+
+        DocumentWindow* doc = m_window->newDocument();
+        QCOMPARE(chosenInBodyDialog(), picture);
+        QVERIFY(m_window->saveAs(doc, m_files.filePath(QStringLiteral("web/index.htm"))) ==
+                WriteResult::Written);
+        QCOMPARE(chosenInBodyDialog(), QStringLiteral("obr/a.png"));
+        doc->close();
+    }
+
     // The address box is stored by "Uložit" only, at once.
     void serverAddressOnlyByItsButton()
     {
@@ -333,6 +368,21 @@ private Q_SLOTS:
         QVERIFY(isStored(Settings::Key::adrtemp));
         QCOMPARE(stored(Settings::Key::adrtemp), QString());
         QCOMPARE(box->text(), QString());
+    }
+
+    // Escape closes a chooser without storing; Enter chooses.
+    void chooserKeys()
+    {
+        FolderChooser chooser(FolderChooser::Kind::ServerFolder, {}, nullptr);
+        chooser.show();
+        chooser.showFolder(m_files.path());
+        QTest::keyClick(chooser.folderList(), Qt::Key_Escape);
+        QVERIFY(!chooser.isVisible());
+        QVERIFY(!isStored(Settings::Key::server));
+        chooser.show();
+        QTest::keyClick(chooser.folderList(), Qt::Key_Return);
+        QVERIFY(!chooser.isVisible());
+        QCOMPARE(stored(Settings::Key::server), m_files.path() + QLatin1Char('/'));
     }
 
     // A volume that cannot be shown leaves the folder list where it was.
