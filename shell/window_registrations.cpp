@@ -4,6 +4,7 @@
 #include "dialogs/register_text_dialogs.h"
 #include "editor/editor_properties_dialog.h"
 #include "editor/goto_line_dialog.h"
+#include "imagemap/register_image_map.h"
 #include "settings/browser_preview.h"
 #include "shell/shell_commands.h"
 
@@ -16,6 +17,7 @@ void registerWindows()
     registerShellCommands();
     registerTextDialogs();
     registerImageDialogs();
+    registerImageMap();
     registerEditorSettings();
     registerGotoLine();
     registerViewCommands();
