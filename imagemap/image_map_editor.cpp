@@ -124,7 +124,7 @@ ImageMapEditor::ImageMapEditor(QWidget* parent)
     m_code->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_code->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_code->setTabChangesFocus(true);
-    m_code->setMinimumWidth(300);
+    m_code->setMinimumWidth(360);
     // Every change of the path, typed or written here, rewrites the head of the code.
     connect(m_path, &QLineEdit::textChanged, this, &ImageMapEditor::writeHead);
 
