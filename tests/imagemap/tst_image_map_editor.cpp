@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -466,6 +467,8 @@ private Q_SLOTS:
 
         // Browsing: cancelled leaves the field, chosen is rewritten (here as a relative path).
         auto* target = link.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(target)->text(QAccessible::Name),
+                 QStringLiteral("Soubor:"));
         target->setText(QStringLiteral("typed"));
         m_log.files = {QString()};
         link.findChild<QToolButton*>(QStringLiteral("browse"))->click();
