@@ -4,6 +4,7 @@
 #include "dialogs/register_text_dialogs.h"
 #include "editor/editor_properties_dialog.h"
 #include "editor/goto_line_dialog.h"
+#include "imagemap/register_image_map.h"
 #include "settings/browser_preview.h"
 #include "settings/external_programs.h"
 #include "settings/program_settings_dialog.h"
@@ -18,6 +19,7 @@ void registerWindows()
     registerShellCommands();
     registerTextDialogs();
     registerImageDialogs();
+    registerImageMap();
     registerEditorSettings();
     registerGotoLine();
     registerViewCommands();
