@@ -497,6 +497,10 @@ private Q_SLOTS:
         QCOMPARE(now.contains(Nastaveni, QStringLiteral("baredi")), !deleted);
         QCOMPARE(now.contains(QStringLiteral("Barvy"), QStringLiteral("window")), !deleted);
         QCOMPARE(now.contains(QStringLiteral("RecentS"), QStringLiteral("PoslOtSoub1")), !deleted);
+        // Nothing at all is left in the store's file.
+        QFile file(SettingsStore::filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().contains('='), !deleted);
     }
 
     // The help texts of the window.
@@ -521,15 +525,8 @@ private Q_SLOTS:
     void browserCommandStartsTheProgram()
     {
         const QString record = m_files.filePath(QStringLiteral("arguments.txt"));
-        const QString program = m_files.filePath(QStringLiteral("můj \"prohlížeč\" 1.sh"));
-        QFile script(program);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '%1.tmp' && "
-                                    "mv '%1.tmp' '%1'\n")
-                         .arg(record)
-                         .toUtf8());
-        script.close();
-        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString program = recordingProgram(record);
+        QVERIFY(!program.isEmpty());
         store(Settings::Key::nsc, program);
 
         DocumentWindow* doc = m_window->newDocument();
@@ -547,6 +544,29 @@ private Q_SLOTS:
         QVERIFY(m_log.texts(Messages::Kind::Error).isEmpty());
         doc->clearModified();
         doc->close();
+    }
+
+    // The graphics editor is given the picture as its one argument, or none.
+    void graphicsEditorWithAPicture_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("picture") << m_files.filePath(QStringLiteral("a b\"c'.png"));
+        QTest::newRow("none") << QString();
+    }
+    void graphicsEditorWithAPicture()
+    {
+        QFETCH(QString, picture);
+        const QString record = m_files.filePath(QStringLiteral("editor-arguments.txt"));
+        QFile::remove(record);
+        const QString program = recordingProgram(record);
+        QVERIFY(!program.isEmpty());
+        store(Settings::Key::gredi, program);
+        QVERIFY(ExternalPrograms::openInGraphicsEditor(nullptr, picture));
+        QTRY_VERIFY(QFile::exists(record));
+        QFile result(record);
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(result.readAll()),
+                 picture.isEmpty() ? QStringLiteral("0\n") : "1\n" + picture + '\n');
     }
 
     // A program that is missing, not executable or not set shows the error window.
@@ -571,6 +591,24 @@ private Q_SLOTS:
     }
 
 private:
+    // A program (its name with blanks, quotes and a non-ASCII letter) that writes the
+    // number of its arguments and each of them, one a line, into the record file.
+    QString recordingProgram(const QString& record)
+    {
+        const QString program = m_files.filePath(QStringLiteral("můj \"prohlížeč\" 1.sh"));
+        QFile script(program);
+        if (!script.open(QIODevice::WriteOnly))
+            return {};
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '%1.tmp' && "
+                                    "mv '%1.tmp' '%1'\n")
+                         .arg(record)
+                         .toUtf8());
+        script.close();
+        if (!script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return {};
+        return program;
+    }
+
     ProgramSettingsDialog* open()
     {
         delete m_dialog.data();
