@@ -385,6 +385,45 @@ private Q_SLOTS:
         QCOMPARE(stored(Settings::Key::server), m_files.path() + QLatin1Char('/'));
     }
 
+    // A volume that is not ready asks "Disketu nebo CD-ROM…": Retry tries again, Cancel
+    // leaves the folder list where it was.
+    void volumeNotReady_data()
+    {
+        QTest::addColumn<QList<Messages::Answer>>("answers");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("ready at the second retry")
+            << QList<Messages::Answer>{Messages::Answer::Retry, Messages::Answer::Retry} << true;
+        QTest::newRow("cancelled") << QList<Messages::Answer>{Messages::Answer::Cancel} << false;
+    }
+    void volumeNotReady()
+    {
+        QFETCH(QList<Messages::Answer>, answers);
+        QFETCH(bool, shown);
+        const QString drive = m_files.path();
+        int probes = 0;
+        FolderChooser::setReadyProbe(
+            [&](const QString& root) { return root != drive || ++probes > 2; });
+        FolderChooser chooser(FolderChooser::Kind::ServerFolder, {}, nullptr);
+        chooser.volumeList()->addItem(drive, drive);
+        const int before = chooser.volumeList()->currentIndex();
+        const QString path = chooser.pathBox()->text();
+        m_log.answers = answers;
+        // As the user chooses it in the list.
+        const int chosen = chooser.volumeList()->count() - 1;
+        chooser.volumeList()->setCurrentIndex(chosen);
+        chooser.chooseVolume(chosen);
+        FolderChooser::setReadyProbe({});
+        QCOMPARE(m_log.requests.size(), answers.size());
+        for (const Messages::Request& r : std::as_const(m_log.requests)) {
+            QCOMPARE(r.text, QStringLiteral("Disketu nebo CD-ROM bys do jednotky náhodou strčit "
+                                            "nemohl-a prosím ?"));
+            QCOMPARE(r.choice, Messages::Choice::RetryCancel);
+            QCOMPARE(r.icon, Messages::Icon::Exclamation);
+        }
+        QCOMPARE(chooser.pathBox()->text(), shown ? drive + QLatin1Char('/') : path);
+        QCOMPARE(chooser.volumeList()->currentIndex(), shown ? chosen : before);
+    }
+
     // A volume that cannot be shown leaves the folder list where it was.
     void volumeThatCannotBeShown()
     {
@@ -395,6 +434,7 @@ private Q_SLOTS:
                                       QStringLiteral("/nonexistent-volume"));
         const int shown = chooser.volumeList()->currentIndex();
         chooser.chooseVolume(chooser.volumeList()->count() - 1);
+        QVERIFY(m_log.requests.isEmpty());
         QCOMPARE(chooser.pathBox()->text(), before);
         QCOMPARE(chooser.volumeList()->currentIndex(), shown);
         QVERIFY(chooser.volumeList()->count() > 1);
