@@ -551,6 +551,19 @@ private Q_SLOTS:
         QCOMPARE(m_log.texts(),
                  QStringList{"DEF - Standardní dle OS (doporučeno)\r\nMAC - Macintosh\r\nRU - "
                              "Azbuka\r\nHEB - Hebrejština\r\nEE - Východní evropa"});
+        m_log.clear();
+        QStringList tips;
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("?")) {
+                tips << b->toolTip();
+                b->click();
+            }
+        QCOMPARE(tips, (QStringList{"Nápověda", "Nápověda"}));
+        QCOMPARE(m_log.texts().size(), 2);
+        QCOMPARE(m_log.texts().at(0), QStringLiteral("Zde vyberte kořenový adresář Vašeho "
+                                                     "místního serveru (např. /var/www/html/)"));
+        QCOMPARE(m_log.texts().at(1).count(QStringLiteral("\r\n")), 1);
+        QVERIFY(m_log.texts().at(1).contains(QStringLiteral("http://localhost/")));
         bool framed = false;
         for (QLabel* l : dialog->findChildren<QLabel*>())
             framed = framed || (l->text().startsWith(QStringLiteral("V první záložce")) &&
