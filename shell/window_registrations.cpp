@@ -4,6 +4,7 @@
 #include "dialogs/register_text_dialogs.h"
 #include "editor/editor_properties_dialog.h"
 #include "editor/goto_line_dialog.h"
+#include "ftp/register_ftp.h"
 #include "settings/browser_preview.h"
 #include "shell/shell_commands.h"
 
@@ -19,6 +20,7 @@ void registerWindows()
     registerEditorSettings();
     registerGotoLine();
     registerViewCommands();
+    registerFtpWindows();
 }
 
 } // namespace Tagomat

@@ -1,5 +1,11 @@
 #include "core/ftp/ftp_accounts.h"
 
+#include "core/documents/file_writer.h"
+#include "core/files/bounded_read.h"
+#include "core/settings/program_folder.h"
+
+#include <QFile>
+
 namespace Tagomat::FtpAccountsFile {
 
 Reading parse(const QByteArray& bytes)
@@ -45,6 +51,31 @@ bool fitsField(const QString& text)
 {
     return !text.contains(QLatin1Char('|')) && !text.contains(QLatin1Char('\n')) &&
            !text.contains(QLatin1Char('\r'));
+}
+
+QString path()
+{
+    return ProgramFolder::path() + QLatin1Char('/') + QLatin1String(FileName);
+}
+
+Reading read(const QString& path)
+{
+    const OwnFileRead file = readOwnFile(path, 4 * 1024 * 1024);
+    return file.ok() ? parse(file.bytes) : Reading{};
+}
+
+bool write(const QString& path, const QList<FtpAccount>& accounts)
+{
+    // A new file is made empty for its owner alone first; the writer keeps the
+    // permissions of the file it replaces.
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.close();
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return writeFile(path, format(accounts)).ok();
 }
 
 } // namespace Tagomat::FtpAccountsFile

@@ -46,6 +46,15 @@ QByteArray format(const QList<FtpAccount>& accounts);
 // True when the text can be stored in a field: no "|" and no line break.
 bool fitsField(const QString& text);
 
+// The accounts file of the program folder.
+QString path();
+// Reads a file (a missing or unreadable one reads as no account; only a regular file
+// of at most 4 MB is read).
+Reading read(const QString& path);
+// Writes the file through the program's writer; a new file is made readable by its owner
+// only. False when it could not be written.
+bool write(const QString& path, const QList<FtpAccount>& accounts);
+
 } // namespace FtpAccountsFile
 
 } // namespace Tagomat
