@@ -4,7 +4,9 @@
 #include "core/files/bounded_read.h"
 #include "core/settings/program_folder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace Tagomat::FtpAccountsFile {
 
@@ -69,6 +71,7 @@ bool write(const QString& path, const QList<FtpAccount>& accounts)
     // A new file is made empty for its owner alone first; the writer keeps the
     // permissions of the file it replaces.
     if (!QFile::exists(path)) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return false;
