@@ -5,6 +5,7 @@
 #include "editor/editor_properties_dialog.h"
 #include "editor/goto_line_dialog.h"
 #include "imagemap/register_image_map.h"
+#include "ftp/register_ftp.h"
 #include "settings/browser_preview.h"
 #include "shell/shell_commands.h"
 
@@ -21,6 +22,7 @@ void registerWindows()
     registerEditorSettings();
     registerGotoLine();
     registerViewCommands();
+    registerFtpWindows();
 }
 
 } // namespace Tagomat
