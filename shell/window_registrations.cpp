@@ -7,6 +7,8 @@
 #include "imagemap/register_image_map.h"
 #include "ftp/register_ftp.h"
 #include "settings/browser_preview.h"
+#include "settings/external_programs.h"
+#include "settings/program_settings_dialog.h"
 #include "shell/shell_commands.h"
 
 namespace Tagomat {
@@ -23,6 +25,8 @@ void registerWindows()
     registerGotoLine();
     registerViewCommands();
     registerFtpWindows();
+    registerProgramSettings();
+    registerExternalPrograms();
 }
 
 } // namespace Tagomat
