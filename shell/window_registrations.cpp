@@ -1,6 +1,7 @@
 #include "shell/window_registrations.h"
 
 #include "dialogs/register_image_dialogs.h"
+#include "dialogs/register_table_form_dialogs.h"
 #include "dialogs/register_text_dialogs.h"
 #include "editor/editor_properties_dialog.h"
 #include "editor/goto_line_dialog.h"
@@ -16,6 +17,7 @@ void registerWindows()
     registerShellCommands();
     registerTextDialogs();
     registerImageDialogs();
+    registerTableFormDialogs();
     registerEditorSettings();
     registerGotoLine();
     registerViewCommands();
