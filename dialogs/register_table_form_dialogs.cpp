@@ -1,6 +1,9 @@
 #include "dialogs/register_table_form_dialogs.h"
 
 #include "core/fragments/table_fragment.h"
+#include "dialogs/form_dialogs.h"
+#include "dialogs/frameset_dialog.h"
+#include "dialogs/inline_frame_dialog.h"
 #include "dialogs/simple_table_dialog.h"
 #include "dialogs/table_cell_dialog.h"
 #include "dialogs/table_dialog.h"
@@ -48,11 +51,26 @@ void registerTableDialogs()
     CommandList::add(std::move(simple));
 }
 
+void registerFrameFormDialogs()
+{
+    using TagWindows::registerOpener;
+    // The part of the frameset dialog the command enables comes with its request.
+    registerOpener(TagWindow::Frameset, [](ProgramHost* host, const WindowRequest& request) {
+        auto* dialog = new FramesetDialog(request.framePart, tagDialogOwner(host, request));
+        dialog->setHost(host);
+        showTagDialog(dialog, request.opening);
+    });
+    registerOpener(TagWindow::InlineFrame, tagDialogOpener<InlineFrameDialog>());
+    registerOpener(TagWindow::FormButtons, tagDialogOpener<FormButtonsDialog>());
+    registerOpener(TagWindow::TextArea, tagDialogOpener<TextAreaDialog>());
+}
+
 } // namespace
 
 void registerTableFormDialogs()
 {
     registerTableDialogs();
+    registerFrameFormDialogs();
 }
 
 } // namespace Tagomat
