@@ -5,10 +5,12 @@
 #include "dialogs/frameset_dialog.h"
 #include "dialogs/inline_frame_dialog.h"
 #include "dialogs/simple_table_dialog.h"
+#include "dialogs/sound_dialog.h"
 #include "dialogs/table_cell_dialog.h"
 #include "dialogs/table_dialog.h"
 #include "dialogs/table_style_dialog.h"
 #include "dialogs/table_wizard_dialog.h"
+#include "dialogs/transition_dialog.h"
 #include "editor/document_window.h"
 #include "editor/visual_panel.h"
 #include "host/action_registry.h"
@@ -65,12 +67,20 @@ void registerFrameFormDialogs()
     registerOpener(TagWindow::TextArea, tagDialogOpener<TextAreaDialog>());
 }
 
+void registerSoundTransitionDialogs()
+{
+    using TagWindows::registerOpener;
+    registerOpener(TagWindow::BackgroundSound, tagDialogOpener<SoundDialog>());
+    registerOpener(TagWindow::PageTransition, tagDialogOpener<TransitionDialog>());
+}
+
 } // namespace
 
 void registerTableFormDialogs()
 {
     registerTableDialogs();
     registerFrameFormDialogs();
+    registerSoundTransitionDialogs();
 }
 
 } // namespace Tagomat
