@@ -1,6 +1,7 @@
 #include "shell/window_registrations.h"
 
 #include "dialogs/register_image_dialogs.h"
+#include "dialogs/register_table_form_dialogs.h"
 #include "dialogs/register_text_dialogs.h"
 #include "editor/editor_properties_dialog.h"
 #include "editor/goto_line_dialog.h"
@@ -21,6 +22,7 @@ void registerWindows()
     registerTextDialogs();
     registerImageDialogs();
     registerImageMap();
+    registerTableFormDialogs();
     registerEditorSettings();
     registerGotoLine();
     registerViewCommands();
