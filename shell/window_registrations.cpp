@@ -1,5 +1,6 @@
 #include "shell/window_registrations.h"
 
+#include "css/register_css_tools.h"
 #include "dialogs/register_image_dialogs.h"
 #include "dialogs/register_text_dialogs.h"
 #include "editor/editor_properties_dialog.h"
@@ -19,6 +20,7 @@ void registerWindows()
     registerEditorSettings();
     registerGotoLine();
     registerViewCommands();
+    registerCssTools();
 }
 
 } // namespace Tagomat
