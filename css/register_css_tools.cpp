@@ -1,9 +1,12 @@
 #include "css/register_css_tools.h"
 
+#include "css/class_list_window.h"
 #include "css/css_editor_window.h"
+#include "css/style_sheet_link_dialog.h"
 #include "host/command_ids.h"
 #include "host/command_list.h"
 #include "host/program_host.h"
+#include "host/tag_windows.h"
 
 namespace Tagomat {
 
@@ -18,6 +21,14 @@ void registerCssTools()
         editor.opening = WindowOpening::ModelessOwned;
         CommandList::add(std::move(editor));
     }
+    // "Načíst class z dokum." reads the active document's classes; the tag tool bar's
+    // button and F12 in the source editor ask the document, which runs this command.
+    if (const Command* existing = CommandList::find(CommandId::ToolsCssClasses)) {
+        Command classes = *existing;
+        classes.run = readCssClasses;
+        CommandList::add(std::move(classes));
+    }
+    TagWindows::registerOpener(TagWindow::StyleSheetLink, tagDialogOpener<StyleSheetLinkDialog>());
 }
 
 } // namespace Tagomat
