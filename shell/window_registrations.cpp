@@ -1,5 +1,6 @@
 #include "shell/window_registrations.h"
 
+#include "css/register_css_tools.h"
 #include "dialogs/register_image_dialogs.h"
 #include "dialogs/register_table_form_dialogs.h"
 #include "dialogs/register_text_dialogs.h"
@@ -29,6 +30,7 @@ void registerWindows()
     registerFtpWindows();
     registerProgramSettings();
     registerExternalPrograms();
+    registerCssTools();
 }
 
 } // namespace Tagomat
