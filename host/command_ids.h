@@ -86,6 +86,9 @@ inline const QString HelpAbout = QStringLiteral("help.about");
 
 // Dialogs that no tag command opens.
 inline const QString InsertDiv = QStringLiteral("insert.div");
+inline const QString InsertSimpleTable = QStringLiteral("insert.simpleTable");
+// The visual editor's table design dialog, opened from its tool bar.
+inline const QString VisualTableWizard = QStringLiteral("window.frmWizTabl");
 
 // The window a tag command opens ("window.frmBody"): TagWindow names the windows, the
 // command list knows them by these ids.
