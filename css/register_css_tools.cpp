@@ -3,6 +3,7 @@
 #include "css/class_list_window.h"
 #include "css/colour_code_dialog.h"
 #include "css/css_editor_window.h"
+#include "css/eyedropper_dialog.h"
 #include "css/link_style_dialog.h"
 #include "css/scrollbar_style_dialog.h"
 #include "css/style_sheet_link_dialog.h"
@@ -32,6 +33,7 @@ void registerCssTools()
         CommandList::add(std::move(classes));
     }
     TagWindows::registerOpener(TagWindow::ColourCodes, tagDialogOpener<ColourCodeDialog>());
+    TagWindows::registerOpener(TagWindow::ScreenColour, tagDialogOpener<EyedropperDialog>());
     TagWindows::registerOpener(TagWindow::LinkStyle, tagDialogOpener<LinkStyleDialog>());
     TagWindows::registerOpener(TagWindow::ScrollBarColours,
                                tagDialogOpener<ScrollbarStyleDialog>());

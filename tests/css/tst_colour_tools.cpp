@@ -7,6 +7,7 @@
 #include "core/tags/tag_action.h"
 #include "css/colour_box_row.h"
 #include "css/colour_code_dialog.h"
+#include "css/eyedropper_dialog.h"
 #include "css/link_style_dialog.h"
 #include "css/scrollbar_style_dialog.h"
 #include "host/command_ids.h"
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void cleanup()
     {
         ColourDialogs::setResponder({});
+        EyedropperDialog::setSampler({});
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<QDialog*>(w))
                 delete w;
@@ -271,6 +273,64 @@ private Q_SLOTS:
                               "scrollbar-arrow-color: " +
                               arrows + "}\r\n-->";
         QCOMPARE(m_host->written, QStringList{"insert:" + block + "|0"});
+    }
+
+    // The eyedropper captures the colour under the pointer with F12, also while a button
+    // has the focus, and inserts its full code; other keys do nothing.
+    void eyedropperCaptures()
+    {
+        QColor onScreen(0, 0, 0x0A);
+        EyedropperDialog::setSampler([&onScreen](const QPoint&) { return onScreen; });
+        auto* dialog = open<EyedropperDialog>(m_host.get(), TagWindow::ScreenColour);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Kapátko"));
+        QTRY_COMPARE(dialog->liveColour(), onScreen);
+        auto* apply = dialog->findChild<QPushButton*>(QStringLiteral("apply"));
+        apply->setFocus();
+        QTest::keyClick(apply, Qt::Key_A);
+        QCOMPARE(dialog->code(), QString());
+        QTest::keyClick(apply, Qt::Key_F12);
+        QCOMPARE(dialog->code(), QStringLiteral("#00000A"));
+        // The live colour follows the pointer; the captured one stays until F12.
+        onScreen = QColor(0xFF, 0x80, 0x00);
+        QTRY_COMPARE(dialog->liveColour(), onScreen);
+        QCOMPARE(dialog->code(), QStringLiteral("#00000A"));
+        QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("Text2")), Qt::Key_F12);
+        QCOMPARE(dialog->code(), QStringLiteral("#FF8000"));
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QCOMPARE(m_host->written, QStringList{"insert:#FF8000|0"});
+    }
+
+    // The pointer blinks over the window and its boxes, not over its buttons, and is the
+    // default one again once the window has gone.
+    void eyedropperPointer()
+    {
+        EyedropperDialog::setSampler([](const QPoint&) { return QColor(Qt::red); });
+        auto* dialog = open<EyedropperDialog>(m_host.get(), TagWindow::ScreenColour);
+        QVERIFY(dialog->isBlinking());
+        QTRY_VERIFY(QGuiApplication::overrideCursor());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(dialog->findChild<QPushButton*>(QStringLiteral("close")), &enter);
+        QVERIFY(!dialog->isBlinking());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QApplication::sendEvent(dialog->findChild<QLabel*>(QStringLiteral("Picture1")), &enter);
+        QVERIFY(dialog->isBlinking());
+        QTRY_VERIFY(QGuiApplication::overrideCursor());
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("close")), Qt::LeftButton);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(m_host->written.isEmpty());
+    }
+
+    // Where the screen cannot be read the window says so and captures nothing.
+    void eyedropperWithoutScreen()
+    {
+        EyedropperDialog::setSampler([](const QPoint&) { return std::optional<QColor>(); });
+        auto* dialog = open<EyedropperDialog>(m_host.get(), TagWindow::ScreenColour);
+        auto* notice = dialog->findChild<QLabel*>(QStringLiteral("noAccess"));
+        QTRY_VERIFY(notice->isVisible());
+        QVERIFY(notice->text().contains(QLatin1String("Wayland")));
+        QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("Text2")), Qt::Key_F12);
+        QCOMPARE(dialog->code(), QString());
     }
 
 private:
