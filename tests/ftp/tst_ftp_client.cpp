@@ -6,14 +6,18 @@
 #include "../support/ftp_servers.h"
 #include "../support/message_log.h"
 #include "core/ftp/ftp_accounts.h"
+#include "core/ftp/ftp_trust.h"
+#include "core/settings/settings_service.h"
 #include "editor/task_progress.h"
 #include "ftp/ftp_client_window.h"
 #include "platform/password_store.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -298,6 +303,124 @@ private Q_SLOTS:
                      qPrintable(m_log.texts().join('|')));
         }
         QTRY_VERIFY(!window.findChild<TaskProgressRow*>());
+    }
+
+    // FTPS: a certificate the system does not trust is offered once with its key; once
+    // accepted, later connections ask nothing. Refused, nothing is connected.
+    void secureFtpAskedOnce()
+    {
+        QTemporaryDir folder;
+        const QString pem = folder.filePath(QStringLiteral("server.pem"));
+        QVERIFY(TestServer::makeCertificate(pem));
+        TestServer tls;
+        QVERIFY(
+            tls.startFtp(QStringLiteral("tls"), m_root.path(), {QStringLiteral("--cert"), pem}));
+        Settings::set(FtpTrustedCertificates{}); // no key remembered from an earlier run
+        FtpClientWindow window(&m_host);
+        const QString server = QStringLiteral("ftps://") + address(tls);
+        const auto connectTo = [&] {
+            window.findChild<QLineEdit*>(QStringLiteral("txtServer"))->setText(server);
+            window.findChild<QLineEdit*>(QStringLiteral("txtUser"))
+                ->setText(QStringLiteral("tester"));
+            window.findChild<QLineEdit*>(QStringLiteral("txtPassword"))
+                ->setText(QStringLiteral("heslo"));
+            button(window, "cmdConnect")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!window.isBusy(), 20000);
+        };
+        m_log.answers = {Messages::Answer::No};
+        connectTo();
+        QVERIFY(!window.isConnected());
+        QCOMPARE(m_log.texts().size(), 1);
+        QVERIFY(m_log.texts().first().contains(QStringLiteral("sha256//")));
+
+        m_log.clear();
+        m_log.answers = {Messages::Answer::Yes};
+        connectTo();
+        QTRY_VERIFY_WITH_TIMEOUT(window.isConnected(), 20000);
+        QCOMPARE(m_log.texts().size(), 1);
+        QVERIFY(child(treeOf(window)->topLevelItem(0), "index.htm"));
+
+        button(window, "cmdDisconnect")->click();
+        m_log.clear();
+        connectTo();
+        QVERIFY(window.isConnected());
+        QVERIFY2(m_log.texts().isEmpty(), qPrintable(m_log.texts().join('|')));
+    }
+
+    // SFTP: an unknown host key is offered once and added to known_hosts; the tree's root
+    // stands for the login folder (the home), whose files are listed under it.
+    void sftpHostKeyAskedOnce()
+    {
+        QTemporaryDir folder;
+        TestServer sshd;
+        // The server starts the user in the test's folder.
+        QVERIFY2(sshd.startSsh(folder.path(), QDir::homePath(), m_root.path()),
+                 qPrintable(sshd.output()));
+        QFile::remove(QDir::home().filePath(QStringLiteral(".ssh/known_hosts")));
+        FtpClientWindow window(&m_host);
+        window.setLocalFolder(m_local.path());
+        const auto connectTo = [&] {
+            window.findChild<QLineEdit*>(QStringLiteral("txtServer"))
+                ->setText(QStringLiteral("sftp://") + address(sshd));
+            window.findChild<QLineEdit*>(QStringLiteral("txtUser"))
+                ->setText(qEnvironmentVariable("USER", QStringLiteral("root")));
+            button(window, "cmdConnect")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!window.isBusy(), 20000);
+        };
+        m_log.answers = {Messages::Answer::Yes};
+        connectTo();
+        QTRY_VERIFY_WITH_TIMEOUT(window.isConnected(), 20000);
+        QCOMPARE(m_log.texts().size(), 1);
+        QVERIFY(m_log.texts().first().contains(QStringLiteral("known_hosts")));
+        QTreeWidgetItem* root = treeOf(window)->topLevelItem(0);
+        QTreeWidgetItem* file = child(root, "index.htm");
+        QVERIFY(file);
+        const QString start = QDir(m_root.path()).canonicalPath();
+        QCOMPARE(root->data(0, FtpClientWindow::PathRole).toString(), start);
+        QCOMPARE(file->text(0), root->text(0) + start + QStringLiteral("/index.htm"));
+        treeOf(window)->setCurrentItem(file);
+        waitFor(window, [&] { button(window, "cmdGet")->click(); });
+        QCOMPARE(readFile(m_local.filePath(QStringLiteral("index.htm"))),
+                 QByteArray("<p>ahoj</p>\n"));
+
+        button(window, "cmdDisconnect")->click();
+        m_log.clear();
+        connectTo();
+        QVERIFY(window.isConnected());
+        QVERIFY2(m_log.texts().isEmpty(), qPrintable(m_log.texts().join('|')));
+    }
+
+    // "Účty" opens the account window; its "&Ok" reloads this window's account list.
+    void accountsReloaded()
+    {
+        FtpClientWindow window(&m_host);
+        window.show();
+        QCOMPARE(combo(window, "cboAcount")->count(), 3);
+        button(window, "Command3")->click();
+        auto* setup = window.findChild<QDialog*>(QStringLiteral("frmSetup"));
+        QVERIFY(setup);
+        QVERIFY(setup->isVisible());
+        QTimer::singleShot(0, [] {
+            auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(input);
+            input->setTextValue(QStringLiteral("novy"));
+            input->accept();
+        });
+        setup->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        setup->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+        QCOMPARE(combo(window, "cboAcount")->count(), 4);
+        QCOMPARE(combo(window, "cboAcount")->itemText(3), QStringLiteral("novy"));
+    }
+
+    void help()
+    {
+        FtpClientWindow window(&m_host);
+        button(window, "Command2")->click();
+        QCOMPARE(m_log.requests.size(), 1);
+        QCOMPARE(m_log.requests.first().kind, Messages::Kind::Help);
+        QCOMPARE(m_log.requests.first().caption, QStringLiteral(" - FTP"));
+        QVERIFY(m_log.requests.first().text.startsWith(
+            QStringLiteral(" FTP klient slouží k posílání a příjmání dokumentů z/na server.")));
     }
 
 private:

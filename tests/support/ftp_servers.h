@@ -48,8 +48,9 @@ public:
     }
 
     // sshd on a free port with a configuration of its own in folder, letting in the
-    // current user with the key it makes in home/.ssh (where libcurl looks for it).
-    bool startSsh(const QString& folder, const QString& home)
+    // current user with the key it makes in home/.ssh (where libcurl looks for it); SFTP
+    // starts in startFolder when one is given (else the user's home).
+    bool startSsh(const QString& folder, const QString& home, const QString& startFolder = {})
     {
         const QString sshd = QStringLiteral("/usr/sbin/sshd");
         if (!QFile::exists(sshd))
@@ -86,10 +87,12 @@ public:
                                   "AuthorizedKeysFile %3\nPasswordAuthentication no\n"
                                   "KbdInteractiveAuthentication no\nPubkeyAuthentication yes\n"
                                   "PermitRootLogin prohibit-password\nStrictModes no\n"
-                                  "UsePAM no\nSubsystem sftp internal-sftp\n"
+                                  "UsePAM no\nSubsystem sftp internal-sftp%4\n"
                                   "PidFile none\nLogLevel ERROR\n")
                        .arg(m_port)
-                       .arg(hostKey, authorized)
+                       .arg(hostKey, authorized,
+                            startFolder.isEmpty() ? QString()
+                                                  : QStringLiteral(" -d \"%1\"").arg(startFolder))
                        .toLocal8Bit());
         file.close();
         m_process.setProcessChannelMode(QProcess::MergedChannels);
