@@ -363,7 +363,7 @@ private Q_SLOTS:
             window.findChild<QLineEdit*>(QStringLiteral("txtServer"))
                 ->setText(QStringLiteral("sftp://") + address(sshd));
             window.findChild<QLineEdit*>(QStringLiteral("txtUser"))
-                ->setText(qEnvironmentVariable("USER", QStringLiteral("root")));
+                ->setText(TestServer::userName());
             button(window, "cmdConnect")->click();
             QTRY_VERIFY_WITH_TIMEOUT(!window.isBusy(), 20000);
         };

@@ -5,6 +5,9 @@
 // socket that never answers) and OpenSSH's sshd with a configuration, host key and user
 // key of its own. Each goes when its object does.
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -111,6 +114,13 @@ public:
             QTest::qWait(50);
         }
         return false;
+    }
+
+    // The name of the user the tests run as (whom sshd lets in).
+    static QString userName()
+    {
+        const passwd* entry = getpwuid(getuid());
+        return entry ? QString::fromLocal8Bit(entry->pw_name) : QStringLiteral("root");
     }
 
     // A PEM file with a new self-signed certificate for 127.0.0.1 and its key.
