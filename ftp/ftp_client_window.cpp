@@ -681,8 +681,10 @@ void FtpClientWindow::upload()
         });
 }
 
-void FtpClientWindow::errorOut(const FtpResult& result, const QString& function)
+void FtpClientWindow::errorOut(const FtpResult& result, const QString& call)
 {
+    // A folder the server would not change into is reported as the change of folder.
+    const QString function = result.folderRefused ? QStringLiteral("rcd") : call;
     // The server's own answer, when it refused something.
     if (result.responseCode >= 400)
         Messages::notice(this, function + text(FtpTexts::ConnectionError) +

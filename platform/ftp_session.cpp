@@ -264,6 +264,7 @@ struct FtpSession::Private
             return result;
         }
         result.error = describe(code);
+        result.folderRefused = code == CURLE_REMOTE_ACCESS_DENIED;
         if (code == CURLE_ABORTED_BY_CALLBACK)
             result.status = FtpResult::Status::Cancelled;
         else if (address.protocol == FtpAddress::Protocol::Sftp && !offeredHostKey.isEmpty() &&

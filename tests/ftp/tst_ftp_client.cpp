@@ -160,6 +160,24 @@ private Q_SLOTS:
         QCOMPARE(tree->topLevelItemCount(), 0);
     }
 
+    // A folder that went away on the server since it was listed: the change into it fails
+    // and is reported as such ("rcd"); "Ne" keeps the connection.
+    void folderGone()
+    {
+        QVERIFY(QDir(m_root.path()).mkpath(QStringLiteral("zmizi")));
+        FtpClientWindow window(&m_host);
+        connectWith(window, 0);
+        QTreeWidgetItem* gone = child(treeOf(window)->topLevelItem(0), "zmizi");
+        QVERIFY(gone);
+        QVERIFY(QDir(m_root.path()).rmdir(QStringLiteral("zmizi")));
+        m_log.answers = {Messages::Answer::No};
+        waitFor(window, [&] { window.toggleNode(gone); });
+        QVERIFY2(m_log.texts().last().startsWith(QStringLiteral("rcd Chyba: ")),
+                 qPrintable(m_log.texts().join('|')));
+        QVERIFY(window.isConnected());
+        QCOMPARE(gone->childCount(), 0);
+    }
+
     // A file with blanks and Czech letters comes down into the shown folder; a local file
     // goes up into the chosen folder, which is listed again.
     void downloadAndUpload()
