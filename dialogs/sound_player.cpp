@@ -1,9 +1,8 @@
 #include "dialogs/sound_player.h"
 
-#include <QAudioOutput>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QProcess>
+#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -41,14 +40,11 @@ SoundPlayer::~SoundPlayer()
 SoundPlayer::Start SoundPlayer::playWave(const QString& path)
 {
     stop();
-    if (!m_player) {
-        m_player = new QMediaPlayer(this);
-        m_output = new QAudioOutput(this);
-        m_player->setAudioOutput(m_output);
-    }
+    if (!m_wave)
+        m_wave = new QSoundEffect(this);
     // A file that is not found plays nothing, without a message.
-    m_player->setSource(QUrl::fromLocalFile(path));
-    m_player->play();
+    m_wave->setSource(QUrl::fromLocalFile(path));
+    m_wave->play();
     return Start::Started;
 }
 
@@ -68,9 +64,9 @@ SoundPlayer::Start SoundPlayer::playMidi(const QString& path)
 
 void SoundPlayer::stop()
 {
-    if (m_player) {
-        m_player->stop();
-        m_player->setSource(QUrl());
+    if (m_wave) {
+        m_wave->stop();
+        m_wave->setSource(QUrl());
     }
     if (m_midi) {
         m_midi->kill();
@@ -82,7 +78,7 @@ void SoundPlayer::stop()
 
 QString SoundPlayer::waveSource() const
 {
-    return m_player ? m_player->source().toLocalFile() : QString();
+    return m_wave ? m_wave->source().toLocalFile() : QString();
 }
 
 bool SoundPlayer::midiRunning() const

@@ -3,13 +3,13 @@
 #include <QObject>
 #include <QString>
 
-class QAudioOutput;
-class QMediaPlayer;
 class QProcess;
+class QSoundEffect;
 
 namespace Tagomat {
 
-// Plays a sound file for a preview and stops it: wave files through Qt Multimedia, MIDI
+// Plays a sound file for a preview and stops it: wave files through Qt Multimedia's
+// simple sound player (QSoundEffect: no media framework behind it), MIDI
 // files through a synthesiser program present on the system (timidity, or fluidsynth
 // with a General MIDI sound font), which is stopped with the preview. The file is given
 // as it stands in the dialog's field and played as a local file name, blanks included;
@@ -44,8 +44,7 @@ public:
     static void setMidiProgramForTests(const QString& program);
 
 private:
-    QMediaPlayer* m_player = nullptr;
-    QAudioOutput* m_output = nullptr;
+    QSoundEffect* m_wave = nullptr;
     QProcess* m_midi = nullptr;
 };
 
