@@ -1,15 +1,18 @@
 #pragma once
 
+#include <memory>
+
 #include <QObject>
 #include <QString>
 
 class QProcess;
-class QSoundEffect;
 
 namespace Tagomat {
 
-// Plays a sound file for a preview and stops it: wave files through Qt Multimedia's
-// simple sound player (QSoundEffect: no media framework behind it), MIDI
+class WavePlayer;
+
+// Plays a sound file for a preview and stops it: wave files through the wave player
+// plug-in (Qt Multimedia's QSoundEffect, wave_player.h), MIDI
 // files through a synthesiser program present on the system (timidity, or fluidsynth
 // with a General MIDI sound font), which is stopped with the preview. The file is given
 // as it stands in the dialog's field and played as a local file name, blanks included;
@@ -44,7 +47,8 @@ public:
     static void setMidiProgramForTests(const QString& program);
 
 private:
-    QSoundEffect* m_wave = nullptr;
+    std::unique_ptr<WavePlayer> m_wave;
+    bool m_waveLoaded = false;
     QProcess* m_midi = nullptr;
 };
 
