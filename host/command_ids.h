@@ -67,6 +67,10 @@ inline const QString ToolsCssClasses = QStringLiteral("tools.cssClasses");
 inline const QString ToolsRobot = QStringLiteral("tools.robot");
 inline const QString ToolsNewProject = QStringLiteral("tools.newProject");
 inline const QString ToolsImageInfo = QStringLiteral("tools.imageInfo");
+// The external programs named in the program settings.
+inline const QString ToolsBrowser1 = QStringLiteral("tools.browser1");
+inline const QString ToolsBrowser2 = QStringLiteral("tools.browser2");
+inline const QString ToolsGraphicsEditor = QStringLiteral("tools.graphicsEditor");
 
 // Settings.
 inline const QString SettingsProgram = QStringLiteral("settings.program");
