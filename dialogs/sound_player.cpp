@@ -120,7 +120,7 @@ QStringList SoundPlayer::midiCommand(const QString& name)
         return {testProgram(), path};
     const QString timidity = QStandardPaths::findExecutable(QStringLiteral("timidity"));
     if (!timidity.isEmpty())
-        return {timidity, QStringLiteral("--quiet"), path};
+        return {timidity, path};
     const QString fluidsynth = QStandardPaths::findExecutable(QStringLiteral("fluidsynth"));
     const QString font = soundFont();
     if (!fluidsynth.isEmpty() && !font.isEmpty())

@@ -654,6 +654,9 @@ private Q_SLOTS:
         }
         QFile::setPermissions(synthesiser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         SoundPlayer::setMidiProgramForTests(synthesiser);
+        // A name the synthesiser could read as an option goes as an absolute path.
+        QCOMPARE(SoundPlayer::midiCommand(QStringLiteral("-v.mid")).last(),
+                 QDir::current().absoluteFilePath(QStringLiteral("-v.mid")));
         const QString midi = m_files.filePath(QStringLiteral("skladba s mezerou.mid"));
         QVERIFY(driveModal(
             [&] { runCommand(TagCommandId::PageSound); },
