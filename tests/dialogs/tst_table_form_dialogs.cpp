@@ -37,6 +37,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -448,7 +449,14 @@ private Q_SLOTS:
         QAction* entry = m_window->actions().action(CommandId::InsertSimpleTable);
         QVERIFY(entry);
         QCOMPARE(entry->text(), QStringLiteral("Tabulka..."));
+        // It follows the aligned block, after the separator of "Vložit".
         QCOMPARE(m_window->actions().groupActions(GroupId::InsertMore).last(), entry);
+        QMenu* menu = m_window->actions().menu(MenuId::Insert);
+        Q_EMIT menu->aboutToShow();
+        const QList<QAction*> items = menu->actions();
+        QCOMPARE(items.constLast(), entry);
+        QCOMPARE(items.at(items.size() - 2)->objectName(), QStringLiteral("mnuDiv"));
+        QVERIFY(items.at(items.size() - 3)->isSeparator());
         QVERIFY(driveModal([&] { entry->trigger(); },
                            [&](TagDialog* dialog) {
                                QCOMPARE(dialog->windowTitle(), "Tabulka");
