@@ -392,6 +392,22 @@ private Q_SLOTS:
         QVERIFY(editor()->text().contains(QStringLiteral("<table"), Qt::CaseInsensitive));
     }
 
+    // A document showing its source is left alone: its visual editor holds no current
+    // page, which marked as changed would replace the source on the next return to it.
+    void wizardLeavesTheSourceViewAlone()
+    {
+        DocumentWindow* doc = m_window->activeDocument();
+        QCOMPARE(doc->views()->currentView(), DocumentViews::SourceTab);
+        QVERIFY(!doc->views()->visualChanged());
+        QVERIFY(CommandList::openWindow(m_window, CommandId::VisualTableWizard, {}));
+        auto* dialog = openWindow<TableWizardDialog>();
+        QVERIFY(dialog);
+        QTest::mouseClick(child<QPushButton>(dialog, "apply"), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!doc->views()->visualChanged());
+        QCOMPARE(editor()->text(), QStringLiteral("X"));
+    }
+
     void cellOptions()
     {
         ColourDialogs::setResponder(
