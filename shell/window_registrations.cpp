@@ -5,6 +5,7 @@
 #include "editor/editor_properties_dialog.h"
 #include "editor/goto_line_dialog.h"
 #include "imagemap/register_image_map.h"
+#include "quickinsert/register_quick_insert.h"
 #include "settings/browser_preview.h"
 #include "shell/shell_commands.h"
 
@@ -18,6 +19,7 @@ void registerWindows()
     registerTextDialogs();
     registerImageDialogs();
     registerImageMap();
+    registerQuickInsert();
     registerEditorSettings();
     registerGotoLine();
     registerViewCommands();

@@ -50,9 +50,19 @@ QString decodeOwnText(const QByteArray& bytes)
     return decodeDocument(bytes).text;
 }
 
+QString editableText(const QByteArray& bytes)
+{
+    QString text = decodeOwnText(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
 QByteArray encodeCustomCode(const QString& text)
 {
-    return text.toUtf8() + QByteArrayLiteral("\r\n");
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return lines.toUtf8() + QByteArrayLiteral("\r\n");
 }
 
 QStringList tipLines(const QString& text)

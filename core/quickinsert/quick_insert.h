@@ -40,7 +40,10 @@ int quickEntryCaretBack(const QString& entry);
 QString templateDocumentName(int templateNumber, int counter);
 // The text a file's bytes hold, in the encoding they are found in (UTF-8 or windows-1250).
 QString decodeOwnText(const QByteArray& bytes);
-// A code written for a custom button: its text followed by one CR LF, in UTF-8.
+// The same with its line breaks as LF alone, for a text box.
+QString editableText(const QByteArray& bytes);
+// A code written for a custom button: its lines ended by CR LF, followed by one CR LF, in
+// UTF-8.
 QByteArray encodeCustomCode(const QString& text);
 // The lines of a tip file: every line counts, empty ones too; a closing line break ends
 // the last line and makes none of its own.

@@ -85,6 +85,10 @@ private Q_SLOTS:
     void customCodeEndsWithLineBreak()
     {
         QCOMPARE(encodeCustomCode(QStringLiteral("<b></b>")), QByteArray("<b></b>\r\n"));
+        // Every line ends with CR LF, however the box broke it.
+        QCOMPARE(encodeCustomCode(QStringLiteral("<p>\n</p>\r\nx")),
+                 QByteArray("<p>\r\n</p>\r\nx\r\n"));
+        QCOMPARE(editableText("<p>\r\n</p>\r\n"), QStringLiteral("<p>\n</p>\n"));
         QCOMPARE(decodeOwnText(encodeCustomCode(QStringLiteral("Příliš"))),
                  QStringLiteral("Příliš\r\n"));
         // A file of the old code page reads the same.
