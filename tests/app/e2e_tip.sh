@@ -34,7 +34,7 @@ sleep 0.3
 import -window root "$out/tip.png"
 # The shipped tips are in the user's folder; the tip window shows one of them.
 test -s "$XDG_DATA_HOME/Tagomat/src/tipdne.txt"
-xdotool windowactivate --sync "$tip" key Return
+xdotool windowfocus --sync "$tip" key Return
 sleep 0.5
 if xdotool search --onlyvisible --name '^Víte že\.\.\.\.\.$' >/dev/null; then
     echo "e2e_tip: OK did not close the tip window" >&2
@@ -46,7 +46,7 @@ stop
 # Second start: the tip window again; its check box unticked (Alt+Z) and closed.
 run
 tip=$(timeout 10 xdotool search --sync --onlyvisible --name '^Víte že\.\.\.\.\.$' | head -n 1)
-xdotool windowactivate --sync "$tip" key alt+z
+xdotool windowfocus --sync "$tip" key alt+z
 sleep 0.3
 xdotool key Escape
 sleep 0.5
