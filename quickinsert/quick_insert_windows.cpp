@@ -217,7 +217,10 @@ CustomButtonsDialog::CustomButtonsDialog(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     order << help << close;
     setTabChain(order);
-    setMinimumWidth(640);
+    // The code gets most of the width: it is what the window is for.
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 1);
+    setMinimumWidth(820);
     loadCodes();
 }
 

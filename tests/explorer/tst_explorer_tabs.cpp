@@ -2,11 +2,13 @@
 // masks, opening by double click, the notes and the pictures.
 
 #include "../support/fake_host.h"
+#include "../support/main_window_fixture.h"
 #include "../support/message_log.h"
 #include "core/explorer/folder_listing.h"
 #include "explorer/dir_tree.h"
 #include "explorer/explorer_tabs.h"
 #include "explorer/file_list.h"
+#include "shell/explorer_panel.h"
 
 #include <memory>
 
@@ -247,6 +249,35 @@ private Q_SLOTS:
         list->setCurrentIndex(index);
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(host.opened.size(), 2);
+    }
+
+    // In the program: a file open already gives its message; a file saved under a new
+    // name into the folder shown comes into the list.
+    void inTheProgram()
+    {
+        MessageLog log;
+        MainWindow* window = openMainWindow(log);
+        window->explorer()->start(window);
+        FilesTab* tab = window->explorer()->filesTab();
+        const QString folder = m_temporary->filePath(QStringLiteral("web/A"));
+        putFile(folder + QStringLiteral("/index.htm"), "<p>x</p>");
+        tab->setFolder(folder);
+        QTRY_COMPARE(tab->fileList()->fileNames(), QStringList{"index.htm"});
+        tab->pathBox()->setText(folder + QStringLiteral("/index.htm"));
+        tab->openPathBoxFile();
+        QCOMPARE(window->documents().size(), 1);
+        QVERIFY(log.texts().isEmpty());
+        tab->openPathBoxFile();
+        QCOMPARE(window->documents().size(), 1);
+        QCOMPARE(log.texts(Messages::Kind::Notice).size(), 1);
+        QVERIFY(log.texts(Messages::Kind::Notice)
+                    .first()
+                    .startsWith(QStringLiteral("Soubor je již otevřen.")));
+
+        DocumentWindow* doc = window->newDocument();
+        QCOMPARE(window->saveAs(doc, folder + QStringLiteral("/nova.html")), WriteResult::Written);
+        QTRY_COMPARE(tab->fileList()->fileNames(), (QStringList{"index.htm", "nova.html"}));
+        closeMainWindow(window);
     }
 
     void thousandsOfFilesDoNotHoldTheWindow()
