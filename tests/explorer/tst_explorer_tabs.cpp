@@ -9,6 +9,7 @@
 #include "explorer/explorer_tabs.h"
 #include "explorer/file_list.h"
 #include "shell/explorer_panel.h"
+#include "widgets/image_preview_window.h"
 
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -343,6 +345,27 @@ private Q_SLOTS:
         files.setFolder(folder);
         QTRY_COMPARE(pictures.pictureList()->fileNames(),
                      (QStringList{"a.png", "b.JPG", "c.gif", "e.jpeg", "f.bmp"}));
+        // A click on a picture shows it in the image information window.
+        QImage picture(30, 20, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(folder + QStringLiteral("/a.png"), "PNG"));
+        FakeHost host;
+        pictures.setHost(&host);
+        pictures.resize(200, 300);
+        pictures.show();
+        FileList* list = pictures.pictureList();
+        const QModelIndex first = list->model()->index(0, 0, list->rootIndex());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(first).center());
+        ImagePreviewWindow* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<ImagePreviewWindow*>(w);
+                preview && preview->isVisible())
+                shown = preview;
+        QVERIFY(shown);
+        QCOMPARE(shown->info().path, folder + QStringLiteral("/a.png"));
+        QCOMPARE(shown->info().width, 30u);
+        QCOMPARE(shown->info().height, 20u);
+        delete shown;
     }
 
 private:
