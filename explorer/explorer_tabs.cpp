@@ -161,9 +161,15 @@ void FilesTab::setHost(ProgramHost* host)
             [this] { m_files->refresh(); });
 }
 
+void FilesTab::setRootsProvider(std::function<QList<FolderListing::Root>()> provider)
+{
+    m_rootsProvider = provider;
+    m_tree->setRootsProvider(std::move(provider));
+}
+
 void FilesTab::start()
 {
-    m_roots = FolderListing::roots();
+    m_roots = m_rootsProvider();
     m_drive->clear();
     for (const FolderListing::Root& root : std::as_const(m_roots))
         m_drive->addItem(root.text);
@@ -199,8 +205,8 @@ void FilesTab::chooseDrive(int index)
     // folder shown.
     while (!isReady(path)) {
         if (Messages::ask(this, NotReadyQuestion, Messages::Icon::Exclamation,
-                          Messages::Choice::OkCancel,
-                          Messages::Answer::Ok) != Messages::Answer::Ok) {
+                          Messages::Choice::RetryCancel,
+                          Messages::Answer::Retry) != Messages::Answer::Retry) {
             m_drive->setCurrentIndex(m_driveIndex);
             return;
         }

@@ -2,6 +2,8 @@
 
 #include "core/explorer/folder_listing.h"
 
+#include <functional>
+
 #include <QWidget>
 
 class QComboBox;
@@ -35,6 +37,8 @@ public:
     void setHost(ProgramHost* host);
     // Fills the drive box and the tree and shows the home folder.
     void start();
+    // The roots start lists in the drive box and the tree (tests give their own).
+    void setRootsProvider(std::function<QList<FolderListing::Root>()> provider);
     // Fills the file-mask box and selects "*.htm;*.html".
     void fillFileMasks();
 
@@ -75,6 +79,7 @@ private:
     QLineEdit* m_path;
     QString m_folder;
     QList<FolderListing::Root> m_roots;
+    std::function<QList<FolderListing::Root>()> m_rootsProvider = &FolderListing::roots;
     int m_driveIndex = -1;
     bool m_treeClickPending = false;
 };

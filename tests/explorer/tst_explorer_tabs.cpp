@@ -174,6 +174,37 @@ private Q_SLOTS:
                                           QFileDevice::ExeOwner);
     }
 
+    // A volume without its medium: Retry asks again, Cancel keeps the folder shown.
+    void driveNotReadyAsksAgain()
+    {
+        MessageLog log;
+        log.install();
+        const QString home = m_temporary->filePath(QStringLiteral("web"));
+        FilesTab tab;
+        tab.setRootsProvider([home] {
+            return QList<FolderListing::Root>{
+                {FolderListing::Root::Removable, QStringLiteral(" (/media/cd)"),
+                 QStringLiteral("/nonexistent/media/cd/"), false},
+                {FolderListing::Root::Home, FolderListing::rootText(QString(), home), home + '/',
+                 true}};
+        });
+        tab.start();
+        tab.setFolder(home);
+        tab.driveBox()->setCurrentIndex(1);
+        log.answers = {Messages::Answer::Retry, Messages::Answer::Cancel};
+        tab.driveBox()->setCurrentIndex(0);
+        tab.chooseDrive(0);
+        QCOMPARE(log.requests.size(), 2);
+        QCOMPARE(log.requests.first().text,
+                 QStringLiteral("Disketu nebo CD-ROM bys do jednotky náhodou strčit nemohl-a "
+                                "prosím ?"));
+        QCOMPARE(log.requests.first().choice, Messages::Choice::RetryCancel);
+        QCOMPARE(log.requests.first().icon, Messages::Icon::Exclamation);
+        QCOMPARE(tab.folder(), home);
+        QCOMPARE(tab.driveBox()->currentIndex(), 1);
+        MessageLog::uninstall();
+    }
+
     void fileListFollowsTheMask()
     {
         const QString folder = m_temporary->filePath(QStringLiteral("web/A"));
