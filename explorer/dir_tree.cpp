@@ -104,7 +104,7 @@ void DirTree::listChildren(const QList<QTreeWidgetItem*>& items)
     QList<QTreeWidgetItem*> wanted;
     QStringList folders;
     for (QTreeWidgetItem* item : items) {
-        // A node is listed once: asked again (a second click), it is left as it is.
+        // A node being listed, or listed with children, is left as it is.
         if (item->data(0, ListedRole).toBool())
             continue;
         item->setData(0, ListedRole, true);
@@ -133,6 +133,10 @@ void DirTree::listChildren(const QList<QTreeWidgetItem*>& items)
                 children.append(child);
             }
             parent->addChildren(children);
+            // A node that got no children is listed again at its next click: only a node
+            // with children is left as it is.
+            if (children.isEmpty())
+                parent->setData(0, ListedRole, false);
         }
         if (--m_pending == 0)
             Q_EMIT listingFinished();

@@ -14,7 +14,8 @@ namespace Tagomat {
 // home folder, the mounted volumes) and one node per folder listed. A node's folders are
 // listed once, when it is first clicked (the roots other than removable volumes at once);
 // expanding a node clicks each of its children, so that each gets its own folders and an
-// expand sign, and then the node itself. Every click stores the node's folder (path(),
+// expand sign, and then the node itself. A node listed without children is listed again
+// at its next click. Every click stores the node's folder (path(),
 // ending with "/") and raises nodeClicked. F5 builds the tree again from the roots.
 //
 // Folders are listed on a worker thread, so that a folder with thousands of entries, a

@@ -117,6 +117,15 @@ private Q_SLOTS:
         m_tree->clickNode(m_tree->topLevelItem(0));
         QVERIFY(!m_tree->isListing());
         QCOMPARE(m_tree->topLevelItem(0)->childCount(), 3);
+        // A folder listed without children is listed again at its next click.
+        QTreeWidgetItem* a = childNamed(m_tree->topLevelItem(0), QStringLiteral("A"));
+        m_tree->clickNode(a);
+        QTRY_VERIFY(!m_tree->isListing());
+        QCOMPARE(a->childCount(), 0);
+        QVERIFY(QDir(m_temporary->filePath(QStringLiteral("web/A"))).mkdir(QStringLiteral("nova")));
+        m_tree->clickNode(a);
+        QTRY_VERIFY(!m_tree->isListing());
+        QCOMPARE(childNames(a), QStringList{"nova"});
     }
 
     void expandingListsEveryChildAndClicksEach()
