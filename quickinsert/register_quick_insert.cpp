@@ -15,6 +15,7 @@
 #include "platform/messages.h"
 #include "quickinsert/quick_insert_windows.h"
 
+#include <QListWidget>
 #include <QPointer>
 
 namespace Tagomat {
@@ -152,6 +153,9 @@ void registerQuickInsert()
             }
             window->show();
             window->raise();
+            // The list takes the keys: the arrows choose, Enter inserts.
+            window->activateWindow();
+            window->list()->setFocus();
             window->choose(which);
         };
         CommandList::add(c);
