@@ -211,12 +211,17 @@ void DocumentWindow::onKeyDown(int key, Qt::KeyboardModifiers modifiers, bool* c
             cutThroughClipboard();
             *consumed = true;
         } else if (modifiers & Qt::KeypadModifier) {
-            if (key == Qt::Key_1 || key == Qt::Key_End)
+            // The key opens its list and types nothing into the document.
+            if (key == Qt::Key_1 || key == Qt::Key_End) {
                 requestQuickList(QStringLiteral("Jedna"));
-            else if (key == Qt::Key_2 || key == Qt::Key_Down)
+                *consumed = true;
+            } else if (key == Qt::Key_2 || key == Qt::Key_Down) {
                 requestQuickList(QStringLiteral("Dva"));
-            else if (key == Qt::Key_3 || key == Qt::Key_PageDown)
+                *consumed = true;
+            } else if (key == Qt::Key_3 || key == Qt::Key_PageDown) {
                 requestQuickList(QStringLiteral("Tri"));
+                *consumed = true;
+            }
         }
     }
     if (key == Qt::Key_F12)

@@ -267,6 +267,7 @@ void MainWindow::load()
 
     m_templatePaths = Settings::get<TemplatePaths>().paths;
     m_layoutTimer->start();
+    m_explorer->start(this);
 
     if (!settings.backgroundPicture.isEmpty())
         m_workspace->setBackgroundPicture(settings.backgroundPicture);
@@ -378,6 +379,10 @@ DocumentWindow* MainWindow::showDocument(Document* document,
     m_workspace->setActiveSubWindow(sub);
     doc->editor()->setEditorFocus();
     updateActionState();
+    connect(doc, &DocumentWindow::quickListRequested, this, [this](const QString& which) {
+        CommandList::openWindow(this, CommandId::quickList(which),
+                                WindowRequest{WindowOpening::ModelessOwned});
+    });
     Q_EMIT m_events->documentOpened(doc);
     return doc;
 }

@@ -286,8 +286,11 @@ private Q_SLOTS:
         QTest::keyClick(sci, Qt::Key_F12);
         QTest::keyClick(sci, Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier);
         QCOMPARE(css.count(), 2);
+        const QString text = doc->editor()->text();
         QTest::keyClick(sci, Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier);
         QTest::keyClick(sci, Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier);
+        // The keys open their lists and type nothing.
+        QCOMPARE(doc->editor()->text(), text);
         QTest::keyClick(sci, Qt::Key_2, Qt::ControlModifier); // not the keypad
         QCOMPARE(quick.count(), 2);
         QCOMPARE(quick.at(0).at(0).toString(), QStringLiteral("Jedna"));
