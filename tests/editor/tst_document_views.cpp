@@ -936,6 +936,22 @@ private Q_SLOTS:
             QSKIP("no /usr/bin/chromium to show the page");
     }
 
+    // A new document's working copy is already a page with the document's extension: the
+    // browser is given it, and no second copy is left beside it.
+    void browserPreviewOfANewDocumentShowsItsWorkingCopy()
+    {
+        m_main->newDocument();
+        DocumentWindow* doc = m_main->activeDocument();
+        QVERIFY(doc);
+        doc->editor()->setText(QStringLiteral("<p>nová</p>"));
+        m_main->actions().action(CommandId::ViewBrowser)->trigger();
+        QCOMPARE(m_launched, QStringList{doc->workingCopyPath()});
+        const QFileInfo workingCopy(doc->workingCopyPath());
+        QCOMPARE(workingCopy.suffix(), QStringLiteral("htm"));
+        QVERIFY(workingCopy.isFile());
+        QVERIFY(!QFile::exists(activePreviewCopy(doc->workingCopyPath())));
+    }
+
     // The example of a document in a folder whose name holds a dot, under a server
     // folder stored with its closing separator, with no address prefix stored.
     void activePreviewThroughALocalServer()
