@@ -156,7 +156,9 @@ void SyntaxLexer::setLanguage(const QString& name)
 void SyntaxLexer::setLanguage(const QString& name, std::shared_ptr<const CompiledLanguage> language)
 {
     m_languageName = name;
-    m_tokenizer = SyntaxTokenizer(std::move(language));
+    // A page colours its scripts, styles and server blocks in their own languages.
+    m_tokenizer =
+        SyntaxTokenizer(std::move(language), LanguageTable::instance().embeddedLanguages());
     restyleAll();
 }
 

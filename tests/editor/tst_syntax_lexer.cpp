@@ -92,7 +92,9 @@ QByteArray actualStyles(const QsciScintilla& editor)
 QByteArray expectedStyles(const QString& language, const QByteArray& bytes, bool utf8)
 {
     const QString text = utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
-    SyntaxTokenizer tokenizer(LanguageTable::instance().compiled(language));
+    // A page's scripts, styles and server blocks in their own languages, as the editor has it.
+    SyntaxTokenizer tokenizer(LanguageTable::instance().compiled(language),
+                              LanguageTable::instance().embeddedLanguages());
     std::vector<StyleRun> runs;
     tokenizer.colourText(text, 0, runs);
     QByteArray styles;
