@@ -195,6 +195,8 @@ EditorPropertiesDialog::EditorPropertiesDialog(SourceEditor* editor, QWidget* pa
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
+    // A dialog of a fixed size: the window manager gives it no maximise button.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_tabs);
     auto* sampleLabel = new QLabel(QStringLiteral("Ukázka:"), this);
     sampleLabel->setBuddy(m_sample);
