@@ -290,6 +290,15 @@ int TokenizerRun::procedural(int state, qsizetype from)
     char16_t buffer[WordBufferSize];
     while (i < end) {
         const char16_t c = s[i];
+        // Blanks and the signs that start nothing: plain text, at once.
+        if (c < 128 && lang.m_inert[c]) {
+            qsizetype j = i + 1;
+            while (j < end && s[j] < 128 && lang.m_inert[s[j]])
+                ++j;
+            put(j - i, WordClass::Text);
+            i = j;
+            continue;
+        }
         const quint8 starts = startsOf(c);
 
         if ((starts & CompiledLanguage::StartsBlockComment) && opensComment(i)) {
@@ -446,8 +455,10 @@ qsizetype TokenizerRun::findRawTextEnd(qsizetype from, int flags) const
 {
     const char* name = (flags & FlagScript) ? "script" : "style";
     const qsizetype nameLength = (flags & FlagScript) ? 6 : 5;
-    for (qsizetype k = from; k + 1 + nameLength < end; ++k) {
-        if (s[k] != '<' || s[k + 1] != '/')
+    const QStringView line(s, end);
+    for (qsizetype k = line.indexOf(u'<', from); k >= 0 && k + 1 + nameLength < end;
+         k = line.indexOf(u'<', k + 1)) {
+        if (s[k + 1] != '/')
             continue;
         if (!equalsIgnoringAsciiCase(s + k + 2, nameLength, name))
             continue;
@@ -461,9 +472,10 @@ qsizetype TokenizerRun::findRawTextEnd(qsizetype from, int flags) const
 qsizetype TokenizerRun::findServerClose(qsizetype from, int flags) const
 {
     const char16_t first = (flags & FlagPercent) ? '%' : '?';
-    for (qsizetype k = from; k + 1 < end; ++k) {
-        if (s[k] == first && s[k + 1] == '>')
-            return k + 2;
+    const QStringView line(s, end);
+    for (qsizetype k = line.indexOf(u'>', from + 1); k >= 0; k = line.indexOf(u'>', k + 1)) {
+        if (s[k - 1] == first)
+            return k + 1;
     }
     return -1;
 }
