@@ -43,15 +43,19 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +78,7 @@ enum class Convention
     Texts,
     OptionGroups,
     FixedSize,
+    TextsFit,
 };
 
 struct Exception
@@ -474,6 +479,77 @@ QStringList fixedSizeFaults(QWidget* window)
         faults << QStringLiteral("is owned by no window");
     return faults;
 }
+
+// What of a window's texts does not fit: the window on the screen, a label, a button's
+// caption, a list entry or a choice of a drop-down list wider than its widget.
+QStringList clippedTexts(QWidget* window)
+{
+    QStringList faults;
+    const QRect screen = window->screen()->availableGeometry();
+    const QSize frame = window->frameGeometry().size();
+    if (frame.width() > screen.width() || frame.height() > screen.height())
+        faults << QStringLiteral("the window (%1 x %2) is larger than the screen (%3 x %4)")
+                      .arg(frame.width())
+                      .arg(frame.height())
+                      .arg(screen.width())
+                      .arg(screen.height());
+    const auto shown = [window](QWidget* w) {
+        return w->window() == window && w->isVisibleTo(window) && w->width() > 0;
+    };
+    const auto cut = [&faults](QWidget* w, const QString& text, int needed, int has) {
+        if (needed > has)
+            faults << QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                          .arg(QLatin1String(w->metaObject()->className()), text)
+                          .arg(needed)
+                          .arg(has);
+    };
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!shown(label) || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        if (label->wordWrap())
+            cut(label, label->text(), label->heightForWidth(label->width()), label->height());
+        else
+            cut(label, label->text(), label->minimumSizeHint().width(), label->width());
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!shown(button) || button->text().isEmpty() || qobject_cast<QToolButton*>(button))
+            continue;
+        // A push button's own least width is no text; its caption and margins are.
+        const int needed =
+            qobject_cast<QPushButton*>(button)
+                ? button->fontMetrics().horizontalAdvance(spoken(button->text())) +
+                      button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                      2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr,
+                                                       button)
+                : button->sizeHint().width();
+        cut(button, button->text(), needed, button->width());
+    }
+    for (QComboBox* box : window->findChildren<QComboBox*>()) {
+        if (!shown(box) || box->isEditable())
+            continue;
+        for (int i = 0; i < box->count(); ++i) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, box);
+            cut(box, box->itemText(i), box->fontMetrics().horizontalAdvance(box->itemText(i)),
+                field.width());
+        }
+    }
+    for (QListView* list : window->findChildren<QListView*>()) {
+        if (!shown(list) || qobject_cast<QComboBox*>(list->parentWidget()) || !list->model() ||
+            list->window() != window)
+            continue;
+        const QAbstractItemModel* model = list->model();
+        for (int row = 0; row < std::min(model->rowCount(list->rootIndex()), 500); ++row) {
+            const QModelIndex index = model->index(row, list->modelColumn(), list->rootIndex());
+            cut(list, index.data().toString(),
+                list->visualRect(index).left() + list->sizeHintForIndex(index).width(),
+                list->viewport()->width());
+        }
+    }
+    return faults;
+}
 } // namespace
 
 class TestDialogConventions : public QObject
@@ -803,6 +879,21 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String(", "))));
     }
 
+    // Every text of the window fits: on a screen of 1280 x 800 and at a scale factor of 2
+    // (the test runs in both), in every view of the window.
+    void textsFit_data() { windows(Convention::TextsFit); }
+    void textsFit()
+    {
+        QVERIFY(openWindow());
+        QStringList faults;
+        for (int view = 0; view < viewCount(m_opened); ++view) {
+            const QString where = showView(m_opened, view);
+            for (const QString& fault : clippedTexts(m_opened))
+                faults << where + fault;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String(", "))));
+    }
+
     // The checks above find the faults they are for, in a window made with them.
     void checksFindPlantedFaults()
     {
@@ -828,6 +919,15 @@ private Q_SLOTS:
         const QStringList withoutGroupFocus = optionGroupFaults(plain.get(), tabChain(plain.get()));
         OptionGroupFocus::install();
         QVERIFY2(!withoutGroupFocus.isEmpty(), "Tab onto the unchecked option is not seen");
+        // A label narrower than its text.
+        auto* label = new QLabel(QStringLiteral("Pozadí názvů atributů značek"), plain.get());
+        label->setFixedWidth(30);
+        plain->layout()->addWidget(label);
+        label->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QStringList clipped = clippedTexts(plain.get());
+        QVERIFY2(clipped.size() == 1 && clipped[0].contains(label->text()),
+                 qPrintable(clipped.join(QLatin1String(", "))));
         QCOMPARE(fixedSizeFaults(plain.get()),
                  (QStringList{QStringLiteral("has minimise or maximise buttons"),
                               QStringLiteral("is a main window, not a dialog"),
