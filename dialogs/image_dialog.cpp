@@ -2,7 +2,6 @@
 
 #include "core/fragments/image_dialog_texts.h"
 #include "core/fragments/image_fragments.h"
-#include "core/fragments/path_writing.h"
 #include "platform/messages.h"
 #include "widgets/image_size.h"
 
@@ -159,7 +158,7 @@ void ImageDialog::loadPicture()
     m_height->setText(QString::number(size->height()));
     m_width->setText(QString::number(size->width()));
     // 3. The path as it is written into the page.
-    m_path->setText(writtenPath(path));
+    m_path->setText(pathForPage(path));
 }
 
 void ImageDialog::applyTag()

@@ -67,6 +67,10 @@ inline const QString ToolsCssClasses = QStringLiteral("tools.cssClasses");
 inline const QString ToolsRobot = QStringLiteral("tools.robot");
 inline const QString ToolsNewProject = QStringLiteral("tools.newProject");
 inline const QString ToolsImageInfo = QStringLiteral("tools.imageInfo");
+// The external programs named in the program settings.
+inline const QString ToolsBrowser1 = QStringLiteral("tools.browser1");
+inline const QString ToolsBrowser2 = QStringLiteral("tools.browser2");
+inline const QString ToolsGraphicsEditor = QStringLiteral("tools.graphicsEditor");
 
 // Settings.
 inline const QString SettingsProgram = QStringLiteral("settings.program");
@@ -82,6 +86,9 @@ inline const QString HelpAbout = QStringLiteral("help.about");
 
 // Dialogs that no tag command opens.
 inline const QString InsertDiv = QStringLiteral("insert.div");
+inline const QString InsertSimpleTable = QStringLiteral("insert.simpleTable");
+// The visual editor's table design dialog, opened from its tool bar.
+inline const QString VisualTableWizard = QStringLiteral("window.frmWizTabl");
 
 // The window a tag command opens ("window.frmBody"): TagWindow names the windows, the
 // command list knows them by these ids.

@@ -14,11 +14,13 @@ Responder& responder()
 
 } // namespace
 
-std::optional<QColor> getColour(QWidget* parent, const QColor& initial)
+std::optional<QColor> getColour(QWidget* parent, const QColor& initial, const QString& title)
 {
     if (responder())
         return responder()(initial);
     QColorDialog dialog(initial, parent);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedColor();

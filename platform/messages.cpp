@@ -47,6 +47,8 @@ QMessageBox::StandardButton boxButton(Answer a)
         return QMessageBox::No;
     case Answer::Cancel:
         return QMessageBox::Cancel;
+    case Answer::Retry:
+        return QMessageBox::Retry;
     }
     return QMessageBox::NoButton;
 }
@@ -93,6 +95,9 @@ Answer ask(QWidget* parent, const QString& text, Icon icon, Choice choice, Answe
     case Choice::OkCancel:
         buttons = QMessageBox::Ok | QMessageBox::Cancel;
         break;
+    case Choice::RetryCancel:
+        buttons = QMessageBox::Retry | QMessageBox::Cancel;
+        break;
     }
     QMessageBox box(boxIcon(icon), BoxTitle, text, buttons, parent);
     box.setDefaultButton(boxButton(defaultAnswer));
@@ -103,6 +108,8 @@ Answer ask(QWidget* parent, const QString& text, Icon icon, Choice choice, Answe
         return Answer::No;
     case QMessageBox::Ok:
         return Answer::Ok;
+    case QMessageBox::Retry:
+        return Answer::Retry;
     default:
         return Answer::Cancel;
     }

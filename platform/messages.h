@@ -33,14 +33,16 @@ enum class Answer
     Ok,
     Yes,
     No,
-    Cancel
+    Cancel,
+    Retry
 };
 
 enum class Choice
 {
     YesNo,
     YesNoCancel,
-    OkCancel
+    OkCancel,
+    RetryCancel
 };
 
 struct Request

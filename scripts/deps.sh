@@ -9,7 +9,7 @@ packages=(
     libcurl4-openssl-dev qtkeychain-qt6-dev
 )
 if [ "${1:-}" = "--test" ]; then
-    packages+=(clang-format xvfb xauth x11-apps imagemagick python3 python3-pyftpdlib xdotool
+    packages+=(clang-format xvfb xauth x11-apps imagemagick python3 python3-pyftpdlib python3-openssl openssh-server xdotool
                dbus-x11 gnome-keyring clang libclang-rt-14-dev desktop-file-utils appstream chromium)
 fi
 

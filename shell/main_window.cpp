@@ -367,6 +367,9 @@ DocumentWindow* MainWindow::showDocument(Document* document,
                                          const std::function<void(DocumentWindow*)>& fill)
 {
     auto* doc = new DocumentWindow(this, document);
+    // F12 and the tag tool bar ask the document for its classes: the command reads them.
+    connect(doc, &DocumentWindow::cssClassesRequested, this,
+            [this] { CommandList::trigger(this, CommandId::ToolsCssClasses); });
     QMdiSubWindow* sub = m_workspace->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     doc->setFrame(sub);

@@ -145,13 +145,10 @@ void registerShellCommands()
                            {GroupId::Tools}));
     CommandList::add(entry(CommandId::ToolsCssEditor, QStringLiteral("Editor css"), Need::Always,
                            {GroupId::Tools}));
-    c = entry(CommandId::ToolsCssClasses, QStringLiteral("Načíst class z dokum."), Need::Always,
-              {GroupId::Tools});
-    c.run = [](ProgramHost* host) {
-        if (DocumentWindow* doc = host ? host->activeDocument() : nullptr)
-            doc->requestCssClasses();
-    };
-    CommandList::add(c);
+    // Reading the classes is the CSS tools' operation; F12 and the tag tool bar's button
+    // run this command through the document window's request.
+    CommandList::add(entry(CommandId::ToolsCssClasses, QStringLiteral("Načíst class z dokum."),
+                           Need::Always, {GroupId::Tools}));
     CommandList::add(
         entry(CommandId::ToolsRobot, QStringLiteral("Robot"), Need::Always, {GroupId::Tools}));
     CommandList::add(entry(CommandId::ToolsNewProject, QStringLiteral("Nový projekt"), Need::Always,

@@ -1,10 +1,16 @@
 #include "shell/window_registrations.h"
 
+#include "css/register_css_tools.h"
 #include "dialogs/register_image_dialogs.h"
+#include "dialogs/register_table_form_dialogs.h"
 #include "dialogs/register_text_dialogs.h"
 #include "editor/editor_properties_dialog.h"
 #include "editor/goto_line_dialog.h"
+#include "ftp/register_ftp.h"
+#include "imagemap/register_image_map.h"
 #include "settings/browser_preview.h"
+#include "settings/external_programs.h"
+#include "settings/program_settings_dialog.h"
 #include "shell/shell_commands.h"
 
 namespace Tagomat {
@@ -16,9 +22,15 @@ void registerWindows()
     registerShellCommands();
     registerTextDialogs();
     registerImageDialogs();
+    registerImageMap();
+    registerTableFormDialogs();
     registerEditorSettings();
     registerGotoLine();
     registerViewCommands();
+    registerFtpWindows();
+    registerProgramSettings();
+    registerExternalPrograms();
+    registerCssTools();
 }
 
 } // namespace Tagomat

@@ -3,6 +3,7 @@
 #include "core/fragments/colour_code.h"
 #include "core/fragments/dialog_texts.h"
 #include "core/fragments/path_writing.h"
+#include "editor/document_window.h"
 #include "host/command_list.h"
 #include "host/program_host.h"
 #include "platform/colour_dialogs.h"
@@ -190,8 +191,15 @@ bool TagDialog::browseForPath(QLineEdit* field, const QString& title, const QStr
     field->setText(fileName);
     if (followUp)
         followUp(fileName);
-    field->setText(writtenPath(field->text()));
+    field->setText(pathForPage(field->text()));
     return true;
+}
+
+QString TagDialog::pathForPage(const QString& fileName) const
+{
+    const DocumentWindow* doc = host() ? host()->activeDocument() : nullptr;
+    const bool saved = doc && !doc->document()->isUnnamed();
+    return writtenPath(fileName, saved ? doc->document()->path() : QString());
 }
 
 std::optional<QString> TagDialog::chooseColour(ColourLabel* label)

@@ -97,6 +97,9 @@ protected:
     // returns whether a file was chosen. Text typed into the field is never rewritten.
     bool browseForPath(QLineEdit* field, const QString& title, const QString& filter,
                        const std::function<void(const QString& fileName)>& followUp = {});
+    // The path written into the page for a chosen file (writtenPath), from the active
+    // document's folder where the settings ask for it.
+    QString pathForPage(const QString& fileName) const;
     // The colour chooser for a colour label: on confirmation the label takes the colour
     // as its background and the HTML colour code ("#RRGGBB", by htmlColourCode) is returned;
     // cancelling changes nothing and returns nothing.

@@ -1,3 +1,4 @@
+#include "../support/child_run.h"
 #include "../support/test_files.h"
 #include "core/settings/settings_writable.h"
 
@@ -42,8 +43,9 @@ private Q_SLOTS:
         QFETCH(QString, relativePath);
         QFETCH(bool, writable);
         QFETCH(bool, permissions);
-        if (permissions && ::geteuid() == 0)
-            QSKIP("permissions do not hold for root");
+        // Root writes whatever the permissions say: the rows run as another user.
+        if (permissions && ChildRun::needsOtherUser())
+            RUN_IN_CHILD(ChildRun::OtherUser);
         QTemporaryDir dir;
         const QString path = dir.filePath(relativePath);
         if (setup == "file" || setup == "read-only file")

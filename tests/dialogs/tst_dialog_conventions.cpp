@@ -108,6 +108,11 @@ const std::vector<Exception> Exceptions = {
     {"edit.replace", Convention::Enter, nullptr,
      "Enter finds the next occurrence and the window stays for the next search, as find "
      "windows do"},
+    {"tools.cssEditor", Convention::Enter, nullptr,
+     "the CSS editor stays open beside the documents and keeps the style sheet it builds: "
+     "Enter adds the rule to the sheet (in the frames \"Rámečky\" and \"Pozadí\" it presses "
+     "their \"Ok\") and the window stays; in the declarations and the sheet it breaks the "
+     "line"},
     {"help.contents", Convention::Enter, nullptr,
      "the help writes nothing: Enter in its page follows the link it is on, as in a browser"},
     {"help.contents", Convention::FixedSize, nullptr,

@@ -59,7 +59,7 @@ private Q_SLOTS:
                                                      << "http://www.example.com"
                                                      << "http://www.example.com/web/img/a.gif";
         // An old or damaged entry, and one differing only in letter case, are not modes.
-        QTest::newRow("unknown mode") << WindowsName << "Ano44"
+        QTest::newRow("unknown mode") << WindowsName << "Ano55"
                                       << ".."
                                       << "file:///C:\\web\\img\\a.gif";
         QTest::newRow("mode in other case") << WindowsName << "ano33"
@@ -109,7 +109,7 @@ private Q_SLOTS:
                                           << ""
                                           << "file:///home/u/a.gif";
         QTest::newRow("posix unknown mode") << "/home/u/a.gif"
-                                            << "Ano44"
+                                            << "Ano55"
                                             << ""
                                             << "file:///home/u/a.gif";
         QTest::newRow("posix relative") << "/home/u/a.gif"

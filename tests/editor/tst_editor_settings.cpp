@@ -93,50 +93,74 @@ private Q_SLOTS:
             QVERIFY2(SettingsStore::contains("Barvy", key), key);
     }
 
-    // A stored value that does not parse, or is no possible value, gives the default.
+    // A stored value that does not parse, or lies outside its range, reads as the key's
+    // own default, and only that key: the other stored values stay as written.
     void badValuesFallBack_data()
     {
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected"); // what the key reads as, as it is stored
         QTest::newRow("colour not a number") << "Barvy"
                                              << "keyword"
-                                             << "modra";
+                                             << "modra"
+                                             << "16711680";
         QTest::newRow("colour beyond 24 bits") << "Barvy"
                                                << "operator"
-                                               << "16777216";
+                                               << "16777216"
+                                               << "255";
         QTest::newRow("colour below -1") << "Barvy"
                                          << "string"
-                                         << "-2";
+                                         << "-2"
+                                         << "8388736";
         QTest::newRow("boolean not True/False") << "Nasted"
                                                 << "numbering"
-                                                << "ano";
+                                                << "ano"
+                                                << "True";
         QTest::newRow("boolean empty") << "Nasted"
                                        << "dragdrop"
-                                       << "";
+                                       << ""
+                                       << "True";
         QTest::newRow("integer with text") << "Nasted"
                                            << "numberingstart"
-                                           << "1x";
+                                           << "1x"
+                                           << "1";
         QTest::newRow("tab width zero") << "Nasted"
                                         << "mizeravel"
-                                        << "0";
+                                        << "0"
+                                        << "4";
         QTest::newRow("undo limit below -1") << "Nasted"
                                              << "limitundo"
-                                             << "-5";
+                                             << "-5"
+                                             << "-1";
         QTest::newRow("font size not a number") << "Nasted"
                                                 << "fontvel"
-                                                << "velké";
+                                                << "velké" << fontSizeText(10);
         QTest::newRow("font size zero") << "Nasted"
                                         << "fontvel"
-                                        << "0";
+                                        << "0" << fontSizeText(10);
     }
     void badValuesFallBack()
     {
         QFETCH(QString, section);
         QFETCH(QString, key);
         QFETCH(QString, value);
+        QFETCH(QString, expected);
+        // A good value of another key beside the bad one.
+        const bool tabWidthTested = key == QLatin1String("mizeravel");
+        SettingsStore::write(QStringLiteral("Nasted"),
+                             tabWidthTested ? QStringLiteral("numberingstart")
+                                            : QStringLiteral("mizeravel"),
+                             QStringLiteral("7"));
         SettingsStore::write(section, key, value);
-        QCOMPARE(Settings::get<EditorSettings>(), EditorSettings{});
+        const EditorSettings read = Settings::get<EditorSettings>();
+        QString readValue;
+        for (const SettingsEntry& entry : read.entries())
+            if (entry.section.compare(section, Qt::CaseInsensitive) == 0 &&
+                entry.key.compare(key, Qt::CaseInsensitive) == 0)
+                readValue = entry.value.value_or(QString());
+        QCOMPARE(readValue, expected);
+        QCOMPARE(tabWidthTested ? read.firstLineNumber : read.tabWidth, 7);
     }
 
     // A file edited by hand, with names in other cases than the program writes them.

@@ -1,0 +1,773 @@
+#include "ftp/ftp_client_window.h"
+
+#include "core/ftp/ftp_paths.h"
+#include "core/ftp/ftp_texts.h"
+#include "core/ftp/ftp_trust.h"
+#include "core/settings/settings_service.h"
+#include "editor/task_progress.h"
+#include "ftp/accounts_window.h"
+#include "ftp/ftp_account_table.h"
+#include "host/program_host.h"
+#include "host/task_service.h"
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace Tagomat {
+
+namespace {
+
+QString text(const char* t)
+{
+    return QString::fromUtf8(t);
+}
+
+QString plain(QString caption)
+{
+    return caption.remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
+}
+
+// A progress text: "Přijímám index.htm: 1,2 MB z 50,0 MB".
+QString progressText(const QString& what, qint64 done, qint64 total)
+{
+    const QLocale czech(QLocale::Czech);
+    const auto size = [&czech](qint64 bytes) {
+        return czech.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    };
+    return total > 0 ? QStringLiteral("%1: %2 z %3").arg(what, size(done), size(total))
+                     : QStringLiteral("%1: %2").arg(what, size(done));
+}
+
+QString hostKeyOf(const FtpLogin& login)
+{
+    const std::optional<FtpAddress> address = FtpPaths::parseAddress(login.server);
+    return address ? QStringLiteral("%1:%2").arg(address->host).arg(address->port) : QString();
+}
+
+// Moves through the folder list with the keys: Right or Space opens the current folder.
+class FolderKeys : public QObject
+{
+public:
+    FolderKeys(QListWidget* list, std::function<void(QListWidgetItem*)> open)
+        : QObject(list), m_list(list), m_open(std::move(open))
+    {
+        list->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Right || key == Qt::Key_Space) && m_list->currentItem()) {
+            m_open(m_list->currentItem());
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QListWidget* m_list;
+    std::function<void(QListWidgetItem*)> m_open;
+};
+
+} // namespace
+
+// What a network call needs on its worker thread and brings back.
+struct FtpClientWindow::Call
+{
+    std::shared_ptr<FtpSession> session;
+    Job job;
+    FtpResult result;
+    QList<RemoteEntry> entries;
+};
+
+FtpClientWindow::FtpClientWindow(ProgramHost* host, QWidget* parent)
+    : QDialog(parent), m_host(host), m_session(std::make_shared<FtpSession>())
+{
+    setObjectName(QStringLiteral("frmFtp"));
+    setWindowTitle(text(FtpTexts::ClientCaption));
+    buildWindow();
+    // Opening: passive mode, binary transfers, the session opened at once, the accounts.
+    m_passive->setChecked(true);
+    m_binaryOption->setChecked(true);
+    setControls(false);
+    openSession();
+    reloadAccounts();
+    setLocalFolder(QDir::currentPath());
+}
+
+FtpClientWindow::~FtpClientWindow()
+{
+    if (m_task)
+        m_task->cancel();
+}
+
+void FtpClientWindow::buildWindow()
+{
+    const auto button = [this](const QString& caption, const char* name,
+                               const char* tip = nullptr) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        if (tip) {
+            b->setToolTip(text(tip));
+            b->setAccessibleName(text(tip));
+        }
+        return b;
+    };
+    const auto labelled = [this](QGridLayout* grid, int row, const char* label, QWidget* field) {
+        auto* l = new QLabel(text(label), field->parentWidget());
+        l->setBuddy(field);
+        field->setAccessibleName(plain(text(label)));
+        grid->addWidget(l, row, 0);
+        grid->addWidget(field, row, 1);
+    };
+
+    // The server: accounts, the login boxes, connecting, and the tree.
+    auto* serverSide = new QGroupBox(QStringLiteral("Server"), this);
+    auto* frame1 = new QGroupBox(text(FtpTexts::ServerFrame), serverSide);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    m_accountsButton = new QPushButton(text(FtpTexts::Accounts), frame1);
+    m_accountsButton->setObjectName(QStringLiteral("Command3"));
+    m_accountsButton->setAutoDefault(false);
+    m_accounts = new QComboBox(frame1);
+    m_accounts->setObjectName(QStringLiteral("cboAcount"));
+    m_accounts->setAccessibleName(QStringLiteral("Účet"));
+    m_accounts->setMinimumWidth(160);
+    m_server = new QLineEdit(frame1);
+    m_server->setObjectName(QStringLiteral("txtServer"));
+    m_user = new QLineEdit(frame1);
+    m_user->setObjectName(QStringLiteral("txtUser"));
+    m_password = new QLineEdit(frame1);
+    m_password->setObjectName(QStringLiteral("txtPassword"));
+    m_password->setEchoMode(QLineEdit::Password);
+    for (QLineEdit* box : {m_server, m_user, m_password})
+        box->setReadOnly(true);
+    auto* grid = new QGridLayout(frame1);
+    grid->addWidget(m_accountsButton, 0, 0);
+    grid->addWidget(m_accounts, 0, 1);
+    labelled(grid, 1, FtpTexts::ClientServerLabel, m_server);
+    labelled(grid, 2, FtpTexts::ClientUserLabel, m_user);
+    labelled(grid, 3, FtpTexts::ClientPasswordLabel, m_password);
+    m_connect = new QPushButton(QStringLiteral("Připojit"), frame1);
+    m_connect->setObjectName(QStringLiteral("cmdConnect"));
+    m_disconnect = new QPushButton(QStringLiteral("Odpojit"), frame1);
+    m_disconnect->setObjectName(QStringLiteral("cmdDisconnect"));
+    for (auto [b, tip] : {std::pair{m_connect, FtpTexts::ConnectTip},
+                          std::pair{m_disconnect, FtpTexts::DisconnectTip}}) {
+        b->setAutoDefault(false);
+        b->setToolTip(text(tip));
+        b->setAccessibleName(text(tip));
+    }
+    auto* connectRow = new QHBoxLayout;
+    connectRow->addWidget(m_connect);
+    connectRow->addWidget(m_disconnect);
+    grid->addLayout(connectRow, 4, 0, 1, 2);
+
+    m_tree = new QTreeWidget(serverSide);
+    m_tree->setObjectName(QStringLiteral("TreeView1"));
+    m_tree->setAccessibleName(QStringLiteral("Soubory na serveru"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setExpandsOnDoubleClick(false);
+    m_tree->setMinimumSize(280, 260);
+    auto* serverLayout = new QVBoxLayout(serverSide);
+    serverLayout->addWidget(frame1);
+    serverLayout->addWidget(m_tree, 1);
+
+    // Between the two sides: downloading and uploading.
+    m_get = button(QStringLiteral("→"), "cmdGet", FtpTexts::GetTip);
+    m_put = button(QStringLiteral("←"), "cmdPut", FtpTexts::PutTip);
+    auto* middle = new QVBoxLayout;
+    middle->addStretch();
+    middle->addWidget(m_get);
+    middle->addWidget(m_put);
+    middle->addStretch();
+
+    // The local side, with the transfer type and the connection frames.
+    auto* localSide = new QGroupBox(QStringLiteral("Místní disk"), this);
+    auto* frame2 = new QGroupBox(text(FtpTexts::TransferFrame), localSide);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    m_binaryOption = new QRadioButton(text(FtpTexts::Binary), frame2);
+    m_binaryOption->setObjectName(QStringLiteral("optBin"));
+    m_asciiOption = new QRadioButton(text(FtpTexts::Ascii), frame2);
+    m_asciiOption->setObjectName(QStringLiteral("optAscii"));
+    m_passive = new QCheckBox(text(FtpTexts::Passive), frame2);
+    m_passive->setObjectName(QStringLiteral("chkPassive"));
+    auto* typeRow = new QHBoxLayout(frame2);
+    typeRow->addWidget(m_binaryOption);
+    typeRow->addWidget(m_asciiOption);
+    typeRow->addWidget(m_passive);
+
+    auto* frame3 = new QGroupBox(text(FtpTexts::ConnectionFrame), localSide);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    m_proxy = new QLineEdit(frame3);
+    m_proxy->setObjectName(QStringLiteral("txtProxy"));
+    m_open = new QPushButton(text(FtpTexts::OpenSession), frame3);
+    m_open->setObjectName(QStringLiteral("cmdInternetOpen"));
+    m_close = new QPushButton(text(FtpTexts::CloseSession), frame3);
+    m_close->setObjectName(QStringLiteral("cmdClosehOpen"));
+    m_open->setAutoDefault(false);
+    m_close->setAutoDefault(false);
+    auto* proxyGrid = new QGridLayout(frame3);
+    labelled(proxyGrid, 0, FtpTexts::Proxy, m_proxy);
+    auto* sessionRow = new QHBoxLayout;
+    sessionRow->addWidget(m_open);
+    sessionRow->addWidget(m_close);
+    proxyGrid->addLayout(sessionRow, 1, 0, 1, 2);
+
+    m_drives = new QComboBox(localSide);
+    m_drives->setObjectName(QStringLiteral("Drive1"));
+    m_drives->setAccessibleName(QStringLiteral("Disk"));
+    QStringList roots{QStringLiteral("/"), QDir::homePath()};
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath()))
+            roots << volume.rootPath();
+    m_drives->addItems(roots);
+    m_folderLabel = new QLabel(localSide);
+    m_folderLabel->setObjectName(QStringLiteral("lblDir"));
+    m_folderLabel->setTextFormat(Qt::PlainText);
+    m_folders = new QListWidget(localSide);
+    m_folders->setObjectName(QStringLiteral("Dir1"));
+    m_folders->setAccessibleName(QStringLiteral("Složky"));
+    m_files = new QListWidget(localSide);
+    m_files->setObjectName(QStringLiteral("File1"));
+    m_files->setAccessibleName(QStringLiteral("Soubory"));
+    auto* localLayout = new QVBoxLayout(localSide);
+    localLayout->addWidget(frame2);
+    localLayout->addWidget(frame3);
+    localLayout->addWidget(m_drives);
+    localLayout->addWidget(m_folderLabel);
+    localLayout->addWidget(m_folders, 1);
+    localLayout->addWidget(m_files, 1);
+
+    m_help = button(text(FtpTexts::Help), "Command2");
+    m_help->setAccessibleName(QStringLiteral("Nápověda"));
+    m_closeWindow = button(text(FtpTexts::Close), "Command1");
+    // Enter closes the window, which writes nothing: there is nothing to apply.
+    m_closeWindow->setDefault(true);
+
+    auto* sides = new QHBoxLayout;
+    sides->addWidget(serverSide, 1);
+    sides->addLayout(middle);
+    sides->addWidget(localSide, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_help);
+    bottom->addStretch();
+    bottom->addWidget(m_closeWindow);
+    m_progressArea = new QVBoxLayout;
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(sides, 1);
+    layout->addLayout(m_progressArea);
+    layout->addLayout(bottom);
+
+    // Tab follows the screen: the server side, the two buttons, the local side, the
+    // bottom row.
+    const QList<QWidget*> order{m_accountsButton, m_accounts,    m_server,  m_user,  m_password,
+                                m_connect,        m_disconnect,  m_tree,    m_get,   m_put,
+                                m_binaryOption,   m_asciiOption, m_passive, m_proxy, m_open,
+                                m_close,          m_drives,      m_folders, m_files, m_help,
+                                m_closeWindow};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(m_accountsButton, &QPushButton::clicked, this, [this] {
+        auto* window = new AccountsWindow(this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        connect(window, &AccountsWindow::accountsSaved, this, &FtpClientWindow::reloadAccounts);
+        window->show();
+    });
+    connect(m_accounts, &QComboBox::activated, this, &FtpClientWindow::chooseAccount);
+    connect(m_connect, &QPushButton::clicked, this, &FtpClientWindow::connectToServer);
+    connect(m_disconnect, &QPushButton::clicked, this, &FtpClientWindow::disconnectFromServer);
+    connect(m_open, &QPushButton::clicked, this, &FtpClientWindow::openSession);
+    connect(m_close, &QPushButton::clicked, this, &FtpClientWindow::endSession);
+    connect(m_get, &QPushButton::clicked, this, &FtpClientWindow::download);
+    connect(m_put, &QPushButton::clicked, this, &FtpClientWindow::upload);
+    // Both options name the type of every later transfer.
+    connect(m_binaryOption, &QRadioButton::toggled, this, [this](bool on) { m_binary = on; });
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* node) { toggleNode(node); });
+    // The arrow keys open and close folders as a double-click does.
+    connect(m_tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) {
+        if (node->data(0, PictureRole).toString() == QLatin1String("closed"))
+            toggleNode(node);
+    });
+    connect(m_tree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* node) {
+        if (node->data(0, PictureRole).toString() == QLatin1String("open"))
+            toggleNode(node);
+    });
+    connect(m_drives, &QComboBox::activated, this, &FtpClientWindow::chooseDrive);
+    const auto openFolder = [this](QListWidgetItem* item) {
+        setLocalFolder(QDir(m_localFolder).absoluteFilePath(item->text()));
+    };
+    connect(m_folders, &QListWidget::itemDoubleClicked, this, openFolder);
+    new FolderKeys(m_folders, openFolder);
+    connect(m_help, &QPushButton::clicked, this, [this] {
+        Messages::help(this, text(FtpTexts::HelpCaption), text(FtpTexts::HelpText));
+    });
+    connect(m_closeWindow, &QPushButton::clicked, this, &QDialog::close);
+}
+
+bool FtpClientWindow::isBusy() const
+{
+    return m_task && m_task->isRunning();
+}
+
+void FtpClientWindow::setControls(bool sessionOpen)
+{
+    m_sessionOpen = sessionOpen;
+    const bool e = sessionOpen;
+    const bool c = m_connected;
+    const bool busy = isBusy();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_server, m_user, m_password, m_passive,
+                                                      m_close, m_binaryOption, m_asciiOption})
+        w->setEnabled(e);
+    m_connect->setEnabled(e && !c && !busy);
+    m_disconnect->setEnabled(e && c);
+    m_get->setEnabled(e && c && !busy);
+    m_put->setEnabled(e && c && !busy);
+    m_open->setEnabled(!e);
+    m_proxy->setEnabled(!e);
+}
+
+void FtpClientWindow::openSession()
+{
+    // The transfer library needs no session of its own: opening it only makes the
+    // server controls usable (and fixes the proxy for later connections).
+    setControls(true);
+}
+
+void FtpClientWindow::endSession()
+{
+    if (m_task)
+        m_task->cancel();
+    m_session = std::make_shared<FtpSession>();
+    if (m_connected)
+        removeTree();
+    m_connected = false;
+    m_server->clear();
+    m_user->clear();
+    m_password->clear();
+    m_proxy->clear();
+    setControls(false);
+}
+
+void FtpClientWindow::reloadAccounts()
+{
+    m_accounts->clear();
+    m_accounts->addItems(FtpAccountTable::shared().load());
+    m_accounts->setCurrentIndex(-1);
+}
+
+void FtpClientWindow::chooseAccount(int position)
+{
+    const FtpAccount account = FtpAccountTable::shared().account(position);
+    m_server->setText(account.server);
+    m_user->setText(account.user);
+    m_password->clear();
+    FtpAccountTable::shared().readPassword(position, m_password,
+                                           [this, position](const QString& password) {
+                                               if (m_accounts->currentIndex() == position)
+                                                   m_password->setText(password);
+                                           });
+}
+
+FtpLogin FtpClientWindow::login() const
+{
+    FtpLogin login;
+    login.server = m_server->text().trimmed();
+    login.user = m_user->text();
+    login.password = m_password->text();
+    login.passive = m_passive->isChecked();
+    login.proxy = m_proxy->text();
+    login.acceptedCertificateKey =
+        Settings::get<FtpTrustedCertificates>().keys.value(hostKeyOf(login));
+    login.acceptedHostKey = m_acceptedHostKey;
+    return login;
+}
+
+void FtpClientWindow::run(const QString& title, Job job, Done done)
+{
+    auto call = std::make_unique<Call>();
+    call->session = m_session;
+    call->job = std::move(job);
+    m_task = m_host->tasks().start<Call>(
+        title, std::move(call),
+        [](Call& c, TaskControl& control) {
+            c.session->setStopFlag(control.cancelFlag());
+            c.result = c.job(*c.session, control, c);
+            c.session->setStopFlag(nullptr);
+        },
+        this,
+        [this, done = std::move(done)](Task&, Call& c) {
+            if (m_progress)
+                m_progress->deleteLater();
+            m_task = nullptr;
+            done(c.result, c);
+            setControls(m_sessionOpen);
+            Q_EMIT operationFinished();
+        });
+    setControls(m_sessionOpen);
+    // A call that takes more than a moment shows its progress and a cancel button.
+    QTimer::singleShot(1000, this, &FtpClientWindow::showProgress);
+}
+
+void FtpClientWindow::showProgress()
+{
+    if (!isBusy() || m_progress)
+        return;
+    m_progress = new TaskProgressRow(m_task, this);
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_progressArea->addWidget(m_progress);
+}
+
+void FtpClientWindow::connectToServer()
+{
+    if (!m_sessionOpen || m_connected || isBusy())
+        return;
+    if (m_server->text().trimmed().isEmpty()) {
+        Messages::notice(this, text(FtpTexts::NoServer));
+        return;
+    }
+    const FtpLogin login = this->login();
+    run(
+        text(FtpTexts::Connecting).arg(login.server),
+        [login](FtpSession& session, TaskControl&, Call& call) {
+            FtpResult result = session.connect(login);
+            if (result.ok()) {
+                const FtpResult listed = session.list(session.loginFolder(), &call.entries);
+                if (!listed.ok())
+                    call.entries.clear();
+            }
+            return result;
+        },
+        [this, login](const FtpResult& result, Call& call) {
+            if (result.status == FtpResult::Status::UntrustedCertificate) {
+                if (Messages::ask(this,
+                                  text(FtpTexts::UntrustedCertificate)
+                                      .arg(login.server, result.certificateKey),
+                                  Messages::Icon::Exclamation, Messages::Choice::YesNo,
+                                  Messages::Answer::No) == Messages::Answer::Yes) {
+                    FtpTrustedCertificates trust = Settings::get<FtpTrustedCertificates>();
+                    trust.keys.insert(hostKeyOf(login), result.certificateKey);
+                    Settings::set(trust);
+                    connectToServer();
+                }
+                return;
+            }
+            if (result.status == FtpResult::Status::UnknownHostKey) {
+                if (Messages::ask(this,
+                                  text(FtpTexts::UnknownHostKey).arg(login.server, result.hostKey),
+                                  Messages::Icon::Exclamation, Messages::Choice::YesNo,
+                                  Messages::Answer::No) == Messages::Answer::Yes) {
+                    m_acceptedHostKey = result.hostKey;
+                    connectToServer();
+                    m_acceptedHostKey.clear();
+                }
+                return;
+            }
+            if (!result.ok()) {
+                m_connected = false;
+                if (result.status != FtpResult::Status::Cancelled)
+                    errorOut(result, QStringLiteral("InternetConnect"));
+                return;
+            }
+            connected(result, call.entries);
+        });
+}
+
+void FtpClientWindow::connected(const FtpResult&, const QList<RemoteEntry>& entries)
+{
+    m_connected = true;
+    m_serverName = m_server->text().trimmed();
+    setControls(true);
+    auto* root = new QTreeWidgetItem(m_tree, {m_serverName});
+    root->setIcon(0, style()->standardIcon(QStyle::SP_DriveNetIcon));
+    root->setData(0, PictureRole, QStringLiteral("root"));
+    const QString folder = m_session->loginFolder();
+    root->setData(0, PathRole, folder);
+    root->setExpanded(true);
+    m_tree->setCurrentItem(root);
+    addEntries(root, entries);
+}
+
+void FtpClientWindow::addEntries(QTreeWidgetItem* node, const QList<RemoteEntry>& entries)
+{
+    if (entries.isEmpty())
+        return;
+    // A node's text is the server name and the absolute remote path.
+    const QString folder = node->data(0, PathRole).toString();
+    const QString nodeText = m_serverName + (folder == QLatin1String("/") ? QString() : folder);
+    QTreeWidgetItem* last = nullptr;
+    for (const RemoteEntry& entry : entries) {
+        last = new QTreeWidgetItem(node, {nodeText + QLatin1Char('/') + entry.name});
+        last->setData(0, PathRole, FtpPaths::join(folder, entry.name));
+        last->setData(0, NameRole, entry.name);
+        if (entry.isDirectory) {
+            last->setData(0, PictureRole, QStringLiteral("closed"));
+            last->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
+            last->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        } else {
+            last->setData(0, PictureRole, QStringLiteral("leaf"));
+            last->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+        }
+    }
+    node->setExpanded(true);
+    m_tree->scrollToItem(last);
+}
+
+void FtpClientWindow::listInto(QTreeWidgetItem* node)
+{
+    const QString folder = node->data(0, PathRole).toString();
+    QPointer<QTreeWidget> tree = m_tree;
+    run(
+        text(FtpTexts::Listing).arg(folder),
+        [folder](FtpSession& session, TaskControl&, Call& call) {
+            return session.list(folder, &call.entries);
+        },
+        [this, node, folder](const FtpResult& result, Call& call) {
+            // The node may have gone meanwhile (disconnected): find it by its path.
+            bool present = false;
+            for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+                present = present || *it == node;
+            if (!present)
+                return;
+            if (!result.ok()) {
+                if (result.status != FtpResult::Status::Cancelled)
+                    errorOut(result, QStringLiteral("FtpFindFirstFile"));
+                return;
+            }
+            if (call.entries.isEmpty()) {
+                Messages::notice(this, text(FtpTexts::EmptyFolder));
+                return;
+            }
+            addEntries(node, call.entries);
+        });
+}
+
+void FtpClientWindow::toggleNode(QTreeWidgetItem* node)
+{
+    if (!m_connected) {
+        Messages::notice(this, text(FtpTexts::NotConnectedTree));
+        return;
+    }
+    if (!node) {
+        Messages::notice(this, text(FtpTexts::NothingChosen));
+        return;
+    }
+    if (isBusy())
+        return;
+    const QString picture = node->data(0, PictureRole).toString();
+    const QSignalBlocker quiet(m_tree);
+    if (picture == QLatin1String("closed")) {
+        node->setData(0, PictureRole, QStringLiteral("open"));
+        node->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
+        node->setExpanded(true);
+        listInto(node);
+    } else if (picture == QLatin1String("open")) {
+        node->setData(0, PictureRole, QStringLiteral("closed"));
+        node->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
+        qDeleteAll(node->takeChildren());
+        node->setExpanded(false);
+    }
+}
+
+void FtpClientWindow::removeTree()
+{
+    m_tree->clear();
+}
+
+void FtpClientWindow::disconnectFromServer()
+{
+    if (m_task)
+        m_task->cancel();
+    m_session = std::make_shared<FtpSession>();
+    removeTree();
+    m_connected = false;
+    setControls(true);
+}
+
+void FtpClientWindow::download()
+{
+    if (!m_connected) {
+        Messages::notice(this, text(FtpTexts::NotConnected));
+        return;
+    }
+    QTreeWidgetItem* node = m_tree->currentItem();
+    if (!node) {
+        Messages::notice(this, text(FtpTexts::ChooseFileToGet));
+        return;
+    }
+    if (isBusy())
+        return;
+    const QString remote = node->data(0, PathRole).toString();
+    const QString remoteName = node->data(0, PictureRole).toString() == QLatin1String("root")
+                                   ? node->text(0)
+                                   : node->data(0, NameRole).toString();
+    // A name from the server is used only as a plain name inside the shown folder.
+    const QString name = FtpPaths::plainLocalName(remoteName);
+    if (name.isEmpty()) {
+        Messages::notice(this, text(FtpTexts::RefusedName).arg(remoteName));
+        return;
+    }
+    const QString local = QDir(m_localFolder).filePath(name);
+    if (QFileInfo::exists(local) &&
+        Messages::ask(this, text(FtpTexts::Overwrite).arg(local), Messages::Icon::Question,
+                      Messages::Choice::YesNo, Messages::Answer::No) != Messages::Answer::Yes)
+        return;
+    const bool binary = m_binary;
+    const QString what = text(FtpTexts::Downloading).arg(name);
+    run(
+        what,
+        [remote, local, binary, what](FtpSession& session, TaskControl& control, Call&) {
+            return session.get(remote, local, binary, [&control, what](qint64 done, qint64 total) {
+                control.setProgress(total > 0 ? int(done * 100 / total) : 0,
+                                    progressText(what, done, total));
+            });
+        },
+        [this](const FtpResult& result, Call&) {
+            showLocalFolder();
+            if (!result.ok() && result.status != FtpResult::Status::Cancelled)
+                errorOut(result, QStringLiteral("FtpGetFile"));
+        });
+}
+
+void FtpClientWindow::upload()
+{
+    if (!m_connected)
+        return;
+    QTreeWidgetItem* node = m_tree->currentItem();
+    if (!node) {
+        Messages::notice(this, text(FtpTexts::ChooseFolderToPut));
+        return;
+    }
+    if (node->data(0, PictureRole).toString() == QLatin1String("leaf")) {
+        Messages::notice(this, text(FtpTexts::ChooseServerFolder));
+        return;
+    }
+    QListWidgetItem* file = m_files->currentItem();
+    if (!file || !file->isSelected()) {
+        Messages::notice(this, text(FtpTexts::ChooseFileToPut));
+        return;
+    }
+    if (isBusy())
+        return;
+    const QString local = QDir(m_localFolder).filePath(file->text());
+    const QString remote = FtpPaths::join(node->data(0, PathRole).toString(), file->text());
+    const bool binary = m_binary;
+    const QString what = text(FtpTexts::Uploading).arg(file->text());
+    run(
+        what,
+        [local, remote, binary, what](FtpSession& session, TaskControl& control, Call&) {
+            return session.put(local, remote, binary, [&control, what](qint64 done, qint64 total) {
+                control.setProgress(total > 0 ? int(done * 100 / total) : 0,
+                                    progressText(what, done, total));
+            });
+        },
+        [this, node](const FtpResult& result, Call&) {
+            bool present = false;
+            for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+                present = present || *it == node;
+            if (!result.ok()) {
+                if (result.status != FtpResult::Status::Cancelled)
+                    errorOut(result, QStringLiteral("FtpPutFile"));
+                return;
+            }
+            if (!present)
+                return;
+            // The folder is listed again.
+            const QSignalBlocker quiet(m_tree);
+            qDeleteAll(node->takeChildren());
+            if (node->data(0, PictureRole).toString() == QLatin1String("closed")) {
+                node->setData(0, PictureRole, QStringLiteral("open"));
+                node->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
+            }
+            listInto(node);
+        });
+}
+
+void FtpClientWindow::errorOut(const FtpResult& result, const QString& function)
+{
+    // The server's own answer, when it refused something.
+    if (result.responseCode >= 400)
+        Messages::notice(this, function + text(FtpTexts::ConnectionError) +
+                                   QString::number(result.responseCode) + QLatin1Char(' ') +
+                                   result.responseText);
+    const QString question = function + text(FtpTexts::Error) + QString::number(result.code) +
+                             QStringLiteral(" – ") + result.error + QStringLiteral("\r\n") +
+                             text(FtpTexts::CloseQuestion);
+    if (Messages::ask(this, question, Messages::Icon::Question, Messages::Choice::YesNo,
+                      Messages::Answer::No) == Messages::Answer::Yes)
+        endSession();
+}
+
+void FtpClientWindow::setLocalFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir() || !info.isReadable())
+        return;
+    m_localFolder = info.canonicalFilePath();
+    showLocalFolder();
+}
+
+void FtpClientWindow::showLocalFolder()
+{
+    m_folderLabel->setText(m_localFolder);
+    const QDir dir(m_localFolder);
+    const QString current = m_files->currentItem() ? m_files->currentItem()->text() : QString();
+    m_folders->clear();
+    if (!dir.isRoot())
+        m_folders->addItem(QStringLiteral(".."));
+    m_folders->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
+    m_files->clear();
+    m_files->addItems(dir.entryList(QDir::Files, QDir::Name));
+    const QList<QListWidgetItem*> same = m_files->findItems(current, Qt::MatchExactly);
+    if (!same.isEmpty())
+        m_files->setCurrentItem(same.first());
+}
+
+void FtpClientWindow::chooseDrive(int index)
+{
+    const QString root = m_drives->itemText(index);
+    const QFileInfo info(root);
+    if (!info.isDir() || !info.isReadable()) {
+        m_drives->setCurrentIndex(0);
+        setLocalFolder(QStringLiteral("/"));
+        return;
+    }
+    setLocalFolder(root);
+}
+
+void FtpClientWindow::closeEvent(QCloseEvent* event)
+{
+    endSession();
+    QDialog::closeEvent(event);
+}
+
+void FtpClientWindow::reject()
+{
+    endSession();
+    QDialog::reject();
+}
+
+} // namespace Tagomat

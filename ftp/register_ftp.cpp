@@ -1,0 +1,30 @@
+#include "ftp/register_ftp.h"
+
+#include "ftp/ftp_client_window.h"
+#include "host/action_registry.h"
+#include "host/command_ids.h"
+#include "host/command_list.h"
+#include "host/program_host.h"
+
+#include <QPointer>
+
+namespace Tagomat {
+
+void registerFtpWindows()
+{
+    Command c;
+    c.id = CommandId::ToolsFtpClient;
+    c.text = QStringLiteral("FTP klient");
+    c.needs = ActionRegistry::Always;
+    c.groups = {GroupId::Tools};
+    c.opening = WindowOpening::ModelessOwned;
+    c.window = [](ProgramHost* host, const WindowRequest& request) {
+        if (!host)
+            return;
+        auto* window = new FtpClientWindow(host, host->hostWindow());
+        CommandList::showDialog(window, request.opening);
+    };
+    CommandList::add(std::move(c));
+}
+
+} // namespace Tagomat

@@ -1,0 +1,327 @@
+// The FTP session against real servers on 127.0.0.1: pyftpdlib plain, with TLS and
+// without MLSD, a server that never answers, and OpenSSH's sshd for SFTP.
+
+#include "../support/ftp_servers.h"
+#include "platform/ftp_session.h"
+
+#include <thread>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Tagomat;
+
+namespace {
+
+constexpr char User[] = "tester";
+constexpr char Password[] = "heslo";
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QStringList names(const QList<RemoteEntry>& entries)
+{
+    QStringList list;
+    for (const RemoteEntry& e : entries)
+        list << e.name + (e.isDirectory ? QStringLiteral("/") : QString());
+    list.sort();
+    return list;
+}
+
+// The files of a folder, hidden ones included (a temporary file left behind shows).
+QStringList filesIn(const QString& folder)
+{
+    QStringList list = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    list.sort();
+    return list;
+}
+
+FtpLogin loginTo(int port, const QString& prefix = {})
+{
+    FtpLogin login;
+    login.server = prefix + QStringLiteral("127.0.0.1:%1").arg(port);
+    login.user = QLatin1String(User);
+    login.password = QLatin1String(Password);
+    login.connectTimeoutSeconds = 5;
+    login.stallTimeoutSeconds = 5;
+    return login;
+}
+
+} // namespace
+
+class TestFtpSession : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        QVERIFY(m_local.isValid());
+        QVERIFY(writeFile(m_root.filePath(QStringLiteral("index.htm")), "<p>ahoj</p>\n"));
+        QVERIFY(
+            writeFile(m_root.filePath(QStringLiteral("Moje stránky/Žluťoučký kůň.htm")), "kun\n"));
+        QVERIFY(QDir(m_root.path()).mkpath(QStringLiteral("prazdny")));
+        QVERIFY(QDir(m_root.path()).mkpath(QStringLiteral("nahrane")));
+        QVERIFY2(m_plain.startFtp(QStringLiteral("plain"), m_root.path()),
+                 qPrintable(m_plain.output()));
+    }
+
+    void connectListGetPut_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("MLSD") << "plain";
+        QTest::newRow("LIST") << "nomlsd";
+    }
+    void connectListGetPut()
+    {
+        QFETCH(QString, mode);
+        TestServer other;
+        TestServer* server = &m_plain;
+        if (mode != QLatin1String("plain")) {
+            QVERIFY2(other.startFtp(mode, m_root.path()), qPrintable(other.output()));
+            server = &other;
+        }
+        FtpSession session;
+        FtpResult r = session.connect(loginTo(server->port()));
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(session.loginFolder(), QStringLiteral("/"));
+
+        QList<RemoteEntry> entries;
+        r = session.list(QStringLiteral("/"), &entries);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(names(entries),
+                 (QStringList{"Moje stránky/", "index.htm", "nahrane/", "prazdny/"}));
+
+        // A folder with blanks and Czech letters, and a file in it.
+        r = session.list(QStringLiteral("/Moje stránky"), &entries);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(names(entries), QStringList{"Žluťoučký kůň.htm"});
+        const QString local = m_local.filePath(mode + QStringLiteral(" kůň.htm"));
+        r = session.get(QStringLiteral("/Moje stránky/Žluťoučký kůň.htm"), local, true);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(readFile(local), QByteArray("kun\n"));
+
+        // An empty folder lists nothing, without failing.
+        r = session.list(QStringLiteral("/prazdny"), &entries);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QVERIFY(entries.isEmpty());
+
+        const QString remote = QStringLiteral("/nahrane/") + mode + QStringLiteral(" nová.htm");
+        r = session.put(local, remote, true);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(readFile(m_root.path() + remote), QByteArray("kun\n"));
+        QCOMPARE(session.changeFolder(QStringLiteral("/nahrane")).ok(), true);
+        QCOMPARE(session.changeFolder(QStringLiteral("/neni")).ok(), false);
+    }
+
+    // A download over an existing file replaces it, through a temporary file that is gone.
+    void downloadReplaces()
+    {
+        FtpSession session;
+        QVERIFY(session.connect(loginTo(m_plain.port())).ok());
+        QTemporaryDir folder;
+        const QString local = folder.filePath(QStringLiteral("index.htm"));
+        QVERIFY(writeFile(local, "old"));
+        QVERIFY(session.get(QStringLiteral("/index.htm"), local, true).ok());
+        QCOMPARE(readFile(local), QByteArray("<p>ahoj</p>\n"));
+        QCOMPARE(filesIn(folder.path()), QStringList{"index.htm"});
+    }
+
+    // A file missing on the server fails with the server's answer and leaves nothing.
+    void missingFile()
+    {
+        FtpSession session;
+        QVERIFY(session.connect(loginTo(m_plain.port())).ok());
+        QTemporaryDir folder;
+        const FtpResult r = session.get(QStringLiteral("/neni.htm"),
+                                        folder.filePath(QStringLiteral("neni.htm")), true);
+        QVERIFY(!r.ok());
+        QCOMPARE(r.responseCode, 550);
+        QVERIFY(!r.responseText.isEmpty());
+        QVERIFY(filesIn(folder.path()).isEmpty());
+    }
+
+    void refusedLogin()
+    {
+        FtpSession session;
+        FtpLogin login = loginTo(m_plain.port());
+        login.password = QStringLiteral("spatne");
+        const FtpResult r = session.connect(login);
+        QVERIFY(!r.ok());
+        QCOMPARE(r.responseCode, 530);
+        QVERIFY2(r.error.contains(QStringLiteral("přihlášení")), qPrintable(r.error));
+        QVERIFY(!session.isConnected());
+    }
+
+    // A server that takes the connection and never answers is given up after the
+    // time-out, not waited for.
+    void silentServerTimesOut()
+    {
+        TestServer silent;
+        QVERIFY(silent.startFtp(QStringLiteral("silent"), m_root.path()));
+        FtpSession session;
+        FtpLogin login = loginTo(silent.port());
+        login.connectTimeoutSeconds = 2;
+        login.stallTimeoutSeconds = 2;
+        QElapsedTimer timer;
+        timer.start();
+        const FtpResult r = session.connect(login);
+        QVERIFY(!r.ok());
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(r.error.contains(QStringLiteral("neodpovídá")), qPrintable(r.error));
+    }
+
+    // Cancelling a download, or the server going away in the middle of one, leaves no
+    // file under the target name and no temporary file.
+    void interruptedDownload_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("server stopped") << false;
+    }
+    void interruptedDownload()
+    {
+        QFETCH(bool, cancel);
+        QVERIFY(writeFile(m_root.filePath(QStringLiteral("velky.bin")), QByteArray(400000, 'x')));
+        TestServer slow;
+        QVERIFY(slow.startFtp(QStringLiteral("plain"), m_root.path(),
+                              {QStringLiteral("--throttle"), QStringLiteral("50000")}));
+        FtpSession session;
+        std::atomic<bool> stop = false;
+        session.setStopFlag(&stop);
+        QVERIFY(session.connect(loginTo(slow.port())).ok());
+        QTemporaryDir folder;
+        const QString local = folder.filePath(QStringLiteral("velky.bin"));
+        std::atomic<qint64> seen = 0;
+        FtpResult r;
+        std::thread worker([&] {
+            r = session.get(QStringLiteral("/velky.bin"), local, true,
+                            [&seen](qint64 done, qint64) { seen = done; });
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(seen > 0, 10000);
+        if (cancel)
+            stop = true;
+        else
+            slow.stop();
+        worker.join();
+        QVERIFY(!r.ok());
+        QCOMPARE(r.status == FtpResult::Status::Cancelled, cancel);
+        QVERIFY(!r.error.isEmpty());
+        QVERIFY2(filesIn(folder.path()).isEmpty(), qPrintable(filesIn(folder.path()).join(',')));
+    }
+
+    // A name in a listing that climbs out of the folder comes through as it is (the client
+    // refuses to use it locally).
+    void climbingNameListed()
+    {
+        TestServer evil;
+        QVERIFY(evil.startFtp(QStringLiteral("evil"), m_root.path()));
+        FtpSession session;
+        QVERIFY(session.connect(loginTo(evil.port())).ok());
+        QList<RemoteEntry> entries;
+        QVERIFY(session.list(QStringLiteral("/"), &entries).ok());
+        QVERIFY(names(entries).contains(QStringLiteral("../evil.txt")));
+    }
+
+    // FTPS: a self-signed certificate is not trusted until the user accepts its key; then
+    // that key and no other is.
+    void tls()
+    {
+        QTemporaryDir folder;
+        const QString pem = folder.filePath(QStringLiteral("server.pem"));
+        QVERIFY(TestServer::makeCertificate(pem));
+        TestServer server;
+        QVERIFY2(
+            server.startFtp(QStringLiteral("tls"), m_root.path(), {QStringLiteral("--cert"), pem}),
+            qPrintable(server.output()));
+        FtpSession session;
+        FtpLogin login = loginTo(server.port(), QStringLiteral("ftps://"));
+        FtpResult r = session.connect(login);
+        QCOMPARE(r.status, FtpResult::Status::UntrustedCertificate);
+        QVERIFY2(r.certificateKey.startsWith(QStringLiteral("sha256//")),
+                 qPrintable(r.certificateKey));
+
+        FtpLogin wrongKey = login;
+        wrongKey.acceptedCertificateKey =
+            QStringLiteral("sha256//AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=");
+        QVERIFY(!session.connect(wrongKey).ok());
+
+        login.acceptedCertificateKey = r.certificateKey;
+        r = session.connect(login);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QList<RemoteEntry> entries;
+        r = session.list(QStringLiteral("/"), &entries);
+        QVERIFY2(r.ok(), qPrintable(r.error + " " + r.responseText));
+        QVERIFY(names(entries).contains(QStringLiteral("index.htm")));
+        const QString local = folder.filePath(QStringLiteral("index.htm"));
+        QVERIFY(session.get(QStringLiteral("/index.htm"), local, true).ok());
+        QCOMPARE(readFile(local), QByteArray("<p>ahoj</p>\n"));
+        QVERIFY(session.put(local, QStringLiteral("/nahrane/tls.htm"), true).ok());
+        QCOMPARE(readFile(m_root.filePath(QStringLiteral("nahrane/tls.htm"))),
+                 QByteArray("<p>ahoj</p>\n"));
+
+        // A plain connection to a server that demands TLS is refused by the server.
+        FtpSession plain;
+        QVERIFY(!plain.connect(loginTo(server.port())).ok());
+    }
+
+    // SFTP: an unknown host key is offered to the user; once accepted it is added to
+    // known_hosts and later connections need no question.
+    void sftp()
+    {
+        QTemporaryDir folder;
+        TestServer sshd;
+        if (!sshd.startSsh(folder.path(), QDir::homePath()))
+            QFAIL(qPrintable("sshd did not start: " + sshd.output()));
+        const QString knownHosts = folder.filePath(QStringLiteral("known_hosts"));
+        FtpSession session;
+        FtpLogin login = loginTo(sshd.port(), QStringLiteral("sftp://"));
+        login.user = qEnvironmentVariable("USER", QStringLiteral("root"));
+        login.password.clear();
+        login.knownHostsFile = knownHosts;
+        FtpResult r = session.connect(login);
+        QCOMPARE(r.status, FtpResult::Status::UnknownHostKey);
+        QVERIFY(!r.hostKey.isEmpty());
+        login.acceptedHostKey = r.hostKey;
+        r = session.connect(login);
+        QVERIFY2(r.ok(), qPrintable(r.error + " " + sshd.output()));
+        QVERIFY(readFile(knownHosts).contains(r.hostKey.isEmpty() ? "" : "127.0.0.1"));
+        login.acceptedHostKey.clear();
+        r = session.connect(login);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+
+        const QString remoteFolder = m_root.path() + QStringLiteral("/Moje stránky");
+        QList<RemoteEntry> entries;
+        r = session.list(remoteFolder, &entries);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(names(entries), QStringList{"Žluťoučký kůň.htm"});
+        const QString local = folder.filePath(QStringLiteral("kůň.htm"));
+        QVERIFY(session.get(remoteFolder + QStringLiteral("/Žluťoučký kůň.htm"), local, true).ok());
+        QCOMPARE(readFile(local), QByteArray("kun\n"));
+        QVERIFY(session.put(local, m_root.path() + QStringLiteral("/nahrane/sftp.htm"), true).ok());
+        QCOMPARE(readFile(m_root.filePath(QStringLiteral("nahrane/sftp.htm"))),
+                 QByteArray("kun\n"));
+    }
+
+private:
+    QTemporaryDir m_root;
+    QTemporaryDir m_local;
+    TestServer m_plain;
+};
+
+QTEST_GUILESS_MAIN(TestFtpSession)
+#include "tst_ftp_session.moc"
