@@ -117,6 +117,9 @@ const std::vector<Exception> Exceptions = {
      "the help writes nothing: Enter in its page follows the link it is on, as in a browser"},
     {"help.contents", Convention::FixedSize, nullptr,
      "the help is read like a book: a window the user sizes and maximises"},
+    {"tools.ftpClient", Convention::FixedSize, nullptr,
+     "a file transfer window with the server's and the local folders side by side, no fixed "
+     "dialog: the user sizes it to the trees"},
 };
 
 const Exception* findException(const QString& window, Convention convention,
@@ -529,17 +532,20 @@ QStringList clippedTexts(QWidget* window)
                 : button->sizeHint().width();
         cut(button, button->text(), needed, button->width());
     }
+    // A drop-down list's choices are read in its list, as wide as the box or wider.
     for (QComboBox* box : window->findChildren<QComboBox*>()) {
-        if (!shown(box) || box->isEditable())
+        if (!shown(box) || box->count() == 0)
             continue;
-        for (int i = 0; i < box->count(); ++i) {
-            QStyleOptionComboBox option;
-            option.initFrom(box);
-            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                             QStyle::SC_ComboBoxEditField, box);
-            cut(box, box->itemText(i), box->fontMetrics().horizontalAdvance(box->itemText(i)),
-                field.width());
-        }
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        const int has = view->viewport()->width();
+        // The entry's text and the least margins of a list's entry; the delegate's own size
+        // asks a least width of a menu entry, not what the text needs.
+        const int margins = 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+        for (int i = 0; i < std::min(box->count(), 500); ++i)
+            cut(box, box->itemText(i),
+                view->fontMetrics().horizontalAdvance(box->itemText(i)) + margins, has);
+        box->hidePopup();
     }
     for (QListView* list : window->findChildren<QListView*>()) {
         if (!shown(list) || qobject_cast<QComboBox*>(list->parentWidget()) || !list->model() ||
