@@ -15,6 +15,7 @@
 #include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "platform/visual_editor.h"
+#include "platform/visual_prompts.h"
 #include "settings/browser_preview.h"
 #include "shell/main_window.h"
 
@@ -532,12 +533,14 @@ private Q_SLOTS:
         QTRY_VERIFY(clickInto(v, id));
         // The dialog is answered as a user would: its fields are read, then filled.
         QStringList seen;
+        bool ownWindow = false;
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {
             QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             answer.stop();
+            ownWindow = qobject_cast<TextPrompt*>(dialog) || qobject_cast<ImagePrompt*>(dialog);
             const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
             for (int i = 0; i < fields.size(); ++i) {
                 seen << fields[i]->text();
@@ -547,6 +550,8 @@ private Q_SLOTS:
         });
         answer.start(20);
         doc->views()->panel()->runCommand(button);
+        // The prompts are the program's own windows, which keep its conventions.
+        QVERIFY(ownWindow);
         QCOMPARE(seen, shown);
         QTRY_VERIFY2(v->documentHtml().contains(result), qPrintable(v->documentHtml()));
     }
