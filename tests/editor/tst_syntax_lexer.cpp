@@ -143,6 +143,44 @@ private Q_SLOTS:
         setup.defineLanguages();
     }
 
+    // A jump far ahead (Ctrl+End) colours the screen at once from a restart point before
+    // it, wrongly here: a comment opened before the restart point runs into the screen's
+    // restart region. The skipped text is coloured in the background, a change in it
+    // meanwhile included, and at the end every style is the one a colouring from the first
+    // line gives.
+    void jumpColoursTheScreenFirstAndTheRestAfter()
+    {
+        QByteArray page;
+        const int lines = 30000;
+        for (int line = 0; line < lines; ++line) {
+            if (line == lines - 1500)
+                page += "<!-- a comment over many lines\n";
+            else if (line == lines - 400)
+                page += "end of it -->\n";
+            else
+                page += "<p>t</p>\n";
+        }
+        Editor editor(QStringLiteral("HTML"), true);
+        QsciScintilla& w = editor.widget;
+        editor.lexer->setJumpDistance(20000);
+        w.setText(QString::fromUtf8(page));
+        w.SendScintilla(Sci::SCI_COLOURISE, 0UL, 100L);
+        const long length = w.SendScintilla(Sci::SCI_GETLENGTH);
+        w.SendScintilla(Sci::SCI_COLOURISE, w.SendScintilla(Sci::SCI_GETENDSTYLED), length);
+        QVERIFY(editor.lexer->fillingSkippedText());
+        QCOMPARE(w.SendScintilla(Sci::SCI_GETENDSTYLED), length);
+        const QByteArray expectedBefore = expectedStyles(QStringLiteral("HTML"), page, true);
+        // The last lines are coloured as they must be; the middle waits.
+        const QByteArray styles = actualStyles(w);
+        QCOMPARE(styles.right(2000), expectedBefore.right(2000));
+        QVERIFY(styles.mid(length / 2, 100) != expectedBefore.mid(length / 2, 100));
+
+        // A change in the skipped text while it waits.
+        w.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(length / 3), "<b>");
+        QTRY_VERIFY(!editor.lexer->fillingSkippedText());
+        QCOMPARE(actualStyles(w), expectedStyles(QStringLiteral("HTML"), documentBytes(w), true));
+    }
+
     void incrementalEqualsFromScratch_data()
     {
         QTest::addColumn<QString>("language");
