@@ -266,6 +266,11 @@ int main(int argc, char* argv[])
             worstKey = std::max(worstKey, keyTimer.nsecsElapsed() / 1e6);
         }
         report("key_while_colouring_skipped_worst_ms", worstKey, "ms");
+        // Back into the middle of the text still waiting (a go-to-line there).
+        keyTimer.restart();
+        editor->setCaret(lines / 2, 0);
+        editor->repaint();
+        report("jump_back_middle_painted_ms", keyTimer.nsecsElapsed() / 1e6, "ms");
         editor->undo();
         settle();
         const struct

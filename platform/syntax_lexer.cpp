@@ -306,6 +306,8 @@ void SyntaxLexer::styleText(int start, int end)
                         [this](int position, int type, const char*, int length) {
                             onModified(position, type, length);
                         });
+                connect(ed, &QsciScintillaBase::SCN_UPDATEUI, this,
+                        &SyntaxLexer::colourShownSkippedText);
             }
             m_fillTimer->start();
             return;
@@ -342,12 +344,44 @@ void SyntaxLexer::fillSkippedText()
     startStyling(static_cast<int>(styledEnd));
 }
 
+void SyntaxLexer::colourShownSkippedText()
+{
+    QsciScintilla* ed = editor();
+    if (!ed || m_skippedFrom < 0)
+        return;
+    using Base = QsciScintillaBase;
+    // The screen shows text still waiting (a drag of the scroll bar back into it): it is
+    // coloured as a jump there would be; the background colouring passes over it again.
+    const long first = send(ed, Base::SCI_DOCLINEFROMVISIBLE,
+                            static_cast<unsigned long>(send(ed, Base::SCI_GETFIRSTVISIBLELINE)));
+    const long shown = send(ed, Base::SCI_LINESONSCREEN) + 1;
+    const long top = send(ed, Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(first));
+    if (top < m_skippedFrom || top >= m_skippedTo || (top >= m_shownFrom && top < m_shownTo))
+        return;
+    const long restartLine = std::max(0L, first - RestartLines);
+    const long restart = std::max(m_skippedFrom, send(ed, Base::SCI_POSITIONFROMLINE,
+                                                      static_cast<unsigned long>(restartLine)));
+    const long bottom =
+        send(ed, Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(first + shown));
+    const long bottomPos = bottom < 0 ? send(ed, Base::SCI_GETLENGTH) : bottom;
+    const long styledEnd = send(ed, Base::SCI_GETENDSTYLED);
+    const long restartAt =
+        send(ed, Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(restart));
+    if (restart > m_skippedFrom && restartAt > 0)
+        send(ed, Base::SCI_SETLINESTATE, static_cast<unsigned long>(restartAt - 1), 0);
+    const long reached = styleFrom(restart, bottomPos, 0);
+    m_shownFrom = top;
+    m_shownTo = std::min(reached, bottomPos);
+    startStyling(static_cast<int>(styledEnd));
+}
+
 void SyntaxLexer::onModified(int position, int type, int length)
 {
     using Base = QsciScintillaBase;
     if (m_skippedFrom < 0 || !(type & (Base::SC_MOD_INSERTTEXT | Base::SC_MOD_DELETETEXT)))
         return;
     const long delta = (type & Base::SC_MOD_INSERTTEXT) ? length : -length;
+    m_shownFrom = m_shownTo = -1;
     // A change inside the skipped text moves where its exact colouring resumes back to it.
     if (position < m_skippedFrom)
         m_skippedFrom = position;

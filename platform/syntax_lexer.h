@@ -82,6 +82,7 @@ private:
     // have passed. Returns where it stopped.
     long styleFrom(long pos, long end, int overrun, qint64 deadline = -1, bool* settled = nullptr);
     void fillSkippedText();
+    void colourShownSkippedText();
     void onModified(int position, int type, int length);
 
     SyntaxTokenizer m_tokenizer;
@@ -98,6 +99,9 @@ private:
     // m_skippedTo (where the jump's colouring started); -1 when nothing waits.
     long m_skippedFrom = -1;
     long m_skippedTo = -1;
+    // The screen last coloured inside the skipped text.
+    long m_shownFrom = -1;
+    long m_shownTo = -1;
     QTimer* m_fillTimer = nullptr;
 };
 

@@ -174,6 +174,14 @@ private Q_SLOTS:
         const QByteArray styles = actualStyles(w);
         QCOMPARE(styles.right(2000), expectedBefore.right(2000));
         QVERIFY(styles.mid(length / 2, 100) != expectedBefore.mid(length / 2, 100));
+        // The scroll bar dragged back into the waiting text: that screen is coloured at once.
+        w.SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(lines / 2));
+        Q_EMIT w.SCN_UPDATEUI(Sci::SC_UPDATE_V_SCROLL);
+        const long middle =
+            w.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(lines / 2));
+        QCOMPARE(actualStyles(w).mid(middle, 100), expectedBefore.mid(middle, 100));
+        QVERIFY(editor.lexer->fillingSkippedText());
+        QCOMPARE(w.SendScintilla(Sci::SCI_GETENDSTYLED), length);
 
         // A change in the skipped text while it waits.
         w.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(length / 3), "<b>");
