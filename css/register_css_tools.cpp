@@ -1,7 +1,11 @@
 #include "css/register_css_tools.h"
 
 #include "css/class_list_window.h"
+#include "css/colour_code_dialog.h"
 #include "css/css_editor_window.h"
+#include "css/eyedropper_dialog.h"
+#include "css/link_style_dialog.h"
+#include "css/scrollbar_style_dialog.h"
 #include "css/style_sheet_link_dialog.h"
 #include "host/command_ids.h"
 #include "host/command_list.h"
@@ -28,6 +32,11 @@ void registerCssTools()
         classes.run = readCssClasses;
         CommandList::add(std::move(classes));
     }
+    TagWindows::registerOpener(TagWindow::ColourCodes, tagDialogOpener<ColourCodeDialog>());
+    TagWindows::registerOpener(TagWindow::ScreenColour, tagDialogOpener<EyedropperDialog>());
+    TagWindows::registerOpener(TagWindow::LinkStyle, tagDialogOpener<LinkStyleDialog>());
+    TagWindows::registerOpener(TagWindow::ScrollBarColours,
+                               tagDialogOpener<ScrollbarStyleDialog>());
     TagWindows::registerOpener(TagWindow::StyleSheetLink, tagDialogOpener<StyleSheetLinkDialog>());
 }
 

@@ -2,11 +2,10 @@
 
 #include "core/ftp/ftp_paths.h"
 #include "core/ftp/ftp_texts.h"
-#include "core/ftp/ftp_trust.h"
-#include "core/settings/settings_service.h"
 #include "editor/task_progress.h"
 #include "ftp/accounts_window.h"
 #include "ftp/ftp_account_table.h"
+#include "ftp/ftp_trust_questions.h"
 #include "host/program_host.h"
 #include "host/task_service.h"
 #include "platform/messages.h"
@@ -56,12 +55,6 @@ QString progressText(const QString& what, qint64 done, qint64 total)
     };
     return total > 0 ? QStringLiteral("%1: %2 z %3").arg(what, size(done), size(total))
                      : QStringLiteral("%1: %2").arg(what, size(done));
-}
-
-QString hostKeyOf(const FtpLogin& login)
-{
-    const std::optional<FtpAddress> address = FtpPaths::parseAddress(login.server);
-    return address ? QStringLiteral("%1:%2").arg(address->host).arg(address->port) : QString();
 }
 
 // Moves through the folder list with the keys: Right or Space opens the current folder.
@@ -400,10 +393,7 @@ FtpLogin FtpClientWindow::login() const
     login.password = m_password->text();
     login.passive = m_passive->isChecked();
     login.proxy = m_proxy->text();
-    login.acceptedCertificateKey =
-        Settings::get<FtpTrustedCertificates>().keys.value(hostKeyOf(login));
-    login.acceptedHostKey = m_acceptedHostKey;
-    return login;
+    return FtpTrust::withRememberedCertificate(login);
 }
 
 void FtpClientWindow::run(const QString& title, Job job, Done done)
@@ -449,7 +439,11 @@ void FtpClientWindow::connectToServer()
         Messages::notice(this, text(FtpTexts::NoServer));
         return;
     }
-    const FtpLogin login = this->login();
+    connectWith(login());
+}
+
+void FtpClientWindow::connectWith(const FtpLogin& login)
+{
     run(
         text(FtpTexts::Connecting).arg(login.server),
         [login](FtpSession& session, TaskControl&, Call& call) {
@@ -462,33 +456,15 @@ void FtpClientWindow::connectToServer()
             return result;
         },
         [this, login](const FtpResult& result, Call& call) {
-            if (result.status == FtpResult::Status::UntrustedCertificate) {
-                if (Messages::ask(this,
-                                  text(FtpTexts::UntrustedCertificate)
-                                      .arg(login.server, result.certificateKey),
-                                  Messages::Icon::Exclamation, Messages::Choice::YesNo,
-                                  Messages::Answer::No) == Messages::Answer::Yes) {
-                    FtpTrustedCertificates trust = Settings::get<FtpTrustedCertificates>();
-                    trust.keys.insert(hostKeyOf(login), result.certificateKey);
-                    Settings::set(trust);
-                    connectToServer();
-                }
-                return;
-            }
-            if (result.status == FtpResult::Status::UnknownHostKey) {
-                if (Messages::ask(this,
-                                  text(FtpTexts::UnknownHostKey).arg(login.server, result.hostKey),
-                                  Messages::Icon::Exclamation, Messages::Choice::YesNo,
-                                  Messages::Answer::No) == Messages::Answer::Yes) {
-                    m_acceptedHostKey = result.hostKey;
-                    connectToServer();
-                    m_acceptedHostKey.clear();
-                }
+            // A certificate or host key not yet trusted: asked once, then connected again.
+            FtpLogin retry;
+            if (FtpTrust::askToTrust(this, login, result, &retry)) {
+                connectWith(retry);
                 return;
             }
             if (!result.ok()) {
                 m_connected = false;
-                if (result.status != FtpResult::Status::Cancelled)
+                if (result.status == FtpResult::Status::Failed)
                     errorOut(result, QStringLiteral("InternetConnect"));
                 return;
             }
@@ -539,7 +515,6 @@ void FtpClientWindow::addEntries(QTreeWidgetItem* node, const QList<RemoteEntry>
 void FtpClientWindow::listInto(QTreeWidgetItem* node)
 {
     const QString folder = node->data(0, PathRole).toString();
-    QPointer<QTreeWidget> tree = m_tree;
     run(
         text(FtpTexts::Listing).arg(folder),
         [folder](FtpSession& session, TaskControl&, Call& call) {
@@ -706,8 +681,10 @@ void FtpClientWindow::upload()
         });
 }
 
-void FtpClientWindow::errorOut(const FtpResult& result, const QString& function)
+void FtpClientWindow::errorOut(const FtpResult& result, const QString& call)
 {
+    // A folder the server would not change into is reported as the change of folder.
+    const QString function = result.folderRefused ? QStringLiteral("rcd") : call;
     // The server's own answer, when it refused something.
     if (result.responseCode >= 400)
         Messages::notice(this, function + text(FtpTexts::ConnectionError) +

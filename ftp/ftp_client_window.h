@@ -85,6 +85,7 @@ private:
     void setControls(bool sessionOpen);
     void chooseAccount(int position);
     FtpLogin login() const;
+    void connectWith(const FtpLogin& login);
     void connected(const FtpResult& result, const QList<RemoteEntry>& entries);
     void listInto(QTreeWidgetItem* node);
     void addEntries(QTreeWidgetItem* node, const QList<RemoteEntry>& entries);
@@ -102,7 +103,6 @@ private:
     QString m_localFolder;
     QPointer<Task> m_task;
     QPointer<TaskProgressRow> m_progress;
-    QString m_acceptedHostKey; // this connection's accepted SFTP key
 
     QComboBox* m_accounts = nullptr;
     QPushButton* m_accountsButton = nullptr;

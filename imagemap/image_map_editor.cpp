@@ -1,7 +1,6 @@
 #include "imagemap/image_map_editor.h"
 
 #include "core/fragments/image_map_fragment.h"
-#include "core/fragments/path_writing.h"
 #include "imagemap/image_map_canvas.h"
 #include "imagemap/image_map_link_dialog.h"
 #include "platform/messages.h"
@@ -209,7 +208,7 @@ void ImageMapEditor::loadPicture(const QString& fileName)
     m_vertical->setValue(0);
     m_canvas->selectTool();
     setScrollRanges();
-    m_path->setText(writtenPath(m_path->text()));
+    m_path->setText(pathForPage(m_path->text()));
     // The same path as before changes nothing in the box, yet a new picture starts a new
     // code all the same.
     writeHead();

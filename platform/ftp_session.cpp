@@ -214,6 +214,9 @@ struct FtpSession::Private
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Private::onProgress);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+        // Large pieces: a transfer on a fast line is not held up by small reads and writes.
+        curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, 512L * 1024);
+        curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024);
         if (!login.passive)
             curl_easy_setopt(curl, CURLOPT_FTPPORT, "-");
         if (address.protocol == FtpAddress::Protocol::Ftps) {
@@ -261,6 +264,7 @@ struct FtpSession::Private
             return result;
         }
         result.error = describe(code);
+        result.folderRefused = code == CURLE_REMOTE_ACCESS_DENIED;
         if (code == CURLE_ABORTED_BY_CALLBACK)
             result.status = FtpResult::Status::Cancelled;
         else if (address.protocol == FtpAddress::Protocol::Sftp && !offeredHostKey.isEmpty() &&

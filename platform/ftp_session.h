@@ -51,6 +51,8 @@ struct FtpResult
     QString responseText; // and its text
     QString certificateKey;
     QString hostKey;
+    // The server refused to change into the folder of the call (it is gone, or closed).
+    bool folderRefused = false;
 
     bool ok() const { return status == Status::Ok; }
 };

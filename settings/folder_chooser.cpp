@@ -25,6 +25,20 @@ namespace {
 const QString NotReadyText = QStringLiteral("Disketu nebo CD-ROM bys do jednotky") +
                              QStringLiteral(" náhodou strčit nemohl-a prosím ?");
 
+FolderChooser::ReadyProbe& readyProbe()
+{
+    static FolderChooser::ReadyProbe probe;
+    return probe;
+}
+
+bool isReady(const QString& root)
+{
+    if (readyProbe())
+        return readyProbe()(root);
+    const QStorageInfo volume(root);
+    return volume.isValid() && volume.isReady();
+}
+
 QString storedFolder(FolderChooser::Kind kind)
 {
     return kind == FolderChooser::Kind::WorkingFolder ? Settings::get<WorkingFolderSetting>().value
@@ -107,18 +121,23 @@ void FolderChooser::showFolder(const QString& folder)
     m_folders->scrollTo(index);
 }
 
+void FolderChooser::setReadyProbe(ReadyProbe probe)
+{
+    readyProbe() = std::move(probe);
+}
+
 void FolderChooser::chooseVolume(int index)
 {
     const QString root = m_volumes->itemData(index).toString();
-    QStorageInfo volume(root);
-    while (volume.isValid() && !volume.isReady()) {
-        if (Messages::ask(this, NotReadyText, Messages::Icon::Exclamation,
-                          Messages::Choice::RetryCancel,
-                          Messages::Answer::Retry) != Messages::Answer::Retry)
-            break;
-        volume.refresh();
-    }
-    if (root.isEmpty() || !volume.isValid() || !volume.isReady() || !QFileInfo(root).isDir()) {
+    // A volume that is gone cannot be waited for; one without its disc can.
+    const bool there = !root.isEmpty() && QFileInfo(root).isDir();
+    bool ready = there && isReady(root);
+    while (there && !ready &&
+           Messages::ask(this, NotReadyText, Messages::Icon::Exclamation,
+                         Messages::Choice::RetryCancel,
+                         Messages::Answer::Retry) == Messages::Answer::Retry)
+        ready = isReady(root);
+    if (!ready) {
         // The folder list stays where it was, and so does the list of volumes.
         m_volumes->setCurrentIndex(m_shownVolume);
         return;

@@ -41,6 +41,11 @@ public:
     // is not ready asks to try again; one that cannot be shown leaves the list as it was.
     void chooseVolume(int index);
 
+    // Tells whether the volume at a root folder is ready (a disc in its drive); tests
+    // replace it, empty restores the system's answer.
+    using ReadyProbe = std::function<bool(const QString& root)>;
+    static void setReadyProbe(ReadyProbe probe);
+
     // The path the folder list gives for a folder: the path and one closing "/" (a root
     // that ends with one already gets no second).
     static QString pathOfFolder(const QString& folder);

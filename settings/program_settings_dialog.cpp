@@ -156,14 +156,15 @@ QToolButton* browseButton(QWidget* parent, const QString& name)
     return button;
 }
 
-QPushButton* helpButton(QWidget* parent, const QString& message)
+// A "?" button that shows a message over the window.
+QPushButton* helpButton(QWidget* parent, QWidget* window, const QString& message)
 {
     auto* button = new QPushButton(QStringLiteral("?"), parent);
     button->setToolTip(HelpToolTip);
     button->setAutoDefault(false);
     button->setFixedWidth(button->sizeHint().height() + 4);
-    QObject::connect(button, &QPushButton::clicked, parent,
-                     [parent, message] { Messages::notice(parent, message); });
+    QObject::connect(button, &QPushButton::clicked, window,
+                     [window, message] { Messages::notice(window, message); });
     return button;
 }
 
@@ -338,8 +339,7 @@ QWidget* ProgramSettingsDialog::makeVisualTab()
     m_serverFolder->setAccessibleName(serverLabel->text());
     auto* browse = pushButton(QStringLiteral("Procházet"), preview);
     connect(browse, &QPushButton::clicked, this, &ProgramSettingsDialog::openServerChooser);
-    auto* serverHelp = helpButton(this, text(ServerFolderHelp));
-    serverHelp->setParent(preview);
+    auto* serverHelp = helpButton(preview, this, text(ServerFolderHelp));
 
     m_serverAddress = new QLineEdit(preview);
     auto* addressLabel = new QLabel(QStringLiteral("Volání místního serveru"), preview);
@@ -347,8 +347,7 @@ QWidget* ProgramSettingsDialog::makeVisualTab()
     m_serverAddress->setAccessibleName(addressLabel->text());
     auto* save = pushButton(QStringLiteral("Uložit"), preview);
     connect(save, &QPushButton::clicked, this, &ProgramSettingsDialog::storeServerAddress);
-    auto* addressHelp = helpButton(this, text(ServerAddressHelp));
-    addressHelp->setParent(preview);
+    auto* addressHelp = helpButton(preview, this, text(ServerAddressHelp));
 
     auto* serverRow = new QHBoxLayout;
     serverRow->addWidget(m_serverFolder, 1);
@@ -650,15 +649,15 @@ void openProgramSettings(ProgramHost* host, const WindowRequest& request)
     QWidget* owner =
         host && request.opening != WindowOpening::ModelessUnowned ? host->hostWindow() : nullptr;
     // One window at a time: an open one comes to the front.
-    static QPointer<ProgramSettingsDialog> open;
-    if (!open || !open->isVisible()) {
-        open = new ProgramSettingsDialog(owner);
-        if (!CommandList::showDialog(open, request.opening))
+    static QPointer<ProgramSettingsDialog> shown;
+    if (!shown || !shown->isVisible()) {
+        shown = new ProgramSettingsDialog(owner);
+        if (!CommandList::showDialog(shown, request.opening))
             return;
     }
-    open->show();
-    open->raise();
-    open->activateWindow();
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
 }
 
 } // namespace

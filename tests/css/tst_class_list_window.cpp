@@ -139,6 +139,43 @@ private Q_SLOTS:
         QVERIFY(list->isVisible());
     }
 
+    // The list window by the keyboard: every control named, Tab from the list to the
+    // buttons, "Zmenšit okno" shows the list alone, Escape closes without writing.
+    void listWindowKeys()
+    {
+        DocumentWindow* doc = m_window->newDocument();
+        doc->editor()->setText(Page);
+        QTest::keyClick(doc->editor()->keyTarget(), Qt::Key_F12);
+        ClassListWindow* list = shownList();
+        QVERIFY(list);
+        auto* entries = list->findChild<QComboBox*>();
+        QStringList chain;
+        QWidget* w = entries;
+        for (int i = 0; i < 4; ++i, w = w->nextInFocusChain()) {
+            while (!(w->focusPolicy() & Qt::TabFocus))
+                w = w->nextInFocusChain();
+            QVERIFY2(!w->accessibleName().isEmpty() || !qobject_cast<QPushButton*>(w) ||
+                         !static_cast<QPushButton*>(w)->text().isEmpty(),
+                     qPrintable(w->objectName()));
+            chain << w->objectName();
+        }
+        QCOMPARE(chain, (QStringList{"Combo1", "Command4", "apply", "close"}));
+        QCOMPARE(entries->accessibleName(), QStringLiteral("Identifikátory css"));
+        const int full = list->height();
+        QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("Command4")),
+                          Qt::LeftButton);
+        QVERIFY(list->isShrunk());
+        QVERIFY(list->height() < full);
+        QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), list->mapToGlobal(QPointF(1, 1)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list, &move);
+        QVERIFY(!list->isShrunk());
+        const QString text = doc->editor()->text();
+        QTest::keyClick(entries, Qt::Key_Escape);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(doc->editor()->text(), text);
+    }
+
     // The link dialog: a chosen file is written by the path-writing mode, a typed path as
     // it is; "Vložit" puts the element before the selection and gives the clipboard back.
     void styleSheetLink_data()

@@ -212,9 +212,12 @@ private Q_SLOTS:
                                     << ".."
                                     << ".." + file;
         // A damaged value behaves like "Ano22".
-        QTest::newRow("unknown mode") << "Ano44"
+        QTest::newRow("unknown mode") << "Ano55"
                                       << ".."
                                       << "file://" + file;
+        // From the active document's folder; a document never saved writes as "Ano33".
+        QTest::newRow("from an unsaved document") << "Ano44"
+                                                  << ".." << file;
     }
     void browseRewritesChosenPath()
     {

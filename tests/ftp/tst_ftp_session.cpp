@@ -83,12 +83,16 @@ private Q_SLOTS:
     void connectListGetPut_data()
     {
         QTest::addColumn<QString>("mode");
-        QTest::newRow("MLSD") << "plain";
-        QTest::newRow("LIST") << "nomlsd";
+        QTest::addColumn<bool>("passive");
+        QTest::newRow("MLSD") << "plain" << true;
+        QTest::newRow("LIST") << "nomlsd" << true;
+        // Active mode: the server connects back for each transfer.
+        QTest::newRow("active") << "plain" << false;
     }
     void connectListGetPut()
     {
         QFETCH(QString, mode);
+        QFETCH(bool, passive);
         TestServer other;
         TestServer* server = &m_plain;
         if (mode != QLatin1String("plain")) {
@@ -96,9 +100,12 @@ private Q_SLOTS:
             server = &other;
         }
         FtpSession session;
-        FtpResult r = session.connect(loginTo(server->port()));
+        FtpLogin login = loginTo(server->port());
+        login.passive = passive;
+        FtpResult r = session.connect(login);
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(session.loginFolder(), QStringLiteral("/"));
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
 
         QList<RemoteEntry> entries;
         r = session.list(QStringLiteral("/"), &entries);
@@ -110,7 +117,7 @@ private Q_SLOTS:
         r = session.list(QStringLiteral("/Moje stránky"), &entries);
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(names(entries), QStringList{"Žluťoučký kůň.htm"});
-        const QString local = m_local.filePath(mode + QStringLiteral(" kůň.htm"));
+        const QString local = m_local.filePath(tag + QStringLiteral(" kůň.htm"));
         r = session.get(QStringLiteral("/Moje stránky/Žluťoučký kůň.htm"), local, true);
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(readFile(local), QByteArray("kun\n"));
@@ -120,7 +127,7 @@ private Q_SLOTS:
         QVERIFY2(r.ok(), qPrintable(r.error));
         QVERIFY(entries.isEmpty());
 
-        const QString remote = QStringLiteral("/nahrane/") + mode + QStringLiteral(" nová.htm");
+        const QString remote = QStringLiteral("/nahrane/") + tag + QStringLiteral(" nová.htm");
         r = session.put(local, remote, true);
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(readFile(m_root.path() + remote), QByteArray("kun\n"));
@@ -290,7 +297,7 @@ private Q_SLOTS:
         const QString knownHosts = folder.filePath(QStringLiteral("known_hosts"));
         FtpSession session;
         FtpLogin login = loginTo(sshd.port(), QStringLiteral("sftp://"));
-        login.user = qEnvironmentVariable("USER", QStringLiteral("root"));
+        login.user = TestServer::userName();
         login.password.clear();
         login.knownHostsFile = knownHosts;
         FtpResult r = session.connect(login);

@@ -385,6 +385,45 @@ private Q_SLOTS:
         QCOMPARE(stored(Settings::Key::server), m_files.path() + QLatin1Char('/'));
     }
 
+    // A volume that is not ready asks "Disketu nebo CD-ROM…": Retry tries again, Cancel
+    // leaves the folder list where it was.
+    void volumeNotReady_data()
+    {
+        QTest::addColumn<QList<Messages::Answer>>("answers");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("ready at the second retry")
+            << QList<Messages::Answer>{Messages::Answer::Retry, Messages::Answer::Retry} << true;
+        QTest::newRow("cancelled") << QList<Messages::Answer>{Messages::Answer::Cancel} << false;
+    }
+    void volumeNotReady()
+    {
+        QFETCH(QList<Messages::Answer>, answers);
+        QFETCH(bool, shown);
+        const QString drive = m_files.path();
+        int probes = 0;
+        FolderChooser::setReadyProbe(
+            [&](const QString& root) { return root != drive || ++probes > 2; });
+        FolderChooser chooser(FolderChooser::Kind::ServerFolder, {}, nullptr);
+        chooser.volumeList()->addItem(drive, drive);
+        const int before = chooser.volumeList()->currentIndex();
+        const QString path = chooser.pathBox()->text();
+        m_log.answers = answers;
+        // As the user chooses it in the list.
+        const int chosen = chooser.volumeList()->count() - 1;
+        chooser.volumeList()->setCurrentIndex(chosen);
+        chooser.chooseVolume(chosen);
+        FolderChooser::setReadyProbe({});
+        QCOMPARE(m_log.requests.size(), answers.size());
+        for (const Messages::Request& r : std::as_const(m_log.requests)) {
+            QCOMPARE(r.text, QStringLiteral("Disketu nebo CD-ROM bys do jednotky náhodou strčit "
+                                            "nemohl-a prosím ?"));
+            QCOMPARE(r.choice, Messages::Choice::RetryCancel);
+            QCOMPARE(r.icon, Messages::Icon::Exclamation);
+        }
+        QCOMPARE(chooser.pathBox()->text(), shown ? drive + QLatin1Char('/') : path);
+        QCOMPARE(chooser.volumeList()->currentIndex(), shown ? chosen : before);
+    }
+
     // A volume that cannot be shown leaves the folder list where it was.
     void volumeThatCannotBeShown()
     {
@@ -395,6 +434,7 @@ private Q_SLOTS:
                                       QStringLiteral("/nonexistent-volume"));
         const int shown = chooser.volumeList()->currentIndex();
         chooser.chooseVolume(chooser.volumeList()->count() - 1);
+        QVERIFY(m_log.requests.isEmpty());
         QCOMPARE(chooser.pathBox()->text(), before);
         QCOMPARE(chooser.volumeList()->currentIndex(), shown);
         QVERIFY(chooser.volumeList()->count() > 1);
@@ -497,6 +537,10 @@ private Q_SLOTS:
         QCOMPARE(now.contains(Nastaveni, QStringLiteral("baredi")), !deleted);
         QCOMPARE(now.contains(QStringLiteral("Barvy"), QStringLiteral("window")), !deleted);
         QCOMPARE(now.contains(QStringLiteral("RecentS"), QStringLiteral("PoslOtSoub1")), !deleted);
+        // Nothing at all is left in the store's file.
+        QFile file(SettingsStore::filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().contains('='), !deleted);
     }
 
     // The help texts of the window.
@@ -507,6 +551,19 @@ private Q_SLOTS:
         QCOMPARE(m_log.texts(),
                  QStringList{"DEF - Standardní dle OS (doporučeno)\r\nMAC - Macintosh\r\nRU - "
                              "Azbuka\r\nHEB - Hebrejština\r\nEE - Východní evropa"});
+        m_log.clear();
+        QStringList tips;
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("?")) {
+                tips << b->toolTip();
+                b->click();
+            }
+        QCOMPARE(tips, (QStringList{"Nápověda", "Nápověda"}));
+        QCOMPARE(m_log.texts().size(), 2);
+        QCOMPARE(m_log.texts().at(0), QStringLiteral("Zde vyberte kořenový adresář Vašeho "
+                                                     "místního serveru (např. /var/www/html/)"));
+        QCOMPARE(m_log.texts().at(1).count(QStringLiteral("\r\n")), 1);
+        QVERIFY(m_log.texts().at(1).contains(QStringLiteral("http://localhost/")));
         bool framed = false;
         for (QLabel* l : dialog->findChildren<QLabel*>())
             framed = framed || (l->text().startsWith(QStringLiteral("V první záložce")) &&
@@ -521,15 +578,8 @@ private Q_SLOTS:
     void browserCommandStartsTheProgram()
     {
         const QString record = m_files.filePath(QStringLiteral("arguments.txt"));
-        const QString program = m_files.filePath(QStringLiteral("můj \"prohlížeč\" 1.sh"));
-        QFile script(program);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '%1.tmp' && "
-                                    "mv '%1.tmp' '%1'\n")
-                         .arg(record)
-                         .toUtf8());
-        script.close();
-        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString program = recordingProgram(record);
+        QVERIFY(!program.isEmpty());
         store(Settings::Key::nsc, program);
 
         DocumentWindow* doc = m_window->newDocument();
@@ -547,6 +597,29 @@ private Q_SLOTS:
         QVERIFY(m_log.texts(Messages::Kind::Error).isEmpty());
         doc->clearModified();
         doc->close();
+    }
+
+    // The graphics editor is given the picture as its one argument, or none.
+    void graphicsEditorWithAPicture_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("picture") << m_files.filePath(QStringLiteral("a b\"c'.png"));
+        QTest::newRow("none") << QString();
+    }
+    void graphicsEditorWithAPicture()
+    {
+        QFETCH(QString, picture);
+        const QString record = m_files.filePath(QStringLiteral("editor-arguments.txt"));
+        QFile::remove(record);
+        const QString program = recordingProgram(record);
+        QVERIFY(!program.isEmpty());
+        store(Settings::Key::gredi, program);
+        QVERIFY(ExternalPrograms::openInGraphicsEditor(nullptr, picture));
+        QTRY_VERIFY(QFile::exists(record));
+        QFile result(record);
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(result.readAll()),
+                 picture.isEmpty() ? QStringLiteral("0\n") : "1\n" + picture + '\n');
     }
 
     // A program that is missing, not executable or not set shows the error window.
@@ -571,6 +644,24 @@ private Q_SLOTS:
     }
 
 private:
+    // A program (its name with blanks, quotes and a non-ASCII letter) that writes the
+    // number of its arguments and each of them, one a line, into the record file.
+    QString recordingProgram(const QString& record)
+    {
+        const QString program = m_files.filePath(QStringLiteral("můj \"prohlížeč\" 1.sh"));
+        QFile script(program);
+        if (!script.open(QIODevice::WriteOnly))
+            return {};
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '%1.tmp' && "
+                                    "mv '%1.tmp' '%1'\n")
+                         .arg(record)
+                         .toUtf8());
+        script.close();
+        if (!script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return {};
+        return program;
+    }
+
     ProgramSettingsDialog* open()
     {
         delete m_dialog.data();

@@ -5,6 +5,9 @@
 // socket that never answers) and OpenSSH's sshd with a configuration, host key and user
 // key of its own. Each goes when its object does.
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -48,8 +51,9 @@ public:
     }
 
     // sshd on a free port with a configuration of its own in folder, letting in the
-    // current user with the key it makes in home/.ssh (where libcurl looks for it).
-    bool startSsh(const QString& folder, const QString& home)
+    // current user with the key it makes in home/.ssh (where libcurl looks for it); SFTP
+    // starts in startFolder when one is given (else the user's home).
+    bool startSsh(const QString& folder, const QString& home, const QString& startFolder = {})
     {
         const QString sshd = QStringLiteral("/usr/sbin/sshd");
         if (!QFile::exists(sshd))
@@ -86,10 +90,12 @@ public:
                                   "AuthorizedKeysFile %3\nPasswordAuthentication no\n"
                                   "KbdInteractiveAuthentication no\nPubkeyAuthentication yes\n"
                                   "PermitRootLogin prohibit-password\nStrictModes no\n"
-                                  "UsePAM no\nSubsystem sftp internal-sftp\n"
+                                  "UsePAM no\nSubsystem sftp internal-sftp%4\n"
                                   "PidFile none\nLogLevel ERROR\n")
                        .arg(m_port)
-                       .arg(hostKey, authorized)
+                       .arg(hostKey, authorized,
+                            startFolder.isEmpty() ? QString()
+                                                  : QStringLiteral(" -d \"%1\"").arg(startFolder))
                        .toLocal8Bit());
         file.close();
         m_process.setProcessChannelMode(QProcess::MergedChannels);
@@ -108,6 +114,13 @@ public:
             QTest::qWait(50);
         }
         return false;
+    }
+
+    // The name of the user the tests run as (whom sshd lets in).
+    static QString userName()
+    {
+        const passwd* entry = getpwuid(getuid());
+        return entry ? QString::fromLocal8Bit(entry->pw_name) : QStringLiteral("root");
     }
 
     // A PEM file with a new self-signed certificate for 127.0.0.1 and its key.
