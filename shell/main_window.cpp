@@ -16,6 +16,7 @@
 #include "platform/colour_number.h"
 #include "platform/keyboard_state.h"
 #include "platform/messages.h"
+#include "platform/option_group_focus.h"
 #include "platform/source_editor.h"
 #include "platform/tool_tips.h"
 #include "shell/explorer_panel.h"
@@ -75,6 +76,8 @@ MainWindow::MainWindow(QWidget* parent)
       m_tasks(new TaskService(this))
 {
     setObjectName(QStringLiteral("frmVisort"));
+    // Tab into a group of options lands on its checked one, in every window.
+    OptionGroupFocus::install();
     setAcceptDrops(true);
     setWindowTitle(Caption);
     // Tool tips such as "Odřádkování <br>" show whole, not read as HTML.
