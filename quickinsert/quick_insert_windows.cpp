@@ -172,6 +172,8 @@ CustomButtonsDialog::CustomButtonsDialog(QWidget* parent) : QDialog(parent)
         code->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         code->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         code->setFixedHeight(70);
+        // The code gets most of the width: it is what the window is for.
+        code->setMinimumWidth(520);
         code->setTabChangesFocus(true);
         QPushButton* save =
             button(QStringLiteral("Uložit kód ") + letter,
@@ -215,12 +217,10 @@ CustomButtonsDialog::CustomButtonsDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
+    // A dialog of a fixed size: the window manager gives it no maximise button.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     order << help << close;
     setTabChain(order);
-    // The code gets most of the width: it is what the window is for.
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 1);
-    setMinimumWidth(820);
     loadCodes();
 }
 
@@ -274,6 +274,7 @@ TemplatesDialog::TemplatesDialog(QWidget* parent) : QDialog(parent)
     fixedToolWindow(this, TemplatesCaption);
     const TemplatePaths stored = Settings::get<TemplatePaths>();
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     QWidgetList order;
     for (int row = 1; row <= QuickInsert::TemplateCount; ++row) {
         const QString name = QStringLiteral("tl.%1").arg(row);
@@ -354,7 +355,8 @@ QuickListWindow::QuickListWindow(ProgramHost* host, QWidget* parent)
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_list, 1);
     layout->addWidget(insert, 0, Qt::AlignRight);
-    resize(240, 300);
+    m_list->setMinimumSize(236, 264);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void QuickListWindow::choose(const QString& which)
@@ -421,12 +423,13 @@ TextFileDialog::TextFileDialog(ProgramHost* host, QWidget* parent)
     layout->addLayout(pathRow);
     layout->addWidget(m_preview, 1);
     layout->addLayout(buttons);
+    m_preview->setMinimumSize(500, 320);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(m_path, browse);
     setTabOrder(browse, m_preview);
     setTabOrder(m_preview, help);
     setTabOrder(help, apply);
     setTabOrder(apply, cancel);
-    resize(520, 400);
 }
 
 void TextFileDialog::browse()
@@ -498,6 +501,7 @@ TipWindow::TipWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_showAtStart);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(ok, next);
     setTabOrder(next, m_showAtStart);
 
