@@ -61,8 +61,8 @@ private Q_SLOTS:
             << std::optional("\r\n\r\nb.htm" + old + "\r\n\r\na.htm" + fresh);
         // The entry of this name has no closing "*": the list is left alone.
         QTest::newRow("unterminated own entry")
-            << "\r\nb.htm" + old + "\r\na.htm  upraven: 04.03.2026" << "a.htm"
-            << std::optional<QString>();
+            << "\r\nb.htm" + old + "\r\na.htm  upraven: 04.03.2026"
+            << "a.htm" << std::optional<QString>();
     }
 
     void update()
