@@ -120,6 +120,9 @@ void ServerEditWindow::buildWindow()
     m_user = lockedBox(QStringLiteral("Uživatel::"), serverFrame);
     m_password = lockedBox(QStringLiteral("Heslo:"), serverFrame);
     m_password->setEchoMode(QLineEdit::Password);
+    m_server->setObjectName(QStringLiteral("txtServer"));
+    m_user->setObjectName(QStringLiteral("txtUser"));
+    m_password->setObjectName(QStringLiteral("txtPassword"));
     grid->addWidget(accountsButton, 0, 0);
     grid->addWidget(m_accounts, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("FTP Server :"), serverFrame), 1, 0);
@@ -129,8 +132,10 @@ void ServerEditWindow::buildWindow()
     grid->addWidget(new QLabel(QStringLiteral("Heslo:"), serverFrame), 3, 0);
     grid->addWidget(m_password, 3, 1);
     m_connect = new QPushButton(QStringLiteral("Připojit"), serverFrame);
+    m_connect->setObjectName(QStringLiteral("cmdConnect"));
     m_connect->setToolTip(QStringLiteral("Připojení k zadanému serveru"));
     m_disconnect = new QPushButton(QStringLiteral("Odpojit"), serverFrame);
+    m_disconnect->setObjectName(QStringLiteral("cmdDisconnect"));
     m_disconnect->setToolTip(QStringLiteral("Ukončení aktivního připojení"));
     grid->addWidget(m_connect, 4, 0);
     grid->addWidget(m_disconnect, 4, 1);
@@ -156,6 +161,7 @@ void ServerEditWindow::buildWindow()
     auto* help = new QPushButton(QStringLiteral("?"), leftSide);
     help->setToolTip(QStringLiteral("Nápověda"));
     m_open = new QPushButton(QStringLiteral("Otevřít"), leftSide);
+    m_open->setObjectName(QStringLiteral("Command2"));
     m_open->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Storno"), leftSide);
     m_detail = new QPushButton(QStringLiteral("<< Detail, uložení"), leftSide);
@@ -473,13 +479,19 @@ void ServerEditWindow::startSaveMode(DocumentWindow* document, const ServerOrigi
     m_bytes = bytes;
     m_originText->setPlainText(ServerEdit::originText(
         origin.name, origin.server + origin.folder + QLatin1Char('/'), origin.openedText));
-    if (origin.accountPosition >= 0 && origin.accountPosition < m_accounts->count()) {
-        m_accounts->setCurrentIndex(origin.accountPosition);
-        chooseAccount(origin.accountPosition);
-        m_server->setText(origin.server);
-    }
     setControls();
-    connectToServer();
+    if (origin.accountPosition < 0 || origin.accountPosition >= m_accounts->count())
+        return;
+    // The account's fields, then the connection once its password has been read.
+    const int position = origin.accountPosition;
+    const FtpAccount account = FtpAccountTable::shared().account(position);
+    m_accounts->setCurrentIndex(position);
+    m_server->setText(account.server);
+    m_user->setText(account.user);
+    FtpAccountTable::shared().readPassword(position, this, [this](const QString& password) {
+        m_password->setText(password);
+        connectToServer();
+    });
 }
 
 void ServerEditWindow::saveDocument()

@@ -551,6 +551,10 @@ FtpResult FtpSession::stat(const QString& remotePath, RemoteStamp* stamp)
     d->prepare(FtpPaths::url(d->address, remotePath, false));
     curl_easy_setopt(d->curl, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(d->curl, CURLOPT_FILETIME, 1L);
+    // What the server says of the file comes as header lines: not written anywhere.
+    curl_easy_setopt(
+        d->curl, CURLOPT_WRITEFUNCTION,
+        +[](char*, size_t size, size_t count, void*) { return size * count; });
     FtpResult result = d->perform();
     if (result.code == CURLE_REMOTE_FILE_NOT_FOUND) {
         result.status = FtpResult::Status::Ok;
