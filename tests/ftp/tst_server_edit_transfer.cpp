@@ -196,6 +196,70 @@ private Q_SLOTS:
         QCOMPARE(read(page), "puvodni stranka");
     }
 
+    // FTPS and SFTP save the same way: the page replaced (twice, over itself) through a
+    // temporary name, a name with a blank and Czech letters, the change list beside it.
+    void secure_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::newRow("ftps") << "ftps";
+        QTest::newRow("sftp") << "sftp";
+    }
+    void secure()
+    {
+        QFETCH(QString, protocol);
+        QTemporaryDir folder;
+        TestServer server;
+        FtpLogin login = loginTo(0);
+        if (protocol == QLatin1String("ftps")) {
+            const QString pem = folder.filePath(QStringLiteral("server.pem"));
+            QVERIFY(TestServer::makeCertificate(pem));
+            QVERIFY2(server.startFtp(QStringLiteral("tls"), m_root.path(),
+                                     {QStringLiteral("--cert"), pem}),
+                     qPrintable(server.output()));
+            login = loginTo(server.port());
+            login.server.prepend(QStringLiteral("ftps://"));
+        } else {
+            if (!server.startSsh(folder.path(), QDir::homePath()))
+                QFAIL(qPrintable("sshd did not start: " + server.output()));
+            login = loginTo(server.port());
+            login.server.prepend(QStringLiteral("sftp://"));
+            login.user = TestServer::userName();
+            login.password.clear();
+            login.knownHostsFile = folder.filePath(QStringLiteral("known_hosts"));
+        }
+        FtpSession session;
+        FtpResult r = session.connect(login);
+        if (r.status == FtpResult::Status::UntrustedCertificate)
+            login.acceptedCertificateKey = r.certificateKey;
+        if (r.status == FtpResult::Status::UnknownHostKey)
+            login.acceptedHostKey = r.hostKey;
+        r = session.connect(login);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+
+        const QString site = m_root.filePath(protocol);
+        // FTP names are from the server's top; SFTP's are the real paths.
+        const QString remote = protocol == QLatin1String("sftp") ? site : "/" + protocol;
+        const QString name = QStringLiteral("Žluťoučký kůň.htm");
+        QVERIFY(put(site + "/" + name, "puvodni"));
+        RemoteStamp opened;
+        const QString local = m_work.filePath(QStringLiteral("secure.htm"));
+        r = ServerEditTransfer::download(session, remote, name, local, &opened);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(read(local), "puvodni");
+        for (const QByteArray& text : {QByteArray("prvni"), QByteArray("druhe ulozeni")}) {
+            QVERIFY(put(local, text));
+            const auto saved = ServerEditTransfer::save(session, remote, name, local, opened, false,
+                                                        m_work.path(), First);
+            QVERIFY2(saved.status == Status::Saved, qPrintable(saved.result.error));
+            QVERIFY(saved.changeListSent);
+            QCOMPARE(read(site + "/" + name), text);
+            opened = saved.stamp;
+        }
+        QCOMPARE(filesIn(site), QStringList({"sezn_hs.dat", name}));
+        QCOMPARE(ServerEdit::changeListText(read(site + QStringLiteral("/sezn_hs.dat"))),
+                 QStringLiteral("\r\nŽluťoučký kůň.htm  upraven: 13.12.2026 10:00:00*"));
+    }
+
 private:
     QTemporaryDir m_root;
     QTemporaryDir m_work;
