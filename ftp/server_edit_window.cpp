@@ -165,6 +165,7 @@ void ServerEditWindow::buildWindow()
     m_open->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Storno"), leftSide);
     m_detail = new QPushButton(QStringLiteral("<< Detail, uložení"), leftSide);
+    m_detail->setObjectName(QStringLiteral("Command4"));
     buttons->addWidget(help);
     buttons->addWidget(m_open);
     buttons->addWidget(cancel);
@@ -578,13 +579,16 @@ void ServerEditWindow::saveWith(bool overwriteChanged)
 
 void ServerEditWindow::toggleDetail()
 {
-    if (width() >= 467) {
+    // Wide: both columns (569 pixels); narrow: the server side alone (303 pixels, or what
+    // its controls need).
+    if (m_rightSide->isVisible()) {
         m_rightSide->hide();
-        resize(303, height());
+        layout()->activate();
+        resize(qMax(303, minimumSizeHint().width()), height());
         m_detail->setText(QStringLiteral("Detail, uložení >>"));
     } else {
         m_rightSide->show();
-        resize(569, height());
+        resize(qMax(569, minimumSizeHint().width()), height());
         m_detail->setText(QStringLiteral("<< Detail, uložení"));
     }
 }

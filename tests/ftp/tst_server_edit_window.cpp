@@ -200,6 +200,26 @@ private Q_SLOTS:
         QCOMPARE(readFile(page), "puvodni\r\n");
     }
 
+    // "<< Detail, uložení" narrows the window to the server side and widens it again.
+    void detailToggle()
+    {
+        CommandList::trigger(m_main, CommandId::FileOpenFromFtp);
+        ServerEditWindow* window = openWindow();
+        QVERIFY(window);
+        auto* detail = window->findChild<QPushButton*>(QStringLiteral("Command4"));
+        auto* list = window->findChild<QWidget*>(QStringLiteral("Text1"));
+        QVERIFY(list->isVisible());
+        const int wide = window->width();
+        detail->click();
+        QCOMPARE(detail->text(), QStringLiteral("Detail, uložení >>"));
+        QVERIFY(!list->isVisible());
+        QTRY_VERIFY(window->width() < wide);
+        detail->click();
+        QCOMPARE(detail->text(), QStringLiteral("<< Detail, uložení"));
+        QVERIFY(list->isVisible());
+        QTRY_COMPARE(window->width(), wide);
+    }
+
 private:
     // "Otevřít z FTP", the account, the folder, the file, "Otevřít": the new FTP document.
     DocumentWindow* openFromServer(const QString& folder, const QString& name)
