@@ -674,8 +674,12 @@ void addServerPanel(ProgramHost* host, DocumentWindow* window, const ServerOrigi
         panel->hide();
         saveToServer(host, window);
     });
-    // Typing in the source hides the panel again.
+    // The document window's own events hide the panel again: switching its tabs, typing
+    // or clicking in the source, its activation.
     QObject::connect(window->tabs(), &QTabWidget::currentChanged, panel, &QWidget::hide);
+    QObject::connect(window->editor(), &SourceEditor::keyDown, panel, &QWidget::hide);
+    QObject::connect(window->editor(), &SourceEditor::mouseDown, panel, &QWidget::hide);
+    QObject::connect(&host->events(), &HostEvents::activeDocumentChanged, panel, &QWidget::hide);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -108,6 +109,14 @@ private Q_SLOTS:
 
         doc->editor()->setText(QStringLiteral("<p>Příliš žluťoučký kůň</p>\r\n"));
         QVERIFY(doc->isModified());
+        // "FTP-edit" shows the panel with the page's origin; a key in the source hides it.
+        doc->findChild<QPushButton*>(QStringLiteral("cmd_ftp"))->click();
+        QWidget* panel = doc->findChild<QWidget*>(QStringLiteral("pict_ftp"));
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("Label10"))->text(),
+                 QStringLiteral("Soubor: stránka.htm"));
+        QTest::keyClick(doc->editor()->keyTarget(), Qt::Key_End);
+        QVERIFY(!panel->isVisible());
         ServerEditWindow* window = saveMode(doc);
         QVERIFY(window);
         saveInto(window, QStringLiteral("web"));
