@@ -8,6 +8,7 @@
 #include "editor/goto_line_dialog.h"
 #include "ftp/register_ftp.h"
 #include "imagemap/register_image_map.h"
+#include "quickinsert/register_quick_insert.h"
 #include "settings/browser_preview.h"
 #include "settings/external_programs.h"
 #include "settings/program_settings_dialog.h"
@@ -23,6 +24,7 @@ void registerWindows()
     registerTextDialogs();
     registerImageDialogs();
     registerImageMap();
+    registerQuickInsert();
     registerTableFormDialogs();
     registerEditorSettings();
     registerGotoLine();
