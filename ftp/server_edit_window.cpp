@@ -84,7 +84,6 @@ ServerEditWindow::ServerEditWindow(ProgramHost* host, QWidget* parent)
     m_accounts->addItems(FtpAccountTable::shared().load());
     m_accounts->setCurrentIndex(-1);
     setControls();
-    resize(569, 420);
 }
 
 ServerEditWindow::~ServerEditWindow()
@@ -102,6 +101,7 @@ void ServerEditWindow::buildWindow()
 {
     // The two columns are read one after the other: the server side, then the lists.
     auto* outer = new QHBoxLayout(this);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
     auto* leftSide = new QGroupBox(this);
     leftSide->setFlat(true);
     leftSide->setObjectName(QStringLiteral("serverSide"));
@@ -154,6 +154,7 @@ void ServerEditWindow::buildWindow()
     m_tree = new QTreeWidget(leftSide);
     m_tree->setObjectName(QStringLiteral("TreeView1"));
     m_tree->setHeaderHidden(true);
+    m_tree->setMinimumSize(300, 220);
     m_tree->setAccessibleName(QStringLiteral("Server"));
     left->addWidget(m_tree, 1);
 
@@ -579,16 +580,13 @@ void ServerEditWindow::saveWith(bool overwriteChanged)
 
 void ServerEditWindow::toggleDetail()
 {
-    // Wide: both columns (569 pixels); narrow: the server side alone (303 pixels, or what
-    // its controls need).
+    // Wide: both columns; narrow: the server side alone. The window keeps the size its
+    // shown controls need.
     if (m_rightSide->isVisible()) {
         m_rightSide->hide();
-        layout()->activate();
-        resize(qMax(303, minimumSizeHint().width()), height());
         m_detail->setText(QStringLiteral("Detail, uložení >>"));
     } else {
         m_rightSide->show();
-        resize(qMax(569, minimumSizeHint().width()), height());
         m_detail->setText(QStringLiteral("<< Detail, uložení"));
     }
 }
