@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QTimeZone>
 
 namespace Tagomat {
 
@@ -240,6 +241,30 @@ struct FtpSession::Private
             curl_easy_setopt(curl, CURLOPT_SSH_KEYDATA, this);
             curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_ANY));
         }
+    }
+
+    // Sends commands (FTP, or SFTP's own) to the server without a transfer.
+    FtpResult command(const QList<QByteArray>& commands)
+    {
+        // A line break in a name would end the command and start another.
+        for (const QByteArray& line : commands) {
+            if (line.contains('\r') || line.contains('\n') || line.contains('\0')) {
+                FtpResult refused;
+                refused.code = CURLE_QUOTE_ERROR;
+                refused.error = QStringLiteral("neplatný název souboru");
+                return refused;
+            }
+        }
+        prepare(FtpPaths::url(address, QStringLiteral("/"), true));
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        curl_slist* list = nullptr;
+        for (const QByteArray& line : commands)
+            list = curl_slist_append(list, line.constData());
+        curl_easy_setopt(curl, CURLOPT_QUOTE, list);
+        FtpResult result = perform();
+        curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
+        curl_slist_free_all(list);
+        return result;
     }
 
     FtpResult perform()
@@ -516,6 +541,66 @@ FtpResult FtpSession::put(const QString& localPath, const QString& remotePath, b
     d->file = nullptr;
     d->progress = nullptr;
     return result;
+}
+
+FtpResult FtpSession::stat(const QString& remotePath, RemoteStamp* stamp)
+{
+    *stamp = RemoteStamp();
+    if (!d->curl)
+        return notConnected();
+    d->prepare(FtpPaths::url(d->address, remotePath, false));
+    curl_easy_setopt(d->curl, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(d->curl, CURLOPT_FILETIME, 1L);
+    // What the server says of the file comes as header lines: not written anywhere.
+    curl_easy_setopt(
+        d->curl, CURLOPT_WRITEFUNCTION,
+        +[](char*, size_t size, size_t count, void*) { return size * count; });
+    FtpResult result = d->perform();
+    if (result.code == CURLE_REMOTE_FILE_NOT_FOUND) {
+        result.status = FtpResult::Status::Ok;
+        result.code = 0;
+        result.error.clear();
+        return result;
+    }
+    if (!result.ok())
+        return result;
+    stamp->exists = true;
+    curl_off_t size = -1;
+    if (curl_easy_getinfo(d->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size) == CURLE_OK)
+        stamp->size = size;
+    curl_off_t time = -1;
+    if (curl_easy_getinfo(d->curl, CURLINFO_FILETIME_T, &time) == CURLE_OK && time >= 0)
+        stamp->modified = QDateTime::fromSecsSinceEpoch(qint64(time), QTimeZone::utc());
+    return result;
+}
+
+namespace {
+// A path as an argument of an SFTP command: in double quotes, with " and \ escaped.
+QByteArray sftpArgument(const QString& path)
+{
+    QByteArray bytes = path.toUtf8();
+    bytes.replace("\\", "\\\\");
+    bytes.replace("\"", "\\\"");
+    return '"' + bytes + '"';
+}
+} // namespace
+
+FtpResult FtpSession::rename(const QString& fromPath, const QString& toPath)
+{
+    if (!d->curl)
+        return notConnected();
+    if (d->address.protocol == FtpAddress::Protocol::Sftp)
+        return d->command({"rename " + sftpArgument(fromPath) + ' ' + sftpArgument(toPath)});
+    return d->command({"RNFR " + fromPath.toUtf8(), "RNTO " + toPath.toUtf8()});
+}
+
+FtpResult FtpSession::remove(const QString& remotePath)
+{
+    if (!d->curl)
+        return notConnected();
+    if (d->address.protocol == FtpAddress::Protocol::Sftp)
+        return d->command({"rm " + sftpArgument(remotePath)});
+    return d->command({"DELE " + remotePath.toUtf8()});
 }
 
 } // namespace Tagomat

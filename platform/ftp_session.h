@@ -2,6 +2,7 @@
 
 #include "core/ftp/ftp_listing.h"
 #include "core/ftp/ftp_paths.h"
+#include "core/ftp/server_edit.h"
 
 #include <atomic>
 #include <functional>
@@ -91,6 +92,14 @@ public:
     // Uploads localPath as an absolute remote file.
     FtpResult put(const QString& localPath, const QString& remotePath, bool binary,
                   const Progress& progress = {});
+
+    // Whether an absolute remote file is there, with its size and modification time; a
+    // missing file is no failure (stamp->exists is false).
+    FtpResult stat(const QString& remotePath, RemoteStamp* stamp);
+    // Renames an absolute remote file to another absolute path in the same server.
+    FtpResult rename(const QString& fromPath, const QString& toPath);
+    // Deletes an absolute remote file.
+    FtpResult remove(const QString& remotePath);
 
     // The calls made from now on stop soon after this flag is set (the task's cancel
     // flag, set before each call from the task that makes it) and end Cancelled.
