@@ -8,6 +8,7 @@
 #include "editor/goto_line_dialog.h"
 #include "ftp/register_ftp.h"
 #include "imagemap/register_image_map.h"
+#include "projects/register_projects.h"
 #include "settings/browser_preview.h"
 #include "settings/external_programs.h"
 #include "settings/program_settings_dialog.h"
@@ -31,6 +32,7 @@ void registerWindows()
     registerProgramSettings();
     registerExternalPrograms();
     registerCssTools();
+    registerProjectWindows();
 }
 
 } // namespace Tagomat
