@@ -1,11 +1,15 @@
 #include "dialogs/sound_player.h"
 
-#include <QAudioOutput>
+#include "dialogs/wave_player.h"
+#include "platform/visual_editor.h"
+
+#include <dlfcn.h>
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace Tagomat {
 
@@ -29,6 +33,25 @@ QString soundFont()
     return QString();
 }
 
+// The plug-in's factory, looked for once beside the web engine plug-in; null when the
+// plug-in is missing or damaged (the wave preview then plays nothing, as the failures of
+// the sound player are not reported).
+CreateWavePlayer wavePlayerFactory()
+{
+    static const CreateWavePlayer factory = []() -> CreateWavePlayer {
+        const QString path = QFileInfo(VisualEditor::engineLibraryPath())
+                                 .dir()
+                                 .filePath(QLatin1String(WavePlayerLibraryName));
+        void* handle = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            qWarning("%s", ::dlerror());
+            return nullptr;
+        }
+        return reinterpret_cast<CreateWavePlayer>(::dlsym(handle, CreateWavePlayerSymbol));
+    }();
+    return factory;
+}
+
 } // namespace
 
 SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
@@ -41,14 +64,14 @@ SoundPlayer::~SoundPlayer()
 SoundPlayer::Start SoundPlayer::playWave(const QString& path)
 {
     stop();
-    if (!m_player) {
-        m_player = new QMediaPlayer(this);
-        m_output = new QAudioOutput(this);
-        m_player->setAudioOutput(m_output);
+    if (!m_waveLoaded) {
+        m_waveLoaded = true;
+        if (const CreateWavePlayer create = wavePlayerFactory())
+            m_wave.reset(create());
     }
     // A file that is not found plays nothing, without a message.
-    m_player->setSource(QUrl::fromLocalFile(path));
-    m_player->play();
+    if (m_wave)
+        m_wave->play(path);
     return Start::Started;
 }
 
@@ -68,10 +91,8 @@ SoundPlayer::Start SoundPlayer::playMidi(const QString& path)
 
 void SoundPlayer::stop()
 {
-    if (m_player) {
-        m_player->stop();
-        m_player->setSource(QUrl());
-    }
+    if (m_wave)
+        m_wave->stop();
     if (m_midi) {
         m_midi->kill();
         m_midi->waitForFinished(1000);
@@ -82,7 +103,7 @@ void SoundPlayer::stop()
 
 QString SoundPlayer::waveSource() const
 {
-    return m_player ? m_player->source().toLocalFile() : QString();
+    return m_wave ? m_wave->source() : QString();
 }
 
 bool SoundPlayer::midiRunning() const
@@ -99,7 +120,7 @@ QStringList SoundPlayer::midiCommand(const QString& name)
         return {testProgram(), path};
     const QString timidity = QStandardPaths::findExecutable(QStringLiteral("timidity"));
     if (!timidity.isEmpty())
-        return {timidity, QStringLiteral("--quiet"), path};
+        return {timidity, path};
     const QString fluidsynth = QStandardPaths::findExecutable(QStringLiteral("fluidsynth"));
     const QString font = soundFont();
     if (!fluidsynth.isEmpty() && !font.isEmpty())

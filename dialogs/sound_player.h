@@ -1,15 +1,18 @@
 #pragma once
 
+#include <memory>
+
 #include <QObject>
 #include <QString>
 
-class QAudioOutput;
-class QMediaPlayer;
 class QProcess;
 
 namespace Tagomat {
 
-// Plays a sound file for a preview and stops it: wave files through Qt Multimedia, MIDI
+class WavePlayer;
+
+// Plays a sound file for a preview and stops it: wave files through the wave player
+// plug-in (Qt Multimedia's QSoundEffect, wave_player.h), MIDI
 // files through a synthesiser program present on the system (timidity, or fluidsynth
 // with a General MIDI sound font), which is stopped with the preview. The file is given
 // as it stands in the dialog's field and played as a local file name, blanks included;
@@ -44,8 +47,8 @@ public:
     static void setMidiProgramForTests(const QString& program);
 
 private:
-    QMediaPlayer* m_player = nullptr;
-    QAudioOutput* m_output = nullptr;
+    std::unique_ptr<WavePlayer> m_wave;
+    bool m_waveLoaded = false;
     QProcess* m_midi = nullptr;
 };
 

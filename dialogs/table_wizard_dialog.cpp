@@ -38,22 +38,25 @@ QPointer<TableWizardDialog>& openDialog()
     return dialog;
 }
 
-// A frame with a value and its two units, the first given first.
-QGroupBox* sizeFrame(const QString& caption, QLineEdit* value, QRadioButton* first,
-                     QRadioButton* second, QWidget* parent)
+// A frame with a value and its two units, the first given first; each pair of units
+// is exclusive within its own frame.
+QGroupBox* sizeFrame(const QString& caption, const QString& value, const char* name,
+                     const char* firstUnit, const char* secondUnit, bool secondChosen,
+                     QLineEdit** field, QRadioButton** first, QRadioButton** second,
+                     QWidget* parent)
 {
     auto* frame = new QGroupBox(caption, parent);
-    value->setParent(frame);
-    first->setParent(frame);
-    second->setParent(frame);
-    value->setAccessibleName(caption);
-    auto* group = new QButtonGroup(frame);
-    group->addButton(first);
-    group->addButton(second);
+    *field = new QLineEdit(value, frame);
+    (*field)->setObjectName(QLatin1String(name));
+    (*field)->setAccessibleName(caption);
+    (*field)->setMaximumWidth(60);
+    *first = new QRadioButton(t(firstUnit), frame);
+    *second = new QRadioButton(t(secondUnit), frame);
+    (secondChosen ? *second : *first)->setChecked(true);
     auto* layout = new QHBoxLayout(frame);
-    layout->addWidget(value);
-    layout->addWidget(first);
-    layout->addWidget(second);
+    layout->addWidget(*field);
+    layout->addWidget(*first);
+    layout->addWidget(*second);
     return frame;
 }
 
@@ -69,18 +72,16 @@ TableWizardDialog::TableWizardDialog(ProgramHost* host, QWidget* parent)
     const TableWizardFields initial;
     m_rows = field(QString::number(defaults.rows), "rows");
     m_columns = field(QString::number(defaults.columns), "columns");
-    m_width = field(initial.width, "width");
-    m_widthPx = new QRadioButton(t(TableTexts::Px), this);
+    QGroupBox* widthFrame = sizeFrame(t(TableTexts::WizardWidth), initial.width, "width",
+                                      TableTexts::Px, TableTexts::PercentSign, initial.widthPercent,
+                                      &m_width, &m_widthPx, &m_widthPercent, this);
     m_widthPx->setObjectName(QStringLiteral("widthPx"));
-    m_widthPercent = new QRadioButton(t(TableTexts::PercentSign), this);
     m_widthPercent->setObjectName(QStringLiteral("widthPercent"));
-    (initial.widthPercent ? m_widthPercent : m_widthPx)->setChecked(true);
-    m_height = field(initial.height, "height");
-    m_heightPercent = new QRadioButton(t(TableTexts::PercentSign), this);
+    QGroupBox* heightFrame = sizeFrame(
+        t(TableTexts::WizardHeight), initial.height, "height", TableTexts::PercentSign,
+        TableTexts::Px, !initial.heightPercent, &m_height, &m_heightPercent, &m_heightPx, this);
     m_heightPercent->setObjectName(QStringLiteral("heightPercent"));
-    m_heightPx = new QRadioButton(t(TableTexts::Px), this);
     m_heightPx->setObjectName(QStringLiteral("heightPx"));
-    (initial.heightPercent ? m_heightPercent : m_heightPx)->setChecked(true);
     m_spacing = field(initial.spacing, "spacing");
     m_padding = field(initial.padding, "padding");
     m_position = makeTablePositionList(this);
@@ -104,10 +105,8 @@ TableWizardDialog::TableWizardDialog(ProgramHost* host, QWidget* parent)
     top->addLayout(counts);
 
     auto* sizes = new QHBoxLayout;
-    sizes->addWidget(
-        sizeFrame(t(TableTexts::WizardWidth), m_width, m_widthPx, m_widthPercent, this));
-    sizes->addWidget(
-        sizeFrame(t(TableTexts::WizardHeight), m_height, m_heightPercent, m_heightPx, this));
+    sizes->addWidget(widthFrame);
+    sizes->addWidget(heightFrame);
 
     auto* form = new QFormLayout;
     form->addRow(t(TableTexts::WizardSpacing), m_spacing);

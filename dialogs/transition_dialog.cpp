@@ -124,7 +124,13 @@ void TransitionDialog::test()
         m_sample->setFocusPolicy(Qt::NoFocus);
         m_sample->setBrowseMode(true);
         m_sampleFrame->layout()->addWidget(m_sample);
-        connect(m_sample, &VisualEditor::loadFinished, this, &TransitionDialog::playAnimation);
+        // The animation starts once the view has finished handling the load.
+        connect(
+            m_sample, &VisualEditor::loadFinished, this,
+            [this](bool loaded) {
+                QTimer::singleShot(0, this, [this, loaded] { playAnimation(loaded); });
+            },
+            Qt::QueuedConnection);
     }
     m_sample->loadFile(workingPagePath());
     QFile::remove(samplePagePath());

@@ -45,6 +45,7 @@ private:
     QLineEdit* m_duration;
     QFrame* m_sampleFrame;
     VisualEditor* m_sample = nullptr;
+    bool m_animating = false;
     QTimer m_timer;
 };
 

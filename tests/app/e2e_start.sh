@@ -46,6 +46,11 @@ if grep -E 'WebEngine|WebChannel|tagomat_webview' "/proc/$pid/maps" >&2; then
     echo "e2e_start: web engine libraries mapped before any page was shown" >&2
     exit 1
 fi
+# Nor is the sound preview's plug-in with Qt Multimedia, before any sound is previewed.
+if grep -E 'Multimedia|tagomat_sound' "/proc/$pid/maps" >&2; then
+    echo "e2e_start: audio libraries mapped before any sound was previewed" >&2
+    exit 1
+fi
 
 # A changed document in "Náhled" with the help window open: SIGTERM brings the document
 # back to its source, asks whether to save it ("Ne" is answered) and ends the program,

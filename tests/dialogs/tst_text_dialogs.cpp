@@ -612,8 +612,9 @@ private Q_SLOTS:
         QCOMPARE(column, 0);
     }
 
-    // The aligned block dialog is the last entry of the tag menu "Vložit", after a
-    // separator, and registering the windows again does not add it twice.
+    // The aligned block dialog is the first entry of the tag menu "Vložit" after the
+    // separator that ends its tag commands (the dialogs no tag command opens follow it),
+    // and registering the windows again does not add it twice.
     void divFromInsertMenu()
     {
         registerWindows();
@@ -621,10 +622,13 @@ private Q_SLOTS:
         QVERIFY(menu);
         Q_EMIT menu->aboutToShow();
         const QList<QAction*> actions = menu->actions();
-        QVERIFY(actions.size() >= 2);
-        QAction* entry = actions.constLast();
+        qsizetype separator = -1;
+        for (qsizetype i = 0; i < actions.size(); ++i)
+            if (actions.at(i)->isSeparator())
+                separator = i;
+        QVERIFY(separator >= 0 && separator + 1 < actions.size());
+        QAction* entry = actions.at(separator + 1);
         QCOMPARE(entry->text(), QStringLiteral("Zarovnání bloku (DIV)..."));
-        QVERIFY(actions.at(actions.size() - 2)->isSeparator());
         int entries = 0;
         for (QAction* a : actions)
             entries += a->text() == entry->text();
