@@ -5,6 +5,7 @@
 #include "host/command_ids.h"
 #include "host/command_list.h"
 #include "host/program_host.h"
+#include "projects/new_project_window.h"
 #include "projects/site_robot_window.h"
 
 #include <QDir>
@@ -27,6 +28,20 @@ void registerProjectWindows()
         CommandList::showDialog(window, request.opening);
     };
     CommandList::add(std::move(c));
+
+    Command p;
+    p.id = CommandId::ToolsNewProject;
+    p.text = QStringLiteral("Nový projekt");
+    p.needs = ActionRegistry::Always;
+    p.groups = {GroupId::Tools};
+    p.opening = WindowOpening::ModelessOwned;
+    p.window = [](ProgramHost* host, const WindowRequest& request) {
+        if (!host)
+            return;
+        auto* window = new NewProjectWindow(host, QDir::homePath(), host->hostWindow());
+        CommandList::showDialog(window, request.opening);
+    };
+    CommandList::add(std::move(p));
 }
 
 } // namespace Tagomat
