@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -239,6 +240,33 @@ private Q_SLOTS:
         LibraryProject project{"T", "t", "", "", "n.png", "t", "index.htm"};
         QCOMPARE(makeLibraryProject(project, library.path(), target.path()).error, QString());
         QCOMPARE(filesUnder(target.path()), QStringList({"t/index.htm"}));
+    }
+
+    // The shipped samples make every skeleton, and every shipped library project can be
+    // read, shows its preview and is made.
+    void shippedData()
+    {
+        const QString data = qEnvironmentVariable("TAGOMAT_DATA_DIR");
+        QVERIFY(QFileInfo(data + "/src/hz").isDir());
+        QTemporaryDir target;
+        for (const Skeleton s : {Skeleton::ThreeFrames, Skeleton::TwoFrames, Skeleton::NoFrames})
+            QCOMPARE(makeSkeleton(skeletonPlan(s), data, target.path()), QString());
+        const QStringList descriptions =
+            QDir(data + "/sabpak").entryList({"*.sbr"}, QDir::Files, QDir::Name);
+        QVERIFY(descriptions.size() >= 2);
+        for (const QString& name : descriptions) {
+            const DescriptionRead read = readDescription(contents(data + "/sabpak/" + name));
+            QVERIFY2(read.ok(), qPrintable(name + ": " + read.error));
+            const QString folder = data + "/sabpak/" + read.project.templateFolder;
+            QVERIFY2(!QImage(folder + "/" + read.project.preview).isNull(), qPrintable(name));
+            const LibraryOutcome made =
+                makeLibraryProject(read.project, data + "/sabpak", target.path());
+            QCOMPARE(made.error, QString());
+            QVERIFY(QFileInfo(made.mainPage).isFile());
+            QVERIFY(!QDir(target.path() + "/" + read.project.folder)
+                         .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                         .isEmpty());
+        }
     }
 
     void maliciousProjectWritesNothing_data()
