@@ -407,7 +407,8 @@ void NewProjectWindow::folderChanged(const QString& folder)
 void NewProjectWindow::newFolderPressed()
 {
     const QString current = m_folders->filePath(m_folderView->currentIndex());
-    if (m_newFolder->text() == QLatin1String("Nový")) {
+    if (!m_makingFolders) {
+        m_makingFolders = true;
         m_takeFolder->setEnabled(false);
         m_folderText->setText(QDir(current).filePath(QStringLiteral("NovyAdr")));
         m_newFolder->setText(QStringLiteral("Vytvořit"));

@@ -79,7 +79,8 @@ private:
     Layout m_layout = Layout::TopListMain;
     bool m_layoutChosen = false;
     QPointer<Task> m_copy;
-    QString m_chosenFile; // the name chosen in the source list
+    QString m_chosenFile;         // the name chosen in the source list
+    bool m_makingFolders = false; // "Nový" became "Vytvořit"
 
     QTabWidget* m_tabs = nullptr;
     QGridLayout* m_areas = nullptr;

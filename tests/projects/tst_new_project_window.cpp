@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -227,6 +228,36 @@ private Q_SLOTS:
         w.copyChosen(source.path() + "/missing.gif");
         QTRY_COMPARE(m_log.texts(),
                      QStringList("Soubor ' " + source.path() + "/missing.gif ' nelze kopírovat."));
+    }
+
+    // "Nový" turns into "Vytvořit" and proposes a name; each press then makes the folder
+    // named in the box, and a folder that cannot be made is reported.
+    void newFolders()
+    {
+        NewProjectWindow& w = *m_window;
+        auto* button = w.findChild<QPushButton*>("Command10");
+        auto* take = w.findChild<QPushButton*>("Command9");
+        auto* text = w.findChild<QLineEdit*>("Text1");
+        QCOMPARE(text->text(), m_dir->path());
+        button->click();
+        QCOMPARE(button->text(), "Vytvořit");
+        QCOMPARE(text->text(), m_dir->path() + "/NovyAdr");
+        QVERIFY(!take->isEnabled());
+        button->click();
+        QVERIFY(QFileInfo(m_dir->path() + "/NovyAdr").isDir());
+        QVERIFY(take->isEnabled());
+        QCOMPARE(button->text(), "Vytvořit");
+        QVERIFY(m_log.requests.isEmpty());
+
+        button->click();
+        QCOMPARE(m_log.texts(),
+                 QStringList("Adresář '" + m_dir->path() + "/NovyAdr' nelze vytvořit"));
+        QCOMPARE(m_log.requests[0].caption, "Chyba VADR_01");
+
+        text->setText(m_dir->path() + "/projekt");
+        button->click();
+        take->click();
+        QCOMPARE(w.projectFolder(), m_dir->path() + "/projekt");
     }
 
 private:
