@@ -243,9 +243,34 @@ int main(int argc, char* argv[])
         // The first key at the end: the jump there, what it colours on the way, the key.
         timer.restart();
         editor->setCaret(lines - 1, 3);
+        editor->repaint();
+        const double jumpMs = timer.nsecsElapsed() / 1e6;
+        QElapsedTimer keyTimer;
+        keyTimer.start();
         QTest::keyClick(editor->keyTarget(), Qt::Key_A);
         editor->repaint();
         report("keystroke_end_first_ms", timer.nsecsElapsed() / 1e6, "ms");
+        report("jump_end_painted_ms", jumpMs, "ms");
+        report("first_key_after_jump_ms", keyTimer.nsecsElapsed() / 1e6, "ms");
+        // The text the jump skipped is coloured in the background meanwhile: keys typed
+        // while it is, one every 20 ms, each to its repaint.
+        double worstKey = 0;
+        for (int i = 0; i < 10; ++i) {
+            QElapsedTimer wait;
+            wait.start();
+            while (wait.elapsed() < 20)
+                QCoreApplication::processEvents();
+            keyTimer.restart();
+            QTest::keyClick(editor->keyTarget(), i % 2 ? Qt::Key_Backspace : Qt::Key_B);
+            editor->repaint();
+            worstKey = std::max(worstKey, keyTimer.nsecsElapsed() / 1e6);
+        }
+        report("key_while_colouring_skipped_worst_ms", worstKey, "ms");
+        // Back into the middle of the text still waiting (a go-to-line there).
+        keyTimer.restart();
+        editor->setCaret(lines / 2, 0);
+        editor->repaint();
+        report("jump_back_middle_painted_ms", keyTimer.nsecsElapsed() / 1e6, "ms");
         editor->undo();
         settle();
         const struct

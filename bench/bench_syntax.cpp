@@ -1,5 +1,6 @@
 // Throughput of the syntax tokenizer on a generated 20 MB page of HTML, JavaScript and
-// PHP, and the cost of colouring again after one typed character in the editor.
+// PHP (in processor time, the best of five runs), and the cost of colouring again after
+// one typed character in the editor.
 //
 //   bench_syntax [megabytes]        (QT_QPA_PLATFORM=offscreen when there is no display)
 
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <functional>
 
 #include <QApplication>
@@ -69,15 +72,23 @@ double megabytesPerSecond(qsizetype bytes, qint64 nanoseconds)
     return (double(bytes) / (1024.0 * 1024.0)) / (double(nanoseconds) / 1e9);
 }
 
-// The best of a few runs of f, in nanoseconds.
+// The processor time of this thread: on a machine shared with other work the wall clock
+// also counts the time the thread waited for a processor.
+qint64 threadCpuNanoseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// The best of a few runs of f, in nanoseconds of processor time.
 template <typename F> qint64 best(int runs, F f)
 {
     qint64 fastest = std::numeric_limits<qint64>::max();
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 start = threadCpuNanoseconds();
         f();
-        fastest = std::min(fastest, timer.nsecsElapsed());
+        fastest = std::min(fastest, threadCpuNanoseconds() - start);
     }
     return fastest;
 }
@@ -102,7 +113,7 @@ int main(int argc, char** argv)
     // Baseline: one pass that only looks at every character, as a lower bound of any
     // colouring.
     qsizetype sink = 0;
-    const qint64 baseline = best(3, [&] {
+    const qint64 baseline = best(5, [&] {
         qsizetype marks = 0;
         for (QChar c : page)
             marks += (c == QLatin1Char('<')) + (c == QLatin1Char('\n'));
@@ -112,9 +123,15 @@ int main(int argc, char** argv)
 
     std::vector<StyleRun> runs;
     runs.reserve(64);
-    for (const char* name : {"HTML", "PHP", "JavaScript", "ASP"}) {
-        SyntaxTokenizer tokenizer(LanguageTable::instance().compiled(QString::fromLatin1(name)));
-        const qint64 ns = best(3, [&] {
+    // "HTML+blocks" is the page as the editor colours it: its styles, scripts and server
+    // blocks each in its own language.
+    for (const char* name : {"HTML", "HTML+blocks", "PHP", "JavaScript", "ASP"}) {
+        const bool blocks = std::strcmp(name, "HTML+blocks") == 0;
+        SyntaxTokenizer tokenizer(LanguageTable::instance().compiled(
+                                      blocks ? QStringLiteral("HTML") : QString::fromLatin1(name)),
+                                  blocks ? LanguageTable::instance().embeddedLanguages()
+                                         : EmbeddedLanguages{});
+        const qint64 ns = best(5, [&] {
             // Line by line, as the editor colours, reusing one run buffer.
             int state = 0;
             qsizetype pos = 0;

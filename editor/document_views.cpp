@@ -290,7 +290,16 @@ QString DocumentViews::browserPreviewCopy() const
 
 void DocumentViews::showBrowserPreview()
 {
+    // A working copy a browser reads as a page (a new document's Nový1_tmp.htm) is shown
+    // itself; an opened document's (page.htm_tmp) through a copy with its own extension.
+    const QString workingCopy = m_window->workingCopyPath();
     const QString copy = browserPreviewCopy();
+    if (QFileInfo(workingCopy).suffix().compare(QFileInfo(copy).suffix(), Qt::CaseInsensitive) ==
+            0 &&
+        QFileInfo(workingCopy).isFile()) {
+        BrowserLauncher::openInDefaultBrowser(m_window, workingCopy);
+        return;
+    }
     if (writePreviewCopy(copy, BrowserCopyFailed))
         BrowserLauncher::openInDefaultBrowser(m_window, copy);
 }

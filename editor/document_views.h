@@ -56,9 +56,10 @@ public:
     // Active preview: a copy of the working copy beside the document, shown by the
     // local web server in the default browser.
     void showActivePreview();
-    // Browser preview: a copy of the working copy beside the document, with the
-    // document's own extension, shown in the default browser. It is removed when
-    // the document closes.
+    // Browser preview: the working copy when its extension is the document's own (a new
+    // document's), else a copy of it beside the document with the document's own
+    // extension, shown in the user's web browser. A copy is removed when the document
+    // closes.
     void showBrowserPreview();
 
 private:

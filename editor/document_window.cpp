@@ -3,6 +3,8 @@
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_service.h"
 #include "core/syntax/hot_keys.h"
+#include "core/syntax/language_setup.h"
+#include "core/syntax/language_table.h"
 #include "core/views/caret_status.h"
 #include "editor/document_views.h"
 #include "editor/editor_setup.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPointer>
@@ -39,8 +42,8 @@ const QStringList DocumentWindow::FontSizes = {
 
 DocumentWindow::DocumentWindow(DocumentWindowHost* host, Document* document, QWidget* parent)
     : QWidget(parent), m_host(host), m_document(document), m_editor(new SourceEditor(this)),
-      m_tabs(new QTabWidget(this)), m_preview(new VisualEditor(this)),
-      m_visual(new VisualEditor(this))
+      m_tabs(new QTabWidget(this)), m_languageBox(new QComboBox(m_tabs)),
+      m_preview(new VisualEditor(this)), m_visual(new VisualEditor(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
@@ -50,6 +53,16 @@ DocumentWindow::DocumentWindow(DocumentWindowHost* host, Document* document, QWi
     m_tabs->addTab(m_preview, QStringLiteral("Náhled"));
     m_tabs->addTab(m_visual, QStringLiteral("Vizuálně"));
     m_visual->setBrowseMode(false);
+    m_languageBox->setObjectName(QStringLiteral("jazyk"));
+    m_languageBox->setAccessibleName(QStringLiteral("Jazyk"));
+    m_languageBox->setToolTip(QStringLiteral("Jazyk obarvení dokumentu"));
+    m_languageBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_tabs->setCornerWidget(m_languageBox, Qt::BottomRightCorner);
+    connect(m_languageBox, &QComboBox::activated, this, [this](int index) {
+        m_editor->setLanguage(m_languageBox->itemText(index));
+        m_editor->setEditorFocus();
+    });
+    connect(m_editor, &SourceEditor::languageChanged, this, &DocumentWindow::showLanguage);
 
     // The margin lets the window's background (the change mark) show round the tabs.
     auto* layout = new QVBoxLayout(this);
@@ -79,6 +92,8 @@ DocumentWindow::DocumentWindow(DocumentWindowHost* host, Document* document, QWi
                 program->openFile(file);
     });
     connect(m_document, &Document::pathChanged, this, &DocumentWindow::setCaption);
+    // Saved under another extension, the document is coloured by its new one.
+    connect(m_document, &Document::pathChanged, this, &DocumentWindow::chooseLanguageByFile);
     setWindowTitle(m_document->path());
     // A new line gets the line break the document came with.
     m_editor->setLfLineEnds(m_document->usesLfOnly());
@@ -128,6 +143,8 @@ DocumentWindow::~DocumentWindow()
 void DocumentWindow::start()
 {
     applyStoredEditorSettings(*m_editor);
+    chooseLanguageByFile();
+    showLanguage();
 
     // Visual editor options: stored "a" on, "n" off, anything else the control's default.
     const ProgramSettings settings = Settings::get<ProgramSettings>();
@@ -139,6 +156,26 @@ void DocumentWindow::start()
     // Character set of the editor's font: 0 leaves the font's own.
     if (settings.characterSet != 0)
         m_editor->setCharacterSet(settings.characterSet);
+}
+
+void DocumentWindow::chooseLanguageByFile()
+{
+    const QString name =
+        languageForFile(m_document->path(), m_document->kind() == Document::Kind::StyleSheet,
+                        LanguageTable::instance());
+    if (!name.isEmpty())
+        m_editor->setLanguage(name);
+}
+
+void DocumentWindow::showLanguage()
+{
+    const QStringList names = LanguageTable::instance().names();
+    if (names.size() != m_languageBox->count()) {
+        const QSignalBlocker block(m_languageBox);
+        m_languageBox->clear();
+        m_languageBox->addItems(names);
+    }
+    m_languageBox->setCurrentIndex(m_languageBox->findText(m_editor->language()));
 }
 
 ProgramHost* DocumentWindow::host() const
@@ -211,12 +248,17 @@ void DocumentWindow::onKeyDown(int key, Qt::KeyboardModifiers modifiers, bool* c
             cutThroughClipboard();
             *consumed = true;
         } else if (modifiers & Qt::KeypadModifier) {
-            if (key == Qt::Key_1 || key == Qt::Key_End)
+            // The key opens its list and types nothing into the document.
+            if (key == Qt::Key_1 || key == Qt::Key_End) {
                 requestQuickList(QStringLiteral("Jedna"));
-            else if (key == Qt::Key_2 || key == Qt::Key_Down)
+                *consumed = true;
+            } else if (key == Qt::Key_2 || key == Qt::Key_Down) {
                 requestQuickList(QStringLiteral("Dva"));
-            else if (key == Qt::Key_3 || key == Qt::Key_PageDown)
+                *consumed = true;
+            } else if (key == Qt::Key_3 || key == Qt::Key_PageDown) {
                 requestQuickList(QStringLiteral("Tri"));
+                *consumed = true;
+            }
         }
     }
     if (key == Qt::Key_F12)

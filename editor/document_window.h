@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QComboBox;
 class QTabWidget;
 
 namespace Tagomat {
@@ -48,6 +49,9 @@ public:
 
     SourceEditor* editor() const { return m_editor; }
     QTabWidget* tabs() const { return m_tabs; }
+    // The language the source is coloured in, shown beside the tabs and changed there for
+    // this document alone: the file's by its extension, else the stored one.
+    QComboBox* languageBox() const { return m_languageBox; }
     VisualEditor* preview() const { return m_preview; }
     VisualEditor* visualEditor() const { return m_visual; }
     // The moves between the three views, the visual editor's tool bars and menu.
@@ -133,12 +137,15 @@ private:
     void showModified(bool modified);
     void cutThroughClipboard();
     bool isMaximizedInHost() const;
+    void chooseLanguageByFile();
+    void showLanguage();
 
     DocumentWindowHost* m_host;
     QPointer<QWidget> m_frame;
     Document* m_document;
     SourceEditor* m_editor;
     QTabWidget* m_tabs;
+    QComboBox* m_languageBox;
     VisualEditor* m_preview;
     VisualEditor* m_visual;
 

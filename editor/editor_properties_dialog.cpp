@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -195,6 +196,8 @@ EditorPropertiesDialog::EditorPropertiesDialog(SourceEditor* editor, QWidget* pa
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
+    // A dialog of a fixed size: the window manager gives it no maximise button.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_tabs);
     auto* sampleLabel = new QLabel(QStringLiteral("Ukázka:"), this);
     sampleLabel->setBuddy(m_sample);
@@ -265,6 +268,15 @@ QWidget* EditorPropertiesDialog::buildColoursPage()
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(m_colourList, 1);
     layout->addLayout(right, 2);
+    // The list is as wide as its longest entry (with its swatch), marked as the editor's
+    // own colour.
+    refreshColourList();
+    for (int item = 0; item < ColourItemCount; ++item)
+        m_colourList->item(item)->setText(colourItemName(static_cast<ColourItem>(item)) +
+                                          QStringLiteral(" (výchozí)"));
+    m_colourList->setMinimumWidth(m_colourList->sizeHintForColumn(0) +
+                                  2 * m_colourList->frameWidth() +
+                                  m_colourList->verticalScrollBar()->sizeHint().width());
     refreshColourList();
     m_colourList->setCurrentRow(static_cast<int>(ColourItem::Keyword));
     return page;

@@ -42,6 +42,8 @@ GotoLineDialog::GotoLineDialog(DocumentProvider activeDocument, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addLayout(buttons);
+    // A dialog of a fixed size: the window manager gives it no maximise button.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void GotoLineDialog::confirm()

@@ -29,6 +29,16 @@ inline QString openTemplate(int i)
     return QStringLiteral("templates.%1").arg(i);
 }
 
+// The quick insertion lists 1 to 3 by the names the document windows ask for them:
+// "Jedna", "Dva", any other name list 3.
+inline QString quickList(const QString& which)
+{
+    return QStringLiteral("quicklist.%1")
+        .arg(which == QLatin1String("Jedna") ? 1
+             : which == QLatin1String("Dva") ? 2
+                                             : 3);
+}
+
 // Editing the active document's source: the tool bar's commands (the editor's hot keys
 // run the same ids) and the entries of the edit menu.
 inline const QString EditCopy = QStringLiteral("edit.copy");

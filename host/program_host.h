@@ -87,6 +87,16 @@ public:
     virtual DocumentWindow* openFile(const QString& path) = 0;
     virtual DocumentWindow* newDocument() = 0;
     virtual DocumentWindow* newStyleSheet(const QString& text) = 0;
+    // A new unnamed page under a given name holding a text, not modified; its working copy
+    // is written only when writeCopy is set. Null where no document window can be made.
+    virtual DocumentWindow* newNamedDocument(const QString& name, const QString& text,
+                                             bool writeCopy)
+    {
+        Q_UNUSED(name);
+        Q_UNUSED(text);
+        Q_UNUSED(writeCopy);
+        return nullptr;
+    }
     virtual DocumentsService& documentsService() = 0;
     // Writes the document's working copy (the previews show it); false, with the cause
     // said, when it cannot be written.

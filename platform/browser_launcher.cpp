@@ -4,10 +4,7 @@
 #include "platform/messages.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QProcess>
-#include <QUrl>
 #include <QWidget>
 
 namespace Tagomat::BrowserLauncher {
@@ -24,15 +21,14 @@ Opener& opener()
 
 bool startBrowser(QWidget* parent, const QString& target)
 {
-    const BrowserCommand command = defaultBrowserCommand(qEnvironmentVariable("BROWSER"), target);
-    if (!command.program.isEmpty())
-        return QProcess::startDetached(command.program, command.arguments);
-    // Without xdg-open the desktop may still know a browser.
-    const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl(target);
-    if (QDesktopServices::openUrl(url))
-        return true;
-    Messages::notice(parent, NoBrowserMessage);
-    return false;
+    // The desktop's opener of the file's type is not asked: for a page it may be an editor.
+    const BrowserCommand command = defaultBrowserCommand(qEnvironmentVariable("BROWSER"), target,
+                                                         DesktopFolders::fromEnvironment());
+    if (command.program.isEmpty()) {
+        Messages::notice(parent, NoBrowserMessage);
+        return false;
+    }
+    return QProcess::startDetached(command.program, command.arguments);
 }
 
 } // namespace

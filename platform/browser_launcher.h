@@ -11,9 +11,9 @@ namespace Tagomat::BrowserLauncher {
 // Shown when no default browser can be found.
 extern const QString NoBrowserMessage;
 
-// Opens a web address or a file in the system's default browser (the BROWSER
-// variable, else the desktop's default), then gives the focus back to the main
-// window. Without any browser it shows "Chyba modul DP-1". False when nothing was
+// Opens a web address or a file (by its file:// address) in the user's web browser
+// (the BROWSER variable, else the desktop's default web browser), then gives the focus
+// back to the main window. Without any browser it shows "Chyba modul DP-1". False when nothing was
 // started.
 bool openInDefaultBrowser(QWidget* parent, const QString& target);
 

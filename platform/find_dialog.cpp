@@ -72,6 +72,8 @@ FindDialog::FindDialog(SourceEditor* editor, bool replace, QWidget* parent)
     auto* main = new QHBoxLayout(this);
     main->addLayout(left, 1);
     main->addLayout(buttons);
+    // A dialog of a fixed size: the window manager gives it no maximise button.
+    main->setSizeConstraint(QLayout::SetFixedSize);
 
     m_what->setObjectName(QStringLiteral("what"));
     m_case->setObjectName(QStringLiteral("caseSensitive"));

@@ -1055,6 +1055,7 @@ QString SourceEditor::language() const
 
 void SourceEditor::setLanguage(const QString& name)
 {
+    const QString before = language();
     for (const View& view : m_views)
         view.lexer->setLanguage(name);
     m_scopeOpeners.clear();
@@ -1064,6 +1065,8 @@ void SourceEditor::setLanguage(const QString& name)
         m_scopeClosers = wordListEntries(definition->scopeClosers);
         m_scopeCase = definition->caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     }
+    if (language() != before)
+        Q_EMIT languageChanged(language());
 }
 
 bool SourceEditor::colouringEnabled() const

@@ -230,6 +230,8 @@ Q_SIGNALS:
     void filesDropped(const QStringList& paths);
     // The go-to-line command was given (by its hot key).
     void goToLineRequested();
+    // setLanguage() gave the editor another language.
+    void languageChanged(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,7 +6,9 @@
 #include "platform/qscintilla.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
+#include <QTimer>
 
 namespace Tagomat {
 
@@ -156,7 +158,9 @@ void SyntaxLexer::setLanguage(const QString& name)
 void SyntaxLexer::setLanguage(const QString& name, std::shared_ptr<const CompiledLanguage> language)
 {
     m_languageName = name;
-    m_tokenizer = SyntaxTokenizer(std::move(language));
+    // A page colours its scripts, styles and server blocks in their own languages.
+    m_tokenizer =
+        SyntaxTokenizer(std::move(language), LanguageTable::instance().embeddedLanguages());
     restyleAll();
 }
 
@@ -175,6 +179,8 @@ void SyntaxLexer::restyleAll()
         return;
     // Styling starts over from the top, for what Scintilla shows now and the rest when it
     // is shown; each line's saved state is rewritten before the line after it needs it.
+    m_skippedFrom = -1;
+    m_skippedTo = -1;
     startStyling(0);
     ed->viewport()->update();
 }
@@ -226,23 +232,23 @@ int SyntaxLexer::styleLine(qsizetype lineStart, qsizetype lineLength, int state)
     return next;
 }
 
-void SyntaxLexer::styleText(int start, int end)
+long SyntaxLexer::styleFrom(long pos, long end, int overrun, qint64 deadline, bool* settled)
 {
+    if (settled)
+        *settled = false;
     QsciScintilla* ed = editor();
-    if (!ed)
-        return;
     using Base = QsciScintillaBase;
-    // A document without styles (a very large one) shows no colours: nothing to do.
-    if (send(ed, Base::SCI_GETDOCUMENTOPTIONS) & Base::SC_DOCUMENTOPTION_STYLES_NONE)
-        return;
     const long lineCount = send(ed, Base::SCI_GETLINECOUNT);
     const long docLength = send(ed, Base::SCI_GETLENGTH);
     auto line = static_cast<unsigned long>(
-        send(ed, Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start)));
-    long pos = send(ed, Base::SCI_POSITIONFROMLINE, line);
+        send(ed, Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos)));
+    pos = send(ed, Base::SCI_POSITIONFROMLINE, line);
     int state = line > 0 ? static_cast<int>(send(ed, Base::SCI_GETLINESTATE, line - 1)) : 0;
     startStyling(static_cast<int>(pos));
-    int overrun = 0;
+    QElapsedTimer timer;
+    if (deadline >= 0)
+        timer.start();
+    int over = 0;
     for (; static_cast<long>(line) < lineCount; ++line) {
         const long next = static_cast<long>(line) + 1 < lineCount
                               ? send(ed, Base::SCI_POSITIONFROMLINE, line + 1)
@@ -256,10 +262,131 @@ void SyntaxLexer::styleText(int start, int end)
         if (pos >= end) {
             // Past the request: the lines below keep their styles once a line ends in the
             // state it ended in before.
-            if (oldState == newState || ++overrun > MaxOverrunLines)
+            if (oldState == newState) {
+                if (settled)
+                    *settled = true;
+                break;
+            }
+            if (++over > overrun)
                 break;
         }
+        if (deadline >= 0 && (line & 63) == 0 && timer.nsecsElapsed() > deadline)
+            break;
     }
+    return pos;
+}
+
+void SyntaxLexer::styleText(int start, int end)
+{
+    QsciScintilla* ed = editor();
+    if (!ed)
+        return;
+    using Base = QsciScintillaBase;
+    // A document without styles (a very large one) shows no colours: nothing to do.
+    if (send(ed, Base::SCI_GETDOCUMENTOPTIONS) & Base::SC_DOCUMENTOPTION_STYLES_NONE)
+        return;
+    if (m_colouringEnabled && end - start > m_jumpDistance) {
+        // A jump: the screen from a restart point before it, the rest in the background.
+        const long endLine = send(ed, Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(end));
+        const long restartLine = std::max(0L, endLine - RestartLines);
+        const long restart =
+            send(ed, Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(restartLine));
+        if (restart - start > m_jumpDistance / 2) {
+            if (m_skippedFrom < 0 || start < m_skippedFrom)
+                m_skippedFrom = start;
+            m_skippedTo = std::max(m_skippedTo, restart);
+            if (restartLine > 0)
+                send(ed, Base::SCI_SETLINESTATE, static_cast<unsigned long>(restartLine - 1), 0);
+            styleFrom(restart, end, MaxOverrunLines);
+            if (!m_fillTimer) {
+                m_fillTimer = new QTimer(this);
+                m_fillTimer->setInterval(0);
+                connect(m_fillTimer, &QTimer::timeout, this, &SyntaxLexer::fillSkippedText);
+                connect(ed, &QsciScintillaBase::SCN_MODIFIED, this,
+                        [this](int position, int type, const char*, int length) {
+                            onModified(position, type, length);
+                        });
+                connect(ed, &QsciScintillaBase::SCN_UPDATEUI, this,
+                        &SyntaxLexer::colourShownSkippedText);
+            }
+            m_fillTimer->start();
+            return;
+        }
+    }
+    styleFrom(start, end, MaxOverrunLines);
+}
+
+void SyntaxLexer::fillSkippedText()
+{
+    QsciScintilla* ed = editor();
+    if (!ed || m_skippedFrom < 0) {
+        if (m_fillTimer)
+            m_fillTimer->stop();
+        return;
+    }
+    using Base = QsciScintillaBase;
+    // What Scintilla counts as coloured stays so: the slice moves its mark only while it
+    // works.
+    const long styledEnd = send(ed, Base::SCI_GETENDSTYLED);
+    constexpr qint64 SliceNs = 4 * 1000 * 1000;
+    // Up to the jump's restart point the text is exact from here on; past it, until the
+    // states meet those the jump's colouring saved.
+    bool settled = false;
+    const long reached =
+        styleFrom(m_skippedFrom, m_skippedTo, std::numeric_limits<int>::max(), SliceNs, &settled);
+    if (settled || reached >= send(ed, Base::SCI_GETLENGTH)) {
+        m_skippedFrom = -1;
+        m_skippedTo = -1;
+        m_fillTimer->stop();
+    } else {
+        m_skippedFrom = reached;
+    }
+    startStyling(static_cast<int>(styledEnd));
+}
+
+void SyntaxLexer::colourShownSkippedText()
+{
+    QsciScintilla* ed = editor();
+    if (!ed || m_skippedFrom < 0)
+        return;
+    using Base = QsciScintillaBase;
+    // The screen shows text still waiting (a drag of the scroll bar back into it): it is
+    // coloured as a jump there would be; the background colouring passes over it again.
+    const long first = send(ed, Base::SCI_DOCLINEFROMVISIBLE,
+                            static_cast<unsigned long>(send(ed, Base::SCI_GETFIRSTVISIBLELINE)));
+    const long shown = send(ed, Base::SCI_LINESONSCREEN) + 1;
+    const long top = send(ed, Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(first));
+    if (top < m_skippedFrom || top >= m_skippedTo || (top >= m_shownFrom && top < m_shownTo))
+        return;
+    const long restartLine = std::max(0L, first - RestartLines);
+    const long restart = std::max(m_skippedFrom, send(ed, Base::SCI_POSITIONFROMLINE,
+                                                      static_cast<unsigned long>(restartLine)));
+    const long bottom =
+        send(ed, Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(first + shown));
+    const long bottomPos = bottom < 0 ? send(ed, Base::SCI_GETLENGTH) : bottom;
+    const long styledEnd = send(ed, Base::SCI_GETENDSTYLED);
+    const long restartAt =
+        send(ed, Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(restart));
+    if (restart > m_skippedFrom && restartAt > 0)
+        send(ed, Base::SCI_SETLINESTATE, static_cast<unsigned long>(restartAt - 1), 0);
+    const long reached = styleFrom(restart, bottomPos, 0);
+    m_shownFrom = top;
+    m_shownTo = std::min(reached, bottomPos);
+    startStyling(static_cast<int>(styledEnd));
+}
+
+void SyntaxLexer::onModified(int position, int type, int length)
+{
+    using Base = QsciScintillaBase;
+    if (m_skippedFrom < 0 || !(type & (Base::SC_MOD_INSERTTEXT | Base::SC_MOD_DELETETEXT)))
+        return;
+    const long delta = (type & Base::SC_MOD_INSERTTEXT) ? length : -length;
+    m_shownFrom = m_shownTo = -1;
+    // A change inside the skipped text moves where its exact colouring resumes back to it.
+    if (position < m_skippedFrom)
+        m_skippedFrom = position;
+    if (position < m_skippedTo)
+        m_skippedTo = std::max<long>(position, m_skippedTo + delta);
 }
 
 } // namespace Tagomat

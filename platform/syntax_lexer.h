@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QTimer;
+
 namespace Tagomat {
 
 class CompiledLanguage;
@@ -59,9 +61,29 @@ public:
     // unstyled for Scintilla to ask for when it shows it.
     static constexpr int MaxOverrunLines = 2000;
 
+    // A jump far ahead of the coloured text (Ctrl+End, a go-to-line, a drag of the scroll
+    // bar in a large document) does not colour everything before the place first: the
+    // screen is coloured from a restart point RestartLines before its end, taken as the
+    // start of a line outside any construct, and the text skipped is coloured in the background in
+    // slices of a few milliseconds, from the last exact state, until its states meet those
+    // of the screen's colouring (which is then exact too).
+    static constexpr long DefaultJumpDistance = 4 * 1024 * 1024; // bytes
+    static constexpr int RestartLines = 1000;
+    void setJumpDistance(long bytes) { m_jumpDistance = bytes; }
+    // True while skipped text waits for its colours.
+    bool fillingSkippedText() const { return m_skippedFrom >= 0; }
+
 private:
     void restyleAll();
     int styleLine(qsizetype lineStart, qsizetype lineLength, int state);
+    // Colours the lines from the one holding `pos`, from the state saved for the line before
+    // it, until `end` is passed and then while the saved states change (at most `overrun`
+    // lines more; `settled` tells whether they stopped changing), or until `deadline` ns
+    // have passed. Returns where it stopped.
+    long styleFrom(long pos, long end, int overrun, qint64 deadline = -1, bool* settled = nullptr);
+    void fillSkippedText();
+    void colourShownSkippedText();
+    void onModified(int position, int type, int length);
 
     SyntaxTokenizer m_tokenizer;
     QString m_languageName;
@@ -72,6 +94,15 @@ private:
     std::vector<unsigned char> m_unitBytes; // UTF-8 bytes of each UTF-16 unit of m_text
     std::vector<StyleRun> m_runs;
     QByteArray m_styles;
+    long m_jumpDistance = DefaultJumpDistance;
+    // Text a jump skipped: from m_skippedFrom (the first line not exactly coloured) to
+    // m_skippedTo (where the jump's colouring started); -1 when nothing waits.
+    long m_skippedFrom = -1;
+    long m_skippedTo = -1;
+    // The screen last coloured inside the skipped text.
+    long m_shownFrom = -1;
+    long m_shownTo = -1;
+    QTimer* m_fillTimer = nullptr;
 };
 
 } // namespace Tagomat

@@ -3,6 +3,7 @@
 #include "core/documents/document_file.h"
 #include "core/documents/file_writer.h"
 #include "core/html/html_tokenizer.h"
+#include "platform/visual_prompts.h"
 
 #include <array>
 #include <dlfcn.h>
@@ -164,6 +165,13 @@ VisualEngine* VisualEditor::Private::create()
         callbacks.contextMenuAction = [q = q](int index) { Q_EMIT q->contextMenuAction(index); };
         callbacks.loadFinished = [q = q](bool ok) { Q_EMIT q->loadFinished(ok); };
         callbacks.statusChanged = [q = q] { Q_EMIT q->statusChanged(); };
+        callbacks.askText = [q = q](const QString& title, const QString& label,
+                                    const QString& text) {
+            return VisualPrompts::askText(q, title, label, text).value_or(QString());
+        };
+        callbacks.askImage = [q = q](const QVariantMap& current) {
+            return VisualPrompts::askImage(q, current);
+        };
         engine.reset(library.create(VisualEngineInterfaceVersion, q, callbacks, browseMode,
                                     engineOptions()));
         if (!engine) {

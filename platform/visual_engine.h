@@ -90,6 +90,10 @@ struct VisualEngineCallbacks
     std::function<void(int index)> contextMenuAction;
     std::function<void(bool ok)> loadFinished;
     std::function<void()> statusChanged;
+    // The control's prompts (the program's own windows): a text, empty when cancelled;
+    // a picture's "src", "width", "height" and "alt", empty when cancelled.
+    std::function<QString(const QString& title, const QString& label, const QString& text)> askText;
+    std::function<QVariantMap(const QVariantMap& current)> askImage;
 };
 
 // One engine per control. Its view is a child of the control; the control puts it

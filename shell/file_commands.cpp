@@ -162,6 +162,18 @@ DocumentWindow* MainWindow::newStyleSheet(const QString& text)
     return doc;
 }
 
+DocumentWindow* MainWindow::newNamedDocument(const QString& name, const QString& text,
+                                             bool writeCopy)
+{
+    DocumentWindow* doc = showDocument(m_documents->createNamed(name, Document::Kind::Page));
+    doc->editor()->setText(text);
+    doc->editor()->clearUndoHistory();
+    doc->clearModified();
+    if (writeCopy)
+        writeWorkingCopy(doc, true);
+    return doc;
+}
+
 bool MainWindow::writeWorkingCopy(DocumentWindow* document)
 {
     return writeWorkingCopy(document, true);

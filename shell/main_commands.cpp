@@ -64,11 +64,14 @@ void MainWindow::buildMainToolbar()
     // The drop-down menus of the custom buttons and templates.
     auto* custom = new QMenu(this);
     custom->setObjectName(QStringLiteral("mnuVlastni"));
+    // The entries show their descriptions and template paths as tool tips.
+    custom->setToolTipsVisible(true);
     m_actions->addGroup(GroupId::Custom, custom);
     addDropDown(QStringLiteral("Vlastní tlačítka"), custom, QStringLiteral("custom"))
         ->setObjectName(QStringLiteral("tb_custom"));
     auto* templates = new QMenu(this);
     templates->setObjectName(QStringLiteral("mnuSablony"));
+    templates->setToolTipsVisible(true);
     m_actions->addGroup(GroupId::Templates, templates);
     addDropDown(QStringLiteral("Vlastní šablony"), templates, QStringLiteral("templates"))
         ->setObjectName(QStringLiteral("tb_templates"));

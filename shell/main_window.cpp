@@ -16,6 +16,7 @@
 #include "platform/colour_number.h"
 #include "platform/keyboard_state.h"
 #include "platform/messages.h"
+#include "platform/option_group_focus.h"
 #include "platform/source_editor.h"
 #include "platform/tool_tips.h"
 #include "shell/explorer_panel.h"
@@ -75,6 +76,8 @@ MainWindow::MainWindow(QWidget* parent)
       m_tasks(new TaskService(this))
 {
     setObjectName(QStringLiteral("frmVisort"));
+    // Tab into a group of options lands on its checked one, in every window.
+    OptionGroupFocus::install();
     setAcceptDrops(true);
     setWindowTitle(Caption);
     // Tool tips such as "Odřádkování <br>" show whole, not read as HTML.
@@ -267,6 +270,7 @@ void MainWindow::load()
 
     m_templatePaths = Settings::get<TemplatePaths>().paths;
     m_layoutTimer->start();
+    m_explorer->start(this);
 
     if (!settings.backgroundPicture.isEmpty())
         m_workspace->setBackgroundPicture(settings.backgroundPicture);
@@ -378,6 +382,10 @@ DocumentWindow* MainWindow::showDocument(Document* document,
     m_workspace->setActiveSubWindow(sub);
     doc->editor()->setEditorFocus();
     updateActionState();
+    connect(doc, &DocumentWindow::quickListRequested, this, [this](const QString& which) {
+        CommandList::openWindow(this, CommandId::quickList(which),
+                                WindowRequest{WindowOpening::ModelessOwned});
+    });
     Q_EMIT m_events->documentOpened(doc);
     return doc;
 }

@@ -113,6 +113,8 @@ public:
     DocumentWindow* openFile(const QString& path) override;
     DocumentWindow* newDocument() override;
     DocumentWindow* newStyleSheet(const QString& text) override;
+    DocumentWindow* newNamedDocument(const QString& name, const QString& text,
+                                     bool writeCopy) override;
     DocumentsService& documentsService() override { return *m_documents; }
     bool writeWorkingCopy(DocumentWindow* document) override;
     ActionRegistry& actions() override { return *m_actions; }

@@ -125,11 +125,15 @@ QListWidget* TagPalettePanel::makeList(const TagPalette& palette)
     }
     list->setFont(font);
     for (const PaletteEntry& entry : palette.entries) {
-        // A symbol no font of the system can draw shows its letter, as the list looks
-        // where the symbol font is missing.
+        // A symbol no font of the system can draw is named instead: its letter alone
+        // would show a plain letter, not the symbol it inserts.
         const bool symbolMissing =
             palette.look == PaletteLook::Symbol && !canDraw(entry.label, font);
-        list->addItem(symbolMissing ? entry.text : entry.label);
+        auto* item = new QListWidgetItem(symbolMissing ? entry.symbolName : entry.label, list);
+        if (!entry.symbolName.isEmpty()) {
+            item->setData(Qt::AccessibleTextRole, entry.symbolName);
+            item->setToolTip(entry.symbolName);
+        }
     }
     // The palettes are a table that lives as long as the program.
     const TagPalette* table = &palette;

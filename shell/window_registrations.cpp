@@ -9,6 +9,7 @@
 #include "ftp/register_ftp.h"
 #include "imagemap/register_image_map.h"
 #include "projects/register_projects.h"
+#include "quickinsert/register_quick_insert.h"
 #include "settings/browser_preview.h"
 #include "settings/external_programs.h"
 #include "settings/program_settings_dialog.h"
@@ -24,6 +25,7 @@ void registerWindows()
     registerTextDialogs();
     registerImageDialogs();
     registerImageMap();
+    registerQuickInsert();
     registerTableFormDialogs();
     registerEditorSettings();
     registerGotoLine();

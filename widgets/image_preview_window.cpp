@@ -113,7 +113,8 @@ ImagePreviewWindow::ImagePreviewWindow(QWidget* parent)
 
     m_panel = makeInformationPanel();
     m_panel->hide();
-    resize(InitialWidth, InitialHeight);
+    // A window of a fixed size (a larger picture scrolls): no maximise button.
+    setFixedSize(InitialWidth, InitialHeight);
 }
 
 QFrame* ImagePreviewWindow::makeInformationPanel()

@@ -108,7 +108,11 @@ void DocumentsService::add(Document* document)
 
 Document* DocumentsService::createNew(Document::Kind kind)
 {
-    const QString name = newDocumentName(++m_newCounter, kind == Document::Kind::StyleSheet);
+    return createNamed(newDocumentName(++m_newCounter, kind == Document::Kind::StyleSheet), kind);
+}
+
+Document* DocumentsService::createNamed(const QString& name, Document::Kind kind)
+{
     auto* document = new Document(name, kind);
     document->setUnnamed(true);
     const QString programSrc = ProgramFolder::srcFolder();

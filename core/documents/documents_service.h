@@ -39,6 +39,8 @@ public:
     // placed in the working folder (the stored one, else the program folder's src/).
     // The caller writes the working copy once it has the text.
     Document* createNew(Document::Kind kind);
+    // The same under a name of the caller's ("Sablona1_1_tmp.htm"), counted by no counter.
+    Document* createNamed(const QString& name, Document::Kind kind);
 
     struct Opened
     {

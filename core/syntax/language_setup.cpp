@@ -64,4 +64,31 @@ QString storedLanguageName(const LanguageTable& table)
     return table.contains(name) ? name : html;
 }
 
+QString languageForFile(const QString& path, bool styleSheet, const LanguageTable& table)
+{
+    static const QList<std::pair<QLatin1String, const char*>> byExtension = {
+        {QLatin1String("php"), LanguageName::Php},
+        {QLatin1String("php3"), LanguageName::Php},
+        {QLatin1String("php4"), LanguageName::Php},
+        {QLatin1String("php5"), LanguageName::Php},
+        {QLatin1String("phtml"), LanguageName::Php},
+        {QLatin1String("asp"), LanguageName::Asp},
+        {QLatin1String("css"), LanguageName::Css},
+        {QLatin1String("js"), LanguageName::JavaScript},
+    };
+    QString name;
+    if (styleSheet)
+        name = QString::fromLatin1(LanguageName::Css);
+    const qsizetype slash =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot > slash) {
+        const QString extension = path.mid(dot + 1);
+        for (const auto& [ext, language] : byExtension)
+            if (extension.compare(ext, Qt::CaseInsensitive) == 0)
+                name = QString::fromLatin1(language);
+    }
+    return table.contains(name) ? name : QString();
+}
+
 } // namespace Tagomat

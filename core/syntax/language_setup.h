@@ -51,4 +51,10 @@ private:
 // "Nasted", or "HTML" when the key is missing or names no language of the table.
 QString storedLanguageName(const LanguageTable& table);
 
+// The language a document is coloured in by the extension of its file: ".php" (and
+// ".php3" to ".php5", ".phtml") "PHP", ".asp" "ASP", ".css" "CSS", ".js" "JavaScript";
+// a new style sheet "CSS". Empty for any other file, which keeps the stored language,
+// and for a name the table does not hold.
+QString languageForFile(const QString& path, bool styleSheet, const LanguageTable& table);
+
 } // namespace Tagomat

@@ -2,6 +2,7 @@
 
 #include "core/syntax/compiled_language.h"
 #include "core/syntax/language_tables.h"
+#include "core/syntax/syntax_tokenizer.h"
 
 namespace Tagomat {
 
@@ -88,6 +89,16 @@ std::shared_ptr<const CompiledLanguage> LanguageTable::compiled(const QString& n
     if (!entry->compiled)
         entry->compiled = CompiledLanguage::compile(entry->definition);
     return entry->compiled;
+}
+
+EmbeddedLanguages LanguageTable::embeddedLanguages() const
+{
+    const auto named = [this](const char* name) {
+        const QString text = QString::fromLatin1(name);
+        return contains(text) ? compiled(text) : nullptr;
+    };
+    return {named(LanguageName::JavaScript), named(LanguageName::Css), named(LanguageName::Php),
+            named(LanguageName::Asp)};
 }
 
 } // namespace Tagomat

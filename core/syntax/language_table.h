@@ -12,6 +12,7 @@
 namespace Tagomat {
 
 class CompiledLanguage;
+struct EmbeddedLanguages;
 
 // Names of the language table used by more than one part of the program.
 namespace LanguageName {
@@ -52,6 +53,9 @@ public:
     // The named definition ready for the tokenizer, or null when the table does not
     // hold the name. The result stays valid (and unchanged) after a redefinition.
     std::shared_ptr<const CompiledLanguage> compiled(const QString& name) const;
+    // The languages of the blocks inside a page: "JavaScript" for scripts, "CSS" for
+    // styles, "PHP" and "ASP" for server blocks (null where the table holds none).
+    EmbeddedLanguages embeddedLanguages() const;
 
     // Puts the table back to its state at start (the predefined languages only).
     void reset();

@@ -11,7 +11,8 @@ using namespace SyntaxChars;
 namespace {
 
 // Line state: bits 0-3 what is open at the line end, bits 4-7 details of it, bits 8-23
-// the delimiter of an open string.
+// the delimiter of an open string; inside a script, style or server block, bits 24-27
+// what is open in the block's own language (its delimiter in bits 8-23).
 enum Mode : int
 {
     Normal = 0,
@@ -28,6 +29,18 @@ constexpr int FlagScript = 0x10;  // Tag, TagString, RawText: a script element
 constexpr int FlagStyle = 0x20;   // Tag, TagString, RawText: a style element
 constexpr int FlagPercent = 0x10; // ServerBlock: closed by "%>" rather than "?>"
 constexpr int DelimiterShift = 8;
+constexpr int DelimiterMask = 0xFFFF << DelimiterShift;
+constexpr int InnerShift = 24;
+
+// The state of an embedded block's language kept in its block's line state, and back.
+constexpr int packInner(int inner)
+{
+    return ((inner & ModeMask) << InnerShift) | (inner & DelimiterMask);
+}
+constexpr int unpackInner(int state)
+{
+    return ((state >> InnerShift) & ModeMask) | (state & DelimiterMask);
+}
 
 constexpr int makeState(int mode, int flags = 0, char16_t delimiter = 0)
 {
@@ -77,6 +90,7 @@ bool equalsIgnoringAsciiCase(const char16_t* text, qsizetype length, const char*
 struct TokenizerRun
 {
     const CompiledLanguage& lang;
+    const EmbeddedLanguages* embeddedLanguages;
     const char16_t* s;
     qsizetype end;   // end of the line's text, before its line break
     qsizetype total; // end of the line, line break included
@@ -230,31 +244,42 @@ struct TokenizerRun
         return length;
     }
 
-    int procedural(int state);
+    int procedural(int state, qsizetype from = 0);
     int markup(int state);
+    // Colours s[from, stop) in an embedded language, from its state there; returns its
+    // state at stop. Without a language, plain text.
+    int embedded(const CompiledLanguage* language, qsizetype from, qsizetype stop, int inner);
     void putTagName(qsizetype start, qsizetype stop, WordClass fallback);
     qsizetype findRawTextEnd(qsizetype from, int flags) const;
+    const CompiledLanguage* rawTextLanguage(int flags) const
+    {
+        return ((flags & FlagScript) ? embeddedLanguages->script : embeddedLanguages->style).get();
+    }
+    const CompiledLanguage* serverLanguage(int flags) const
+    {
+        return ((flags & FlagPercent) ? embeddedLanguages->asp : embeddedLanguages->php).get();
+    }
     qsizetype findServerClose(qsizetype from, int flags) const;
 };
 
-int TokenizerRun::procedural(int state)
+int TokenizerRun::procedural(int state, qsizetype from)
 {
-    qsizetype i = 0;
+    qsizetype i = from;
     const int mode = state & ModeMask;
     if (mode == BlockComment && !lang.m_commentClose.empty()) {
-        const qsizetype close = findCommentClose(0);
+        const qsizetype close = findCommentClose(from);
         if (close < 0) {
-            put(total, WordClass::Comment);
+            put(total - from, WordClass::Comment);
             return state;
         }
-        put(close, WordClass::Comment);
+        put(close - from, WordClass::Comment);
         i = close;
     } else if (mode == String) {
         const auto delimiter = static_cast<char16_t>(state >> DelimiterShift);
         bool closed = false;
         bool continued = false;
-        const qsizetype j = scanString(0, delimiter, closed, continued);
-        put(j, WordClass::String);
+        const qsizetype j = scanString(from, delimiter, closed, continued);
+        put(j - from, WordClass::String);
         if (continued) {
             put(total - j, WordClass::String);
             return state;
@@ -265,6 +290,15 @@ int TokenizerRun::procedural(int state)
     char16_t buffer[WordBufferSize];
     while (i < end) {
         const char16_t c = s[i];
+        // Blanks and the signs that start nothing: plain text, at once.
+        if (c < 128 && lang.m_inert[c]) {
+            qsizetype j = i + 1;
+            while (j < end && s[j] < 128 && lang.m_inert[s[j]])
+                ++j;
+            put(j - i, WordClass::Text);
+            i = j;
+            continue;
+        }
         const quint8 starts = startsOf(c);
 
         if ((starts & CompiledLanguage::StartsBlockComment) && opensComment(i)) {
@@ -400,6 +434,17 @@ int TokenizerRun::procedural(int state)
     return makeState(Normal);
 }
 
+int TokenizerRun::embedded(const CompiledLanguage* language, qsizetype from, qsizetype stop,
+                           int inner)
+{
+    if (!language || language->style() == LanguageStyle::Markup) {
+        put(stop - from, WordClass::Text);
+        return 0;
+    }
+    TokenizerRun run{*language, embeddedLanguages, s, stop, stop, runs, firstRun};
+    return run.procedural(inner, from);
+}
+
 void TokenizerRun::putTagName(qsizetype start, qsizetype stop, WordClass fallback)
 {
     const CompiledLanguage::Slot* slot = lookup(start, stop - start);
@@ -410,8 +455,10 @@ qsizetype TokenizerRun::findRawTextEnd(qsizetype from, int flags) const
 {
     const char* name = (flags & FlagScript) ? "script" : "style";
     const qsizetype nameLength = (flags & FlagScript) ? 6 : 5;
-    for (qsizetype k = from; k + 1 + nameLength < end; ++k) {
-        if (s[k] != '<' || s[k + 1] != '/')
+    const QStringView line(s, end);
+    for (qsizetype k = line.indexOf(u'<', from); k >= 0 && k + 1 + nameLength < end;
+         k = line.indexOf(u'<', k + 1)) {
+        if (s[k + 1] != '/')
             continue;
         if (!equalsIgnoringAsciiCase(s + k + 2, nameLength, name))
             continue;
@@ -425,9 +472,10 @@ qsizetype TokenizerRun::findRawTextEnd(qsizetype from, int flags) const
 qsizetype TokenizerRun::findServerClose(qsizetype from, int flags) const
 {
     const char16_t first = (flags & FlagPercent) ? '%' : '?';
-    for (qsizetype k = from; k + 1 < end; ++k) {
-        if (s[k] == first && s[k + 1] == '>')
-            return k + 2;
+    const QStringView line(s, end);
+    for (qsizetype k = line.indexOf(u'>', from + 1); k >= 0; k = line.indexOf(u'>', k + 1)) {
+        if (s[k - 1] == first)
+            return k + 1;
     }
     return -1;
 }
@@ -467,11 +515,11 @@ int TokenizerRun::markup(int state)
     }
     case RawText: {
         const qsizetype j = findRawTextEnd(0, flags);
+        const int inner = embedded(rawTextLanguage(flags), 0, j < 0 ? end : j, unpackInner(state));
         if (j < 0) {
-            put(total, WordClass::Text);
-            return state;
+            put(total - end, WordClass::Text);
+            return makeState(RawText, flags) | packInner(inner);
         }
-        put(j, WordClass::Text);
         i = j;
         mode = Normal;
         flags = 0;
@@ -479,11 +527,12 @@ int TokenizerRun::markup(int state)
     }
     case ServerBlock: {
         const qsizetype j = findServerClose(0, flags);
+        const int inner =
+            embedded(serverLanguage(flags), 0, j < 0 ? end : j - 2, unpackInner(state));
         if (j < 0) {
-            put(total, WordClass::Text);
-            return state;
+            put(total - end, WordClass::Text);
+            return makeState(ServerBlock, flags) | packInner(inner);
         }
-        put(j - 2, WordClass::Text);
         put(2, WordClass::TagEntity);
         i = j;
         mode = Normal;
@@ -510,11 +559,11 @@ int TokenizerRun::markup(int state)
                     continue;
                 }
                 const qsizetype j = findRawTextEnd(i, flags);
+                const int inner = embedded(rawTextLanguage(flags), i, j < 0 ? end : j, 0);
                 if (j < 0) {
-                    put(total - i, WordClass::Text);
-                    return makeState(RawText, flags);
+                    put(total - end, WordClass::Text);
+                    return makeState(RawText, flags) | packInner(inner);
                 }
-                put(j - i, WordClass::Text);
                 i = j;
                 mode = Normal;
                 flags = 0;
@@ -588,11 +637,12 @@ int TokenizerRun::markup(int state)
                     ++j;
                 put(j - i, WordClass::TagEntity);
                 const qsizetype close = findServerClose(j, blockFlags);
+                const int inner =
+                    embedded(serverLanguage(blockFlags), j, close < 0 ? end : close - 2, 0);
                 if (close < 0) {
-                    put(total - j, WordClass::Text);
-                    return makeState(ServerBlock, blockFlags);
+                    put(total - end, WordClass::Text);
+                    return makeState(ServerBlock, blockFlags) | packInner(inner);
                 }
-                put(close - 2 - j, WordClass::Text);
                 put(2, WordClass::TagEntity);
                 i = close;
                 continue;
@@ -662,8 +712,9 @@ int TokenizerRun::markup(int state)
     return makeState(mode, flags);
 }
 
-SyntaxTokenizer::SyntaxTokenizer(std::shared_ptr<const CompiledLanguage> language)
-    : m_language(std::move(language))
+SyntaxTokenizer::SyntaxTokenizer(std::shared_ptr<const CompiledLanguage> language,
+                                 EmbeddedLanguages embedded)
+    : m_language(std::move(language)), m_embedded(std::move(embedded))
 {}
 
 int SyntaxTokenizer::colourLine(QStringView line, int state, std::vector<StyleRun>& runs) const
@@ -677,7 +728,8 @@ int SyntaxTokenizer::colourLine(QStringView line, int state, std::vector<StyleRu
             runs.push_back(StyleRun{static_cast<int>(total), WordClass::Text});
         return 0;
     }
-    TokenizerRun run{*m_language, reinterpret_cast<const char16_t*>(line.utf16()), end, total, runs,
+    TokenizerRun run{*m_language, &m_embedded, reinterpret_cast<const char16_t*>(line.utf16()),
+                     end,         total,       runs,
                      runs.size()};
     return m_language->style() == LanguageStyle::Markup ? run.markup(state) : run.procedural(state);
 }

@@ -20,16 +20,29 @@ struct StyleRun
     bool operator==(const StyleRun&) const = default;
 };
 
+// The languages a markup language colours the blocks of other languages in: the contents
+// of "<script>" and "<style>" elements, "<? ... ?>" and "<% ... %>" blocks. A null (or a
+// markup) language leaves its blocks plain text.
+struct EmbeddedLanguages
+{
+    std::shared_ptr<const CompiledLanguage> script;
+    std::shared_ptr<const CompiledLanguage> style;
+    std::shared_ptr<const CompiledLanguage> php;
+    std::shared_ptr<const CompiledLanguage> asp;
+};
+
 // Colours text by a compiled language definition, one line at a time. What is open at
 // the end of a line (a multi-line comment, a string continued by the escape character,
-// a tag, a script element, a server block) is kept in an int, the line state, so that
-// colouring can restart at any line from the state saved for the line before it. The
-// state at the start of a text is 0.
+// a tag, a script element, a server block, and inside those last two what is open in
+// their own language) is kept in an int, the line state, so that colouring can restart at
+// any line from the state saved for the line before it. The state at the start of a
+// text is 0.
 class SyntaxTokenizer
 {
 public:
     // A null language colours everything as plain text.
-    explicit SyntaxTokenizer(std::shared_ptr<const CompiledLanguage> language);
+    explicit SyntaxTokenizer(std::shared_ptr<const CompiledLanguage> language,
+                             EmbeddedLanguages embedded = {});
 
     // Colours one line, given with or without its line break ("\n", "\r\n" or "\r"),
     // starting in `state`. Appends runs that cover the whole line (line break included)
@@ -46,6 +59,7 @@ public:
 
 private:
     std::shared_ptr<const CompiledLanguage> m_language;
+    EmbeddedLanguages m_embedded;
 };
 
 } // namespace Tagomat

@@ -268,14 +268,12 @@ struct SymbolLetter
 {
     char letter;
     char32_t symbol;
+    const char* name;
 };
 constexpr SymbolLetter kSymbolLetters[] = {
-    {'L', U'\u2639'},     // frowning face
-    {'K', U'\U0001F610'}, // neutral face
-    {'J', U'\u263A'},     // smiling face
-    {'G', U'\u261D'},     // index pointing up
-    {'M', U'\U0001F4A3'}, // bomb
-    {'N', U'\u2620'},     // skull and crossbones
+    {'L', U'\u2639', "zamračený obličej"}, {'K', U'\U0001F610', "neutrální obličej"},
+    {'J', U'\u263A', "usměvavý obličej"},  {'G', U'\u261D', "ukazováček nahoru"},
+    {'M', U'\U0001F4A3', "bomba"},         {'N', U'\u2620', "lebka se zkříženými hnáty"},
 };
 
 // The symbol font's closing tag; the caret ends before it.
@@ -287,7 +285,7 @@ template <std::size_t N> QList<PaletteEntry> plainEntries(const char* const (&te
     entries.reserve(qsizetype(N));
     for (const char* text : texts) {
         const QString entry = QString::fromUtf8(text);
-        entries.append({entry, entry, TagAction::insert(entry, 0)});
+        entries.append({entry, entry, TagAction::insert(entry, 0), QString()});
     }
     return entries;
 }
@@ -304,7 +302,7 @@ QList<PaletteEntry> symbolEntries()
                                      .arg(int(s.letter)) +
                                  end;
         entries.append({QString(QLatin1Char(s.letter)), QString::fromUcs4(&s.symbol, 1),
-                        TagAction::insert(fragment, int(end.size()))});
+                        TagAction::insert(fragment, int(end.size())), QString::fromUtf8(s.name)});
     }
     return entries;
 }

@@ -14,6 +14,8 @@ struct PaletteEntry
     QString label; // what the list shows: the entry itself, or for a symbol palette the
                    // symbol the symbol font draws for that letter
     TagAction action;
+    QString symbolName; // a symbol palette: the symbol's name, read by a screen reader and
+                        // shown where no font of the system draws the symbol
 };
 
 enum class PaletteLook

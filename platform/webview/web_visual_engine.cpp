@@ -12,17 +12,12 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFile>
-#include <QFormLayout>
 #include <QHash>
-#include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QQuickWindow>
@@ -600,41 +595,12 @@ bool WebVisualEngine::waitForLoad()
 
 QString WebVisualEngine::askUser(const QString& title, const QString& label, const QString& text)
 {
-    bool ok = false;
-    const QString answer =
-        QInputDialog::getText(m_control, title, label, QLineEdit::Normal, text, &ok);
-    return ok ? answer : QString();
+    return m_callbacks.askText ? m_callbacks.askText(title, label, text) : QString();
 }
 
-// The control's own picture dialog: address, size and alternative text, filled
-// with those of the selected picture. Empty when cancelled or without an address.
 QVariantMap WebVisualEngine::askImage(const QVariantMap& current)
 {
-    QDialog dialog(m_control);
-    dialog.setWindowTitle(QStringLiteral("Obrázek"));
-    auto* form = new QFormLayout(&dialog);
-    const QList<std::pair<QString, QString>> fields = {
-        {QStringLiteral("src"), QStringLiteral("Adresa obrázku:")},
-        {QStringLiteral("width"), QStringLiteral("Šířka:")},
-        {QStringLiteral("height"), QStringLiteral("Výška:")},
-        {QStringLiteral("alt"), QStringLiteral("Alternativní text:")}};
-    QList<QLineEdit*> edits;
-    for (const auto& [key, label] : fields) {
-        auto* edit = new QLineEdit(current.value(key).toString(), &dialog);
-        edit->setObjectName(key);
-        form->addRow(label, edit);
-        edits << edit;
-    }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
-    if (dialog.exec() != QDialog::Accepted || edits[0]->text().trimmed().isEmpty())
-        return {};
-    QVariantMap answer;
-    for (int i = 0; i < fields.size(); ++i)
-        answer.insert(fields[i].first, edits[i]->text().trimmed());
-    return answer;
+    return m_callbacks.askImage ? m_callbacks.askImage(current) : QVariantMap();
 }
 
 QVariantMap WebVisualEngine::current(int command)

@@ -13,7 +13,11 @@
 #include "host/command_ids.h"
 #include "host/command_list.h"
 #include "platform/colour_dialogs.h"
+#include "platform/error_window.h"
+#include "platform/help_window.h"
+#include "platform/option_group_focus.h"
 #include "platform/source_editor.h"
+#include "platform/visual_prompts.h"
 #include "shell/main_window.h"
 #include "shell/window_registrations.h"
 #include "widgets/colour_label.h"
@@ -21,6 +25,7 @@
 #include "widgets/tag_dialog.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QAbstractButton>
@@ -38,14 +43,19 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +76,9 @@ enum class Convention
     Swatches,
     ColourLabels,
     Texts,
+    OptionGroups,
+    FixedSize,
+    TextsFit,
 };
 
 struct Exception
@@ -107,6 +120,11 @@ const std::vector<Exception> Exceptions = {
      "\"HTML\" box it breaks the line"},
     {"help.contents", Convention::Enter, nullptr,
      "the help writes nothing: Enter in its page follows the link it is on, as in a browser"},
+    {"help.contents", Convention::FixedSize, nullptr,
+     "the help is read like a book: a window the user sizes and maximises"},
+    {"tools.ftpClient", Convention::FixedSize, nullptr,
+     "a file transfer window with the server's and the local folders side by side, no fixed "
+     "dialog: the user sizes it to the trees"},
 };
 
 const Exception* findException(const QString& window, Convention convention,
@@ -127,8 +145,17 @@ struct RegisteredWindow
     std::function<void(ProgramHost*)> open;
 };
 
+// Shows a window that a part of the program opens itself, not a command, without modality.
+void showOwned(QDialog* dialog)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
 // Every window the command list names: nothing is listed here by hand, so a window
-// registered later is checked too.
+// registered later is checked too. Then the windows parts of the program open without a
+// command of their own: the error and help windows every dialog may show, and the visual
+// editor's prompts for a link and a picture.
 QList<RegisteredWindow> registeredWindows()
 {
     QList<RegisteredWindow> windows;
@@ -137,6 +164,26 @@ QList<RegisteredWindow> registeredWindows()
                             CommandList::openWindow(host, id,
                                                     WindowRequest{WindowOpening::ModelessOwned});
                         }});
+    windows.append({QStringLiteral("messages.error"), [](ProgramHost* host) {
+                        auto* w = new ErrorWindow(host->hostWindow());
+                        w->setMessage(QStringLiteral("FVIS_06"));
+                        showOwned(w);
+                    }});
+    windows.append({QStringLiteral("messages.help"), [](ProgramHost* host) {
+                        auto* w = new HelpWindow(host->hostWindow());
+                        w->setTopic(QStringLiteral("Obrázek"), QStringLiteral("Nápověda k oknu."));
+                        showOwned(w);
+                    }});
+    windows.append({QStringLiteral("visual.linkPrompt"), [](ProgramHost* host) {
+                        showOwned(new TextPrompt(host->hostWindow(), QStringLiteral("Odkaz"),
+                                                 QStringLiteral("Adresa odkazu:"),
+                                                 QStringLiteral("http://")));
+                    }});
+    windows.append(
+        {QStringLiteral("visual.imagePrompt"), [](ProgramHost* host) {
+             showOwned(new ImagePrompt(host->hostWindow(),
+                                       {{QStringLiteral("src"), QStringLiteral("obrazek.png")}}));
+         }});
     return windows;
 }
 
@@ -157,6 +204,7 @@ void registerOutsideFeature()
         auto* name = new QLineEdit(dialog);
         name->setAccessibleName(QStringLiteral("Název"));
         auto* layout = new QVBoxLayout(dialog);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
         layout->addWidget(name);
         auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
         ok->setDefault(true);
@@ -344,6 +392,180 @@ struct Written
     }
 };
 
+// The groups of options a window shows (each in the order Tab visits it) with an option
+// checked.
+QList<QList<QAbstractButton*>> checkedOptionGroups(QWidget* window)
+{
+    QList<QList<QAbstractButton*>> groups;
+    QSet<QAbstractButton*> seen;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (seen.contains(b) || b->window() != window || !b->isVisibleTo(window))
+            continue;
+        QList<QAbstractButton*> group = OptionGroupFocus::groupOf(b);
+        group.removeIf(
+            [window](QAbstractButton* o) { return !o->isVisibleTo(window) || !o->isEnabled(); });
+        for (QAbstractButton* o : std::as_const(group))
+            seen.insert(o);
+        const bool checked =
+            std::any_of(group.cbegin(), group.cend(), [](auto* o) { return o->isChecked(); });
+        if (group.size() > 1 && checked)
+            groups.append(group);
+    }
+    return groups;
+}
+
+// An option of a group whose checked option is a Tab stop is reached from it with the
+// arrow keys, not with Tab.
+bool reachedThroughItsGroup(QWidget* w, const QList<QWidget*>& chain)
+{
+    const QList<QAbstractButton*> group =
+        OptionGroupFocus::groupOf(qobject_cast<QAbstractButton*>(w));
+    return std::any_of(group.cbegin(), group.cend(), [&chain](QAbstractButton* o) {
+        return o->isChecked() && chain.contains(o);
+    });
+}
+
+// Widgets in which Tab writes a tab (a place Tab cannot be pressed from to move on).
+bool takesTab(const QWidget* w)
+{
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(w))
+        return !edit->tabChangesFocus();
+    if (const auto* edit = qobject_cast<const QTextEdit*>(w))
+        return !edit->tabChangesFocus();
+    return false;
+}
+
+// Where Tab into each group of options lands, and where the next Tab goes: on the checked
+// option, then out of the group; the same with Shift+Tab from behind it. The faults found.
+QStringList optionGroupFaults(QWidget* window, const QList<QWidget*>& chain)
+{
+    QStringList faults;
+    const auto name = [](QAbstractButton* b) { return QStringLiteral("\"%1\"").arg(b->text()); };
+    for (const QList<QAbstractButton*>& group : checkedOptionGroups(window)) {
+        QAbstractButton* checked = nullptr;
+        for (QAbstractButton* o : group)
+            if (o->isChecked())
+                checked = o;
+        const qsizetype first = chain.indexOf(group.first());
+        const qsizetype last = chain.indexOf(group.last());
+        if (first < 0 || last < 0)
+            continue;
+        const auto landsOnChecked = [&](QWidget* from, bool forward) {
+            if (!from || group.contains(qobject_cast<QAbstractButton*>(from)) || takesTab(from))
+                return;
+            from->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(from, forward ? Qt::Key_Tab : Qt::Key_Backtab);
+            QWidget* now = QApplication::focusWidget();
+            if (now != checked) {
+                const auto* b = qobject_cast<QAbstractButton*>(now);
+                faults << QStringLiteral("%1 into the group of %2 lands on %3")
+                              .arg(forward ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab"),
+                                   name(checked),
+                                   b ? name(const_cast<QAbstractButton*>(b)) : describe(now));
+                return;
+            }
+            QTest::keyClick(checked, forward ? Qt::Key_Tab : Qt::Key_Backtab);
+            if (group.contains(qobject_cast<QAbstractButton*>(QApplication::focusWidget())))
+                faults << QStringLiteral("%1 from %2 stays in its group")
+                              .arg(forward ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab"),
+                                   name(checked));
+        };
+        landsOnChecked(chain.value((first + chain.size() - 1) % chain.size()), true);
+        landsOnChecked(chain.value((last + 1) % chain.size()), false);
+    }
+    return faults;
+}
+
+// A window of a fixed size has no minimise and maximise buttons, and is owned by a
+// window of the program (the window manager treats it as that window's dialog).
+QStringList fixedSizeFaults(QWidget* window)
+{
+    QStringList faults;
+    const Qt::WindowFlags flags = window->windowFlags();
+    if (window->minimumSize() != window->maximumSize())
+        faults << QStringLiteral("can be resized");
+    if (flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+        faults << QStringLiteral("has minimise or maximise buttons");
+    if ((flags & Qt::WindowType_Mask) == Qt::Window)
+        faults << QStringLiteral("is a main window, not a dialog");
+    if (!window->parentWidget())
+        faults << QStringLiteral("is owned by no window");
+    return faults;
+}
+
+// What of a window's texts does not fit: the window on the screen, a label, a button's
+// caption, a list entry or a choice of a drop-down list wider than its widget.
+QStringList clippedTexts(QWidget* window)
+{
+    QStringList faults;
+    const QRect screen = window->screen()->availableGeometry();
+    const QSize frame = window->frameGeometry().size();
+    if (frame.width() > screen.width() || frame.height() > screen.height())
+        faults << QStringLiteral("the window (%1 x %2) is larger than the screen (%3 x %4)")
+                      .arg(frame.width())
+                      .arg(frame.height())
+                      .arg(screen.width())
+                      .arg(screen.height());
+    const auto shown = [window](QWidget* w) {
+        return w->window() == window && w->isVisibleTo(window) && w->width() > 0;
+    };
+    const auto cut = [&faults](QWidget* w, const QString& text, int needed, int has) {
+        if (needed > has)
+            faults << QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                          .arg(QLatin1String(w->metaObject()->className()), text)
+                          .arg(needed)
+                          .arg(has);
+    };
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!shown(label) || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        if (label->wordWrap())
+            cut(label, label->text(), label->heightForWidth(label->width()), label->height());
+        else
+            cut(label, label->text(), label->minimumSizeHint().width(), label->width());
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!shown(button) || button->text().isEmpty() || qobject_cast<QToolButton*>(button))
+            continue;
+        // A push button's own least width is no text; its caption and margins are.
+        const int needed =
+            qobject_cast<QPushButton*>(button)
+                ? button->fontMetrics().horizontalAdvance(spoken(button->text())) +
+                      button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                      2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr,
+                                                       button)
+                : button->sizeHint().width();
+        cut(button, button->text(), needed, button->width());
+    }
+    // A drop-down list's choices are read in its list, as wide as the box or wider.
+    for (QComboBox* box : window->findChildren<QComboBox*>()) {
+        if (!shown(box) || box->count() == 0)
+            continue;
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        const int has = view->viewport()->width();
+        // The entry's text and the least margins of a list's entry; the delegate's own size
+        // asks a least width of a menu entry, not what the text needs.
+        const int margins = 2 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+        for (int i = 0; i < std::min(box->count(), 500); ++i)
+            cut(box, box->itemText(i),
+                view->fontMetrics().horizontalAdvance(box->itemText(i)) + margins, has);
+        box->hidePopup();
+    }
+    for (QListView* list : window->findChildren<QListView*>()) {
+        if (!shown(list) || qobject_cast<QComboBox*>(list->parentWidget()) || !list->model() ||
+            list->window() != window)
+            continue;
+        const QAbstractItemModel* model = list->model();
+        for (int row = 0; row < std::min(model->rowCount(list->rootIndex()), 500); ++row) {
+            const QModelIndex index = model->index(row, list->modelColumn(), list->rootIndex());
+            cut(list, index.data().toString(),
+                list->visualRect(index).left() + list->sizeHintForIndex(index).width(),
+                list->viewport()->width());
+        }
+    }
+    return faults;
+}
 } // namespace
 
 class TestDialogConventions : public QObject
@@ -466,7 +688,7 @@ private Q_SLOTS:
             const QString where = showView(m_opened, view);
             const QList<QWidget*> chain = tabChain(m_opened);
             for (QWidget* w : shownControls(m_opened)) {
-                if (!w->isEnabled() || isSwatch(w))
+                if (!w->isEnabled() || isSwatch(w) || reachedThroughItsGroup(w, chain))
                     continue;
                 QVERIFY2(chain.contains(w),
                          qPrintable(where + describe(w) + " is not reached by Tab"));
@@ -647,6 +869,102 @@ private Q_SLOTS:
                          qPrintable(where + describe(label) + " \"" + shown + "\" is not read"));
             }
         }
+    }
+
+    // Tab into a group of options lands on its checked option, and the next Tab leaves the
+    // group; the arrow keys move in it.
+    void optionGroups_data() { windows(Convention::OptionGroups); }
+    void optionGroups()
+    {
+        QVERIFY(openWindow());
+        QStringList faults;
+        for (int view = 0; view < viewCount(m_opened); ++view) {
+            const QString where = showView(m_opened, view);
+            for (const QString& fault : optionGroupFaults(m_opened, tabChain(m_opened)))
+                faults << where + fault;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String(", "))));
+    }
+
+    // A dialog is of a fixed size, without minimise and maximise buttons.
+    void fixedSize_data() { windows(Convention::FixedSize); }
+    void fixedSize()
+    {
+        QVERIFY(openWindow());
+        const QStringList faults = fixedSizeFaults(m_opened);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String(", "))));
+    }
+
+    // Every text of the window fits: on a screen of 1280 x 800 and at a scale factor of 2
+    // (the test runs in both), in every view of the window.
+    void textsFit_data() { windows(Convention::TextsFit); }
+    void textsFit()
+    {
+        QVERIFY(openWindow());
+        QStringList faults;
+        for (int view = 0; view < viewCount(m_opened); ++view) {
+            const QString where = showView(m_opened, view);
+            for (const QString& fault : clippedTexts(m_opened))
+                faults << where + fault;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String(", "))));
+    }
+
+    // The checks above find the faults they are for, in a window made with them.
+    void checksFindPlantedFaults()
+    {
+        // A line, a group of two options (the second checked) and another line.
+        const auto plant = [] {
+            auto* dialog = new QDialog(nullptr, Qt::Window);
+            auto* layout = new QVBoxLayout(dialog);
+            layout->addWidget(new QLineEdit(dialog));
+            layout->addWidget(new QRadioButton(QStringLiteral("Nahoru"), dialog));
+            auto* down = new QRadioButton(QStringLiteral("Dolů"), dialog);
+            layout->addWidget(down);
+            layout->addWidget(new QLineEdit(dialog));
+            down->setChecked(true);
+            layout->setSizeConstraint(QLayout::SetFixedSize);
+            dialog->show();
+            dialog->activateWindow();
+            return dialog;
+        };
+
+        OptionGroupFocus::uninstall();
+        std::unique_ptr<QDialog> plain(plant());
+        QVERIFY(QTest::qWaitForWindowActive(plain.get()));
+        const QStringList withoutGroupFocus = optionGroupFaults(plain.get(), tabChain(plain.get()));
+        OptionGroupFocus::install();
+        QVERIFY2(!withoutGroupFocus.isEmpty(), "Tab onto the unchecked option is not seen");
+        // A label narrower than its text.
+        auto* label = new QLabel(QStringLiteral("Pozadí názvů atributů značek"), plain.get());
+        label->setFixedWidth(30);
+        plain->layout()->addWidget(label);
+        label->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QStringList clipped = clippedTexts(plain.get());
+        QVERIFY2(clipped.size() == 1 && clipped[0].contains(label->text()),
+                 qPrintable(clipped.join(QLatin1String(", "))));
+        QCOMPARE(fixedSizeFaults(plain.get()),
+                 (QStringList{QStringLiteral("has minimise or maximise buttons"),
+                              QStringLiteral("is a main window, not a dialog"),
+                              QStringLiteral("is owned by no window")}));
+        plain.reset();
+
+        std::unique_ptr<QDialog> dialog(plant());
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QStringList faults = optionGroupFaults(dialog.get(), tabChain(dialog.get()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String(", "))));
+        // An option checked in code after the window was shown takes the focus as well.
+        const QList<QRadioButton*> options = dialog->findChildren<QRadioButton*>();
+        QCOMPARE(options.size(), 2);
+        options[0]->setChecked(true);
+        faults = optionGroupFaults(dialog.get(), tabChain(dialog.get()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String(", "))));
+        // The arrows still move in the group, checking the option they come to.
+        options[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(options[0], Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), options[1]);
+        QVERIFY(options[1]->isChecked());
     }
 
 private:

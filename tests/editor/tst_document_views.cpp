@@ -15,6 +15,7 @@
 #include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "platform/visual_editor.h"
+#include "platform/visual_prompts.h"
 #include "settings/browser_preview.h"
 #include "shell/main_window.h"
 
@@ -532,12 +533,14 @@ private Q_SLOTS:
         QTRY_VERIFY(clickInto(v, id));
         // The dialog is answered as a user would: its fields are read, then filled.
         QStringList seen;
+        bool ownWindow = false;
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {
             QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             answer.stop();
+            ownWindow = qobject_cast<TextPrompt*>(dialog) || qobject_cast<ImagePrompt*>(dialog);
             const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
             for (int i = 0; i < fields.size(); ++i) {
                 seen << fields[i]->text();
@@ -547,6 +550,8 @@ private Q_SLOTS:
         });
         answer.start(20);
         doc->views()->panel()->runCommand(button);
+        // The prompts are the program's own windows, which keep its conventions.
+        QVERIFY(ownWindow);
         QCOMPARE(seen, shown);
         QTRY_VERIFY2(v->documentHtml().contains(result), qPrintable(v->documentHtml()));
     }
@@ -934,6 +939,22 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(users));
         if (!haveBrowser)
             QSKIP("no /usr/bin/chromium to show the page");
+    }
+
+    // A new document's working copy is already a page with the document's extension: the
+    // browser is given it, and no second copy is left beside it.
+    void browserPreviewOfANewDocumentShowsItsWorkingCopy()
+    {
+        m_main->newDocument();
+        DocumentWindow* doc = m_main->activeDocument();
+        QVERIFY(doc);
+        doc->editor()->setText(QStringLiteral("<p>nová</p>"));
+        m_main->actions().action(CommandId::ViewBrowser)->trigger();
+        QCOMPARE(m_launched, QStringList{doc->workingCopyPath()});
+        const QFileInfo workingCopy(doc->workingCopyPath());
+        QCOMPARE(workingCopy.suffix(), QStringLiteral("htm"));
+        QVERIFY(workingCopy.isFile());
+        QVERIFY(!QFile::exists(activePreviewCopy(doc->workingCopyPath())));
     }
 
     // The example of a document in a folder whose name holds a dot, under a server

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -286,8 +287,11 @@ private Q_SLOTS:
         QTest::keyClick(sci, Qt::Key_F12);
         QTest::keyClick(sci, Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier);
         QCOMPARE(css.count(), 2);
+        const QString text = doc->editor()->text();
         QTest::keyClick(sci, Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier);
         QTest::keyClick(sci, Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier);
+        // The keys open their lists and type nothing.
+        QCOMPARE(doc->editor()->text(), text);
         QTest::keyClick(sci, Qt::Key_2, Qt::ControlModifier); // not the keypad
         QCOMPARE(quick.count(), 2);
         QCOMPARE(quick.at(0).at(0).toString(), QStringLiteral("Jedna"));
@@ -409,6 +413,48 @@ private Q_SLOTS:
         QCOMPARE(m_log.texts(), QStringList{QStringLiteral(
                                     "Pro zavření souboru nejprve přepněte do záložky HTML")});
         doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
+    }
+
+    // An opened file is coloured by its extension, shown in the window's language box; the
+    // box changes the language of its own window alone; a file of no known kind and a new
+    // document keep the stored language.
+    void languageByExtensionPerWindow()
+    {
+        SettingsStore::write(QStringLiteral("Nasted"), QStringLiteral("jaksynt"),
+                             QStringLiteral("ASP"));
+        QHash<QString, DocumentWindow*> windows;
+        for (const QString& name :
+             {QStringLiteral("a.php"), QStringLiteral("b.css"), QStringLiteral("c.js"),
+              QStringLiteral("d.asp"), QStringLiteral("e.txt")}) {
+            const QString path = m_dir.filePath(name);
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x\r\n");
+            f.close();
+            windows.insert(name, m_main->openFile(path));
+            QVERIFY(windows.value(name));
+        }
+        DocumentWindow* fresh = newDocument();
+        const QList<std::pair<DocumentWindow*, QString>> expected = {
+            {windows["a.php"], "PHP"}, {windows["b.css"], "CSS"}, {windows["c.js"], "JavaScript"},
+            {windows["d.asp"], "ASP"}, {windows["e.txt"], "ASP"}, {fresh, "ASP"}};
+        for (const auto& [window, language] : expected) {
+            QCOMPARE(window->editor()->language(), language);
+            QCOMPARE(window->languageBox()->currentText(), language);
+            QCOMPARE(window->languageBox()->accessibleName(), QStringLiteral("Jazyk"));
+        }
+        QComboBox* box = windows["a.php"]->languageBox();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        const QString first = box->itemText(0);
+        QVERIFY(first != QStringLiteral("PHP"));
+        QCOMPARE(windows["a.php"]->editor()->language(), first);
+        QCOMPARE(windows["c.js"]->editor()->language(), QStringLiteral("JavaScript"));
+        // A language set by the editor's settings shows in the box.
+        windows["c.js"]->editor()->setLanguage(QStringLiteral("HTML"));
+        QCOMPARE(windows["c.js"]->languageBox()->currentText(), QStringLiteral("HTML"));
+        SettingsStore::write(QStringLiteral("Nasted"), QStringLiteral("jaksynt"),
+                             QStringLiteral("HTML"));
     }
 
     void gotoLine()

@@ -174,6 +174,36 @@ private Q_SLOTS:
         QCOMPARE(setup.language(), expected);
     }
 
+    // Opened files are coloured by their extension; any other file, and a new page, keep
+    // the stored language (empty here); a new style sheet is CSS.
+    void languageByExtension_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("styleSheet");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("php") << "/w/index.php" << false << kPhp;
+        QTest::newRow("php capitals") << "/w/INDEX.PHP" << false << kPhp;
+        QTest::newRow("phtml") << "/w/a.phtml" << false << kPhp;
+        QTest::newRow("asp") << "/w/a.asp" << false << kAsp;
+        QTest::newRow("css") << "/w/styl.css" << false << QStringLiteral("CSS");
+        QTest::newRow("js") << "/w/skript.js" << false << kJavaScript;
+        QTest::newRow("htm keeps the stored one") << "/w/a.htm" << false << QString();
+        QTest::newRow("no extension") << "/w/README" << false << QString();
+        // A dot in a folder's name is no extension of the file.
+        QTest::newRow("dot in the folder") << "/w/my.js/page" << false << QString();
+        QTest::newRow("new page") << "Nový1_tmp.htm" << false << QString();
+        QTest::newRow("new style sheet") << "Nový1_tmp.css" << true << QStringLiteral("CSS");
+    }
+    void languageByExtension()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, styleSheet);
+        QFETCH(QString, expected);
+        LanguageTable table;
+        LanguageSetup({}, &table).defineLanguages();
+        QCOMPARE(languageForFile(path, styleSheet, table), expected);
+    }
+
     void javaScriptDefinition()
     {
         const LanguageDefinition d = definedLanguage(kJavaScript);

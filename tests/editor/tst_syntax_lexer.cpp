@@ -92,7 +92,9 @@ QByteArray actualStyles(const QsciScintilla& editor)
 QByteArray expectedStyles(const QString& language, const QByteArray& bytes, bool utf8)
 {
     const QString text = utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
-    SyntaxTokenizer tokenizer(LanguageTable::instance().compiled(language));
+    // A page's scripts, styles and server blocks in their own languages, as the editor has it.
+    SyntaxTokenizer tokenizer(LanguageTable::instance().compiled(language),
+                              LanguageTable::instance().embeddedLanguages());
     std::vector<StyleRun> runs;
     tokenizer.colourText(text, 0, runs);
     QByteArray styles;
@@ -139,6 +141,52 @@ private Q_SLOTS:
         SettingsStore::deleteAll();
         LanguageSetup setup;
         setup.defineLanguages();
+    }
+
+    // A jump far ahead (Ctrl+End) colours the screen at once from a restart point before
+    // it, wrongly here: a comment opened before the restart point runs into the screen's
+    // restart region. The skipped text is coloured in the background, a change in it
+    // meanwhile included, and at the end every style is the one a colouring from the first
+    // line gives.
+    void jumpColoursTheScreenFirstAndTheRestAfter()
+    {
+        QByteArray page;
+        const int lines = 30000;
+        for (int line = 0; line < lines; ++line) {
+            if (line == lines - 1500)
+                page += "<!-- a comment over many lines\n";
+            else if (line == lines - 400)
+                page += "end of it -->\n";
+            else
+                page += "<p>t</p>\n";
+        }
+        Editor editor(QStringLiteral("HTML"), true);
+        QsciScintilla& w = editor.widget;
+        editor.lexer->setJumpDistance(20000);
+        w.setText(QString::fromUtf8(page));
+        w.SendScintilla(Sci::SCI_COLOURISE, 0UL, 100L);
+        const long length = w.SendScintilla(Sci::SCI_GETLENGTH);
+        w.SendScintilla(Sci::SCI_COLOURISE, w.SendScintilla(Sci::SCI_GETENDSTYLED), length);
+        QVERIFY(editor.lexer->fillingSkippedText());
+        QCOMPARE(w.SendScintilla(Sci::SCI_GETENDSTYLED), length);
+        const QByteArray expectedBefore = expectedStyles(QStringLiteral("HTML"), page, true);
+        // The last lines are coloured as they must be; the middle waits.
+        const QByteArray styles = actualStyles(w);
+        QCOMPARE(styles.right(2000), expectedBefore.right(2000));
+        QVERIFY(styles.mid(length / 2, 100) != expectedBefore.mid(length / 2, 100));
+        // The scroll bar dragged back into the waiting text: that screen is coloured at once.
+        w.SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(lines / 2));
+        Q_EMIT w.SCN_UPDATEUI(Sci::SC_UPDATE_V_SCROLL);
+        const long middle =
+            w.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(lines / 2));
+        QCOMPARE(actualStyles(w).mid(middle, 100), expectedBefore.mid(middle, 100));
+        QVERIFY(editor.lexer->fillingSkippedText());
+        QCOMPARE(w.SendScintilla(Sci::SCI_GETENDSTYLED), length);
+
+        // A change in the skipped text while it waits.
+        w.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(length / 3), "<b>");
+        QTRY_VERIFY(!editor.lexer->fillingSkippedText());
+        QCOMPARE(actualStyles(w), expectedStyles(QStringLiteral("HTML"), documentBytes(w), true));
     }
 
     void incrementalEqualsFromScratch_data()

@@ -13,11 +13,9 @@ Q_DECLARE_METATYPE(Tagomat::WordClass)
 
 namespace {
 
-// The languages as a document window has them after its set-up, and those the set-up
-// removes as they are at start.
-std::shared_ptr<const CompiledLanguage> languageNamed(const QString& name)
+// The language table as a document window has it after its set-up.
+const LanguageTable& setUpTable()
 {
-    static LanguageTable atStart;
     static LanguageTable table;
     static const bool ready = [] {
         LanguageSetup setup({}, &table);
@@ -25,7 +23,22 @@ std::shared_ptr<const CompiledLanguage> languageNamed(const QString& name)
         return true;
     }();
     Q_UNUSED(ready);
+    return table;
+}
+
+// The languages as a document window has them after its set-up, and those the set-up
+// removes as they are at start.
+std::shared_ptr<const CompiledLanguage> languageNamed(const QString& name)
+{
+    static LanguageTable atStart;
+    const LanguageTable& table = setUpTable();
     return table.contains(name) ? table.compiled(name) : atStart.compiled(name);
+}
+
+// A page's tokenizer, which colours its blocks in their own languages.
+SyntaxTokenizer pageTokenizer()
+{
+    return SyntaxTokenizer(languageNamed(QStringLiteral("HTML")), setUpTable().embeddedLanguages());
 }
 
 // The class of every UTF-16 unit of the text.
@@ -286,6 +299,79 @@ private Q_SLOTS:
         SyntaxTokenizer tokenizer(languageNamed(language));
         std::vector<StyleRun> runs;
         QCOMPARE(tokenizer.colourLine(line, 0, runs) != 0, open);
+    }
+
+    // In a page, a style is coloured as CSS, a script as JavaScript, "<?php ... ?>" as PHP
+    // and "<% ... %>" as ASP, also over several lines, and the page as HTML again after the
+    // block: the class of the first character of the marked word. Colouring line by line
+    // from the saved states gives the same.
+    void embeddedBlocks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<WordClass>("expected");
+        QTest::newRow("CSS property") << "<style>\nbody { color: red }\n</style>"
+                                      << "color" << WordClass::Keyword;
+        QTest::newRow("CSS comment over lines")
+            << "<STYLE type=\"text/css\">/* a\nb */ p { color: red }</STYLE>"
+            << "b */" << WordClass::Comment;
+        QTest::newRow("JS keyword") << "<script>\nvar x = 1;\n</script>"
+                                    << "var" << WordClass::Keyword;
+        QTest::newRow("JS keyword after a tag's own text")
+            << "<p>a</p><script type=\"text/javascript\">return</script>"
+            << "return" << WordClass::Keyword;
+        QTest::newRow("JS string carried to the next line") << "<script>s = 'a\\\nreturn';</script>"
+                                                            << "return" << WordClass::String;
+        QTest::newRow("JS comment ends with the script") << "<script>// x </script><b>var</b>"
+                                                         << "var</b>" << WordClass::Text;
+        QTest::newRow("PHP variable") << "<p><?php echo $PHP_SELF; ?></p>"
+                                      << "$PHP_SELF" << WordClass::TagElement;
+        QTest::newRow("PHP keyword over lines") << "<?php\n/* x\n*/ echo 1;\n?>"
+                                                << "echo" << WordClass::Keyword;
+        QTest::newRow("PHP block closer") << "<?php echo 1 ?>"
+                                          << "?>" << WordClass::TagEntity;
+        QTest::newRow("ASP element") << "<% Response.Write(\"x\") %>"
+                                     << "Response" << WordClass::TagElement;
+        QTest::newRow("HTML after a style") << "<style>p { color: red }</style>color"
+                                            << "color" << WordClass::Text;
+        QTest::newRow("HTML after a script over lines") << "<script>\nvar a;\n</script>\nvar"
+                                                        << "var" << WordClass::Text;
+        QTest::newRow("HTML after a PHP block") << "<?php echo 1; ?> echo"
+                                                << "echo" << WordClass::Text;
+        QTest::newRow("tag after the block") << "<?php echo 1; ?><b>x</b>"
+                                             << "b>x" << WordClass::TagElement;
+    }
+    void embeddedBlocks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, word);
+        QFETCH(WordClass, expected);
+        const SyntaxTokenizer tokenizer = pageTokenizer();
+        std::vector<StyleRun> runs;
+        std::vector<int> states;
+        tokenizer.colourText(text, 0, runs, &states);
+        std::vector<WordClass> classes;
+        for (const StyleRun& run : runs)
+            classes.insert(classes.end(), static_cast<size_t>(run.length), run.wordClass);
+        QCOMPARE(qsizetype(classes.size()), text.size());
+        const qsizetype at = text.lastIndexOf(word);
+        QVERIFY(at >= 0);
+        QCOMPARE(classes[static_cast<size_t>(at)], expected);
+
+        std::vector<StyleRun> byLine;
+        int state = 0;
+        qsizetype pos = 0;
+        for (const int saved : states) {
+            const qsizetype next = text.indexOf(QLatin1Char('\n'), pos);
+            const qsizetype end = next < 0 ? text.size() : next + 1;
+            state = tokenizer.colourLine(QStringView(text).sliced(pos, end - pos), state, byLine);
+            QCOMPARE(state, saved);
+            pos = end;
+        }
+        std::vector<WordClass> lineClasses;
+        for (const StyleRun& run : byLine)
+            lineClasses.insert(lineClasses.end(), static_cast<size_t>(run.length), run.wordClass);
+        QCOMPARE(lineClasses, classes);
     }
 
     void nullLanguageIsPlainText()

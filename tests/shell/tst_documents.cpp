@@ -99,7 +99,13 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // The browser the previews start: a program that does nothing, so that no real
+        // browser (nor the desktop's opener) runs and no "no browser" message comes.
+        qputenv("BROWSER", "true");
+    }
 
     void init()
     {

@@ -612,10 +612,17 @@ private Q_SLOTS:
             QCOMPARE(list->count(), p.entries.size());
             for (int i = 0; i < p.entries.size(); ++i) {
                 const PaletteEntry& e = p.entries.at(i);
-                // A symbol the system cannot draw shows its letter instead.
+                // A symbol the system cannot draw is named instead, never shown as the bare
+                // letter; a screen reader says its name.
                 const QString shown = list->item(i)->text();
-                QVERIFY2(shown == e.label || (p.look == PaletteLook::Symbol && shown == e.text),
+                QVERIFY2(shown == e.label ||
+                             (p.look == PaletteLook::Symbol && shown == e.symbolName),
                          qPrintable(p.name + QLatin1Char('/') + shown));
+                if (p.look == PaletteLook::Symbol) {
+                    QVERIFY(shown != e.text);
+                    QVERIFY(!e.symbolName.isEmpty());
+                    QCOMPARE(list->item(i)->data(Qt::AccessibleTextRole).toString(), e.symbolName);
+                }
             }
         }
     }
