@@ -6,6 +6,7 @@
 #include "host/task_service.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
+#include "widgets/input_window.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,12 +89,18 @@ NewProjectWindow::NewProjectWindow(ProgramHost* host, const QString& startFolder
     setObjectName(QStringLiteral("frmNproj"));
     askName = [this](const QString& caption, const QString& prompt,
                      const QString& proposed) -> std::optional<QString> {
-        bool ok = false;
-        const QString name =
-            QInputDialog::getText(this, caption, prompt, QLineEdit::Normal, proposed, &ok);
-        if (!ok || name.isEmpty())
-            return std::nullopt;
-        return name;
+        // The program's name-entry window, shown modally.
+        InputWindow input(this);
+        input.setWindowTitle(caption);
+        input.setPrompt(prompt);
+        input.setText(proposed);
+        std::optional<QString> chosen;
+        connect(&input, &InputWindow::textChosen, this, [&chosen](const QString& text) {
+            if (!text.isEmpty())
+                chosen = text;
+        });
+        input.exec();
+        return chosen;
     };
 
     m_tabs = new QTabWidget(this);

@@ -42,7 +42,7 @@ public:
     NewProjectWindow(ProgramHost* host, const QString& startFolder, QWidget* parent = nullptr);
 
     // Asks for a file name: the caption, the prompt and the proposed name; nothing when
-    // the user gave it up. The name-entry window of the program stands here.
+    // the user gave it up. The program's name-entry window (InputWindow) unless replaced.
     std::function<std::optional<QString>(const QString&, const QString&, const QString&)> askName;
 
     // The steps of the window's buttons, for the keyboard and for tests.

@@ -1,7 +1,9 @@
 #include "../support/fake_host.h"
 #include "../support/message_log.h"
 #include "projects/new_project_window.h"
+#include "widgets/input_window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Tagomat;
@@ -258,6 +261,34 @@ private Q_SLOTS:
         button->click();
         take->click();
         QCOMPARE(w.projectFolder(), m_dir->path() + "/projekt");
+    }
+
+    // The name is asked in the program's input window; Escape there gives the page up.
+    void namesAskedInTheInputWindow()
+    {
+        FakeHost host;
+        NewProjectWindow w(&host, m_dir->path());
+        w.show();
+        w.chooseLayout(Layout::TopMain);
+        w.takeFolder(m_dir->path());
+        QTimer::singleShot(0, this, [] {
+            auto* input = qobject_cast<InputWindow*>(QApplication::activeModalWidget());
+            QVERIFY(input);
+            QCOMPARE(input->windowTitle(), "Nový soubor");
+            QCOMPARE(input->text(), "horni.htm");
+            input->textBox()->setText("hlava.htm");
+            QTest::keyClick(input->textBox(), Qt::Key_Return);
+        });
+        w.newDocument(Area::Top);
+        QCOMPARE(w.areaPath(Area::Top), m_dir->path() + "/hlava.htm");
+        QTimer::singleShot(0, this, [] {
+            auto* input = qobject_cast<InputWindow*>(QApplication::activeModalWidget());
+            QVERIFY(input);
+            QTest::keyClick(input->textBox(), Qt::Key_Escape);
+        });
+        w.newDocument(Area::Main);
+        QCOMPARE(w.areaPath(Area::Main), "Není definován dokument");
+        QVERIFY(!QFileInfo::exists(m_dir->path() + "/str1.htm"));
     }
 
 private:
