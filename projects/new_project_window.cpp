@@ -149,6 +149,7 @@ NewProjectWindow::NewProjectWindow(ProgramHost* host, const QString& startFolder
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);
     layout->addWidget(split);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     const QModelIndex start = m_folders->index(QDir(startFolder).absolutePath());
     m_folderView->setCurrentIndex(start);

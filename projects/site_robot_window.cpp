@@ -105,6 +105,7 @@ SiteRobotWindow::SiteRobotWindow(ProgramHost* host, const QString& programFolder
     auto* targetRow = new QHBoxLayout;
     auto* targetCaption = new QLabel(QStringLiteral("Cílový adresář:"), this);
     m_targetLabel = new QLabel(m_target, this);
+    m_targetLabel->setWordWrap(true);
     m_targetButton = new QPushButton(QStringLiteral("Změnit..."), this);
     m_targetButton->setAccessibleName(QStringLiteral("Změnit cílový adresář"));
     m_targetButton->setAutoDefault(false);
@@ -143,7 +144,7 @@ SiteRobotWindow::SiteRobotWindow(ProgramHost* host, const QString& programFolder
     infoBox->setAutoFillBackground(true);
     infoBox->setBackgroundRole(QPalette::Base);
     infoBox->setToolTip(QStringLiteral("Informace a náhled na vybraný projekt"));
-    infoBox->setMinimumSize(280, 170);
+    infoBox->setFixedSize(300, 250);
     auto* infoLayout = new QVBoxLayout(infoBox);
     m_previewLabel = new QLabel(infoBox);
     m_previewLabel->setObjectName(QStringLiteral("rtpole1Preview"));
@@ -158,6 +159,7 @@ SiteRobotWindow::SiteRobotWindow(ProgramHost* host, const QString& programFolder
     m_files->setObjectName(QStringLiteral("File1"));
     m_files->setAccessibleName(QStringLiteral("Projekty"));
     m_files->installEventFilter(this);
+    m_files->setFixedWidth(180);
     auto* ownButtons = new QVBoxLayout;
     auto* ownHelp = helpButton(own, QStringLiteral("Nápověda ke knihovně projektů"));
     m_create = new QPushButton(QStringLiteral("Vytvoř"), own);
@@ -186,6 +188,7 @@ SiteRobotWindow::SiteRobotWindow(ProgramHost* host, const QString& programFolder
     layout->addWidget(basic);
     layout->addWidget(own, 1);
     layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_targetButton, &QPushButton::clicked, this, &SiteRobotWindow::chooseTarget);
     connect(m_files, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
