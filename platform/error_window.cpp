@@ -19,6 +19,7 @@ ErrorWindow::ErrorWindow(QWidget* parent)
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
     auto* label = new QLabel(QStringLiteral("Chyba :"), this);
+    label->setObjectName(QStringLiteral("Label1"));
     m_message->setObjectName(QStringLiteral("Label2"));
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -39,6 +40,11 @@ ErrorWindow::ErrorWindow(QWidget* parent)
 void ErrorWindow::setMessage(const QString& message)
 {
     m_message->setText(message);
+}
+
+void ErrorWindow::setLabel(const QString& label)
+{
+    findChild<QLabel*>(QStringLiteral("Label1"))->setText(label);
 }
 
 QString ErrorWindow::message() const

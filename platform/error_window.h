@@ -15,6 +15,8 @@ class ErrorWindow : public QDialog
 public:
     explicit ErrorWindow(QWidget* parent = nullptr);
     void setMessage(const QString& message);
+    // The first label, "Chyba :" unless told otherwise.
+    void setLabel(const QString& label);
     QString message() const;
 
 private:

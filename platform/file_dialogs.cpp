@@ -32,14 +32,21 @@ QString run(QWidget* parent, const Request& request)
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(request.folder ? QFileDialog::Directory
+                       : request.save ? QFileDialog::AnyFile
+                                      : QFileDialog::ExistingFile);
+    if (request.folder) {
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        if (!request.proposedName.isEmpty())
+            dialog.setDirectory(request.proposedName);
+    }
     // The overwrite question is the program's own.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filters = qtFilters(request.filters);
     dialog.setNameFilters(filters);
     if (request.selectedFilter >= 0 && request.selectedFilter < filters.size())
         dialog.selectNameFilter(filters.at(request.selectedFilter));
-    if (!request.proposedName.isEmpty())
+    if (!request.folder && !request.proposedName.isEmpty())
         dialog.selectFile(request.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -77,6 +84,14 @@ QString getSaveFileName(QWidget* parent, const Request& request)
 {
     Request r = request;
     r.save = true;
+    return run(parent, r);
+}
+
+QString getExistingFolder(QWidget* parent, const Request& request)
+{
+    Request r = request;
+    r.save = false;
+    r.folder = true;
     return run(parent, r);
 }
 

@@ -19,6 +19,7 @@ struct Filter
 struct Request
 {
     bool save = false;
+    bool folder = false; // a folder is chosen, not a file
     QString title;
     QList<Filter> filters;
     int selectedFilter = 0;
@@ -32,6 +33,8 @@ QList<Filter> parseFilters(const QString& spec);
 // The file the user chose, or "" when the dialog was cancelled.
 QString getOpenFileName(QWidget* parent, const Request& request);
 QString getSaveFileName(QWidget* parent, const Request& request);
+// An existing folder the user chose (the request's proposedName is shown first), or "".
+QString getExistingFolder(QWidget* parent, const Request& request);
 
 // Replaces the dialogs by a function that answers them (tests); empty restores them.
 using Responder = std::function<QString(const Request&)>;

@@ -133,6 +133,20 @@ void error(QWidget* parent, const QString& text, bool modal)
     }
 }
 
+void error(QWidget* parent, const QString& caption, const QString& label, const QString& text)
+{
+    if (responder()) {
+        responder()(
+            Request{Kind::Error, text, caption, Icon::Critical, Choice::YesNo, Answer::Ok, true});
+        return;
+    }
+    ErrorWindow window(parent);
+    window.setWindowTitle(caption);
+    window.setLabel(label);
+    window.setMessage(text);
+    window.exec();
+}
+
 void help(QWidget* parent, const QString& dialogCaption, const QString& text)
 {
     if (responder()) {

@@ -50,7 +50,7 @@ struct Request
     Kind kind = Kind::Notice;
     QString text;
     QString caption; // for help: the dialog's caption appended to "Nápověda - ";
-                     // for a notice with a title of its own: that title
+                     // for a notice or an error window with a title of its own: that title
     Icon icon = Icon::None;
     Choice choice = Choice::YesNo;
     Answer defaultAnswer = Answer::Ok;
@@ -68,6 +68,9 @@ void warning(QWidget* parent, const QString& title, const QString& text);
 Answer ask(QWidget* parent, const QString& text, Icon icon, Choice choice, Answer defaultAnswer);
 // Shows the error window with a code or a sentence; modal unless told otherwise.
 void error(QWidget* parent, const QString& text, bool modal = true);
+// The same window with a caption and a first label of its own ("Nový projekt-chyba",
+// "Pozor: "), modal.
+void error(QWidget* parent, const QString& caption, const QString& label, const QString& text);
 // Shows the help window with a dialog's caption and its help text, modally.
 void help(QWidget* parent, const QString& dialogCaption, const QString& text);
 

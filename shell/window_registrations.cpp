@@ -8,6 +8,7 @@
 #include "editor/goto_line_dialog.h"
 #include "ftp/register_ftp.h"
 #include "imagemap/register_image_map.h"
+#include "projects/register_projects.h"
 #include "quickinsert/register_quick_insert.h"
 #include "settings/browser_preview.h"
 #include "settings/external_programs.h"
@@ -33,6 +34,7 @@ void registerWindows()
     registerProgramSettings();
     registerExternalPrograms();
     registerCssTools();
+    registerProjectWindows();
 }
 
 } // namespace Tagomat

@@ -113,6 +113,11 @@ const std::vector<Exception> Exceptions = {
      "Enter adds the rule to the sheet (in the frames \"Rámečky\" and \"Pozadí\" it presses "
      "their \"Ok\") and the window stays; in the declarations and the sheet it breaks the "
      "line"},
+    {"tools.newProject", Convention::Enter, nullptr,
+     "the window is worked through in steps: \"Ulož\" and \"Vytvořit\" stay disabled until a "
+     "layout is chosen, each step reports what is missing and keeps the window open, Enter "
+     "in the folder box, the lists and the pattern lists does not write a file, and in the "
+     "\"HTML\" box it breaks the line"},
     {"help.contents", Convention::Enter, nullptr,
      "the help writes nothing: Enter in its page follows the link it is on, as in a browser"},
     {"help.contents", Convention::FixedSize, nullptr,

@@ -1,0 +1,249 @@
+#include "../support/fake_host.h"
+#include "../support/message_log.h"
+#include "projects/site_robot_window.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Tagomat;
+using Messages::Answer;
+
+namespace {
+
+void put(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QStringList filesUnder(const QString& folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+class TestSiteRobotWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_program.isValid() && m_target.isValid());
+        m_log.clear();
+        m_log.install();
+        for (int i = 1; i <= 8; ++i)
+            put(m_program.path() + QStringLiteral("/src/hz/%1.htm").arg(i),
+                "sample " + QByteArray::number(i));
+        for (const char* picture : {"horz.jpg", "levz.jpg", "levm.jpg"})
+            put(m_program.path() + "/src/obr/" + picture, picture);
+        QImage preview(8, 6, QImage::Format_RGB32);
+        preview.fill(Qt::red);
+        QDir().mkpath(m_program.path() + "/sabpak/firma/obr");
+        QVERIFY(preview.save(m_program.path() + "/sabpak/firma/nahled.png"));
+        put(m_program.path() + "/sabpak/firma/index.htm", "<h1>Firma</h1>");
+        put(m_program.path() + "/sabpak/firma/obr/logo.gif", "gif");
+        put(m_program.path() + "/sabpak/firma.sbr",
+            "Firma\r\nfirma\r\nJan\r\njan@example.org\r\nnahled.png\r\nfirma\r\nindex.htm\r\n");
+        put(m_program.path() + "/sabpak/zly.sbr", "Zlý\n../../venku\nA\nK\nn.png\nfirma\ni.htm\n");
+        put(m_program.path() + "/sabpak/bez_nahledu.sbr",
+            "Bez\nbez\nA\nK\nchybi.png\nfirma\nindex.htm\n");
+        put(m_program.path() + "/sabpak/kratky.sbr", "Krátký\nk\n");
+        put(m_program.path() + "/sabpak/jiny.txt", "not a project");
+    }
+    void cleanup()
+    {
+        MessageLog::uninstall();
+        QDir(m_target.path()).removeRecursively();
+        QDir().mkpath(m_target.path());
+        QDir(m_program.path()).removeRecursively();
+        QDir().mkpath(m_program.path());
+    }
+
+    void listsOnlyDescriptions()
+    {
+        FakeHost host;
+        SiteRobotWindow window(&host, m_program.path(), m_target.path());
+        auto* list = window.findChild<QListWidget*>("File1");
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        QCOMPARE(names, QStringList({"bez_nahledu.sbr", "firma.sbr", "kratky.sbr", "zly.sbr"}));
+        QVERIFY(!window.findChild<QPushButton*>("applyCreate")->isEnabled());
+        QVERIFY(m_log.requests.isEmpty());
+    }
+
+    void missingLibrary()
+    {
+        QDir(m_program.path() + "/sabpak").removeRecursively();
+        FakeHost host;
+        SiteRobotWindow window(&host, m_program.path(), m_target.path());
+        QCOMPARE(m_log.requests.size(), 1);
+        QCOMPARE(m_log.requests[0].text, "Program nenalezl adresář s projekty");
+        QCOMPARE(m_log.requests[0].caption, "FVIZ_06");
+        // The skeletons still work.
+        window.makeSkeleton(SiteRobot::Skeleton::NoFrames);
+        QTRY_COMPARE(host.opened.size(), 2);
+    }
+
+    void threeFramesTwice()
+    {
+        const QString t = m_target.path();
+        {
+            FakeHost host;
+            SiteRobotWindow window(&host, m_program.path(), t);
+            window.show();
+            window.makeSkeleton(SiteRobot::Skeleton::ThreeFrames);
+            QTRY_VERIFY(!window.isVisible());
+            QCOMPARE(host.opened,
+                     QStringList({t + "/web111/SRC/seznam.htm", t + "/web111/SRC/hlava.htm",
+                                  t + "/web111/SRC/str1.htm", t + "/web111/SRC/str2.htm",
+                                  t + "/web111/SRC/str3.htm", t + "/web111/SRC/str4.htm",
+                                  t + "/web111/index.htm"}));
+            QCOMPARE(contents(t + "/web111/SRC/str2.htm"), QString("<H1>Hrušky</H>").toUtf8());
+            QCOMPARE(contents(t + "/web111/SRC/seznam.htm"), "sample 2");
+            QVERIFY(m_log.requests.isEmpty());
+        }
+        put(t + "/web111/SRC/str1.htm", "edited");
+        const QStringList made = filesUnder(t);
+        for (const Answer answer : {Answer::No, Answer::Cancel}) {
+            m_log.clear();
+            m_log.answers = {answer};
+            FakeHost host;
+            SiteRobotWindow window(&host, m_program.path(), t);
+            window.show();
+            window.makeSkeleton(SiteRobot::Skeleton::ThreeFrames);
+            QVERIFY(!window.isVisible());
+            QCOMPARE(m_log.texts(),
+                     QStringList(
+                         "Adresář této šablony na disku již existuje chcete přepsat jeho obsah?"));
+            QCOMPARE(m_log.requests[0].choice, Messages::Choice::YesNoCancel);
+            QCOMPARE(m_log.requests[0].icon, Messages::Icon::Question);
+            QVERIFY(host.opened.isEmpty());
+            QCOMPARE(filesUnder(t), made);
+            QCOMPARE(contents(t + "/web111/SRC/str1.htm"), "edited");
+        }
+        m_log.clear();
+        m_log.answers = {Answer::Yes};
+        FakeHost host;
+        SiteRobotWindow window(&host, m_program.path(), t);
+        window.show();
+        window.makeSkeleton(SiteRobot::Skeleton::ThreeFrames);
+        QTRY_VERIFY(!window.isVisible());
+        QCOMPARE(host.opened.size(), 7);
+        QCOMPARE(contents(t + "/web111/SRC/str1.htm"), "<H1>Jablka</H>");
+        QCOMPARE(filesUnder(t), made);
+    }
+
+    void libraryProject()
+    {
+        QGuiApplication::clipboard()->clear();
+        FakeHost host;
+        SiteRobotWindow window(&host, m_program.path(), m_target.path());
+        window.show();
+        auto* list = window.findChild<QListWidget*>("File1");
+        list->setCurrentRow(1); // firma.sbr
+        auto* info = window.findChild<QLabel*>("rtpole1");
+        QCOMPARE(
+            info->text(),
+            QString(
+                "\nProjekt: Firma\nVytvoří adresář: firma\nAutor: Jan\nKontakt: jan@example.org"));
+        QCOMPARE(window.preview().size(), QSize(8, 6));
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(8, 6));
+        auto* create = window.findChild<QPushButton*>("applyCreate");
+        QVERIFY(create->isEnabled());
+        // Enter in the list makes the chosen project.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!window.isVisible());
+        QCOMPARE(host.opened, QStringList(m_target.path() + "/firma/index.htm"));
+        QCOMPARE(filesUnder(m_target.path()),
+                 QStringList({"firma/index.htm", "firma/nahled.png", "firma/obr/logo.gif"}));
+        QVERIFY(m_log.requests.isEmpty());
+
+        // Again: the folder exists and is not written.
+        put(m_target.path() + "/firma/index.htm", "edited");
+        FakeHost again;
+        SiteRobotWindow second(&again, m_program.path(), m_target.path());
+        second.show();
+        QVERIFY(second.readProject(m_program.path() + "/sabpak/firma.sbr"));
+        second.makeProject();
+        QTRY_VERIFY(!second.isVisible());
+        QCOMPARE(m_log.texts(), QStringList("Cílový adresář: " + m_target.path() +
+                                            "/firma již existuje a nemůže být přepsán."));
+        QCOMPARE(m_log.requests[0].caption, "FVIZ_05");
+        QVERIFY(again.opened.isEmpty());
+        QCOMPARE(contents(m_target.path() + "/firma/index.htm"), "edited");
+    }
+
+    void badDescriptions_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("path in the folder name")
+            << "zly.sbr"
+            << "Popis projektu uvádí nepřípustné jméno (adresář): '../../venku'. Jméno nesmí "
+               "obsahovat oddělovač ani být '..'.";
+        QTest::newRow("two lines") << "kratky.sbr"
+                                   << "Popis projektu má jen 2 řádků, potřebuje sedm.";
+    }
+    void badDescriptions()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        const QStringList before = filesUnder(QFileInfo(m_target.path()).path());
+        FakeHost host;
+        SiteRobotWindow window(&host, m_program.path(), m_target.path());
+        window.show();
+        QVERIFY(!window.readProject(m_program.path() + "/sabpak/" + file));
+        QCOMPARE(m_log.texts(), QStringList(message));
+        QVERIFY(!window.findChild<QPushButton*>("applyCreate")->isEnabled());
+        window.makeProject();
+        QTest::qWait(50);
+        QVERIFY(window.isVisible());
+        QCOMPARE(filesUnder(m_target.path()), QStringList());
+        QVERIFY(!QFileInfo::exists(QFileInfo(m_target.path()).path() + "/venku"));
+    }
+
+    void missingPreview()
+    {
+        FakeHost host;
+        SiteRobotWindow window(&host, m_program.path(), m_target.path());
+        QVERIFY(window.readProject(m_program.path() + "/sabpak/bez_nahledu.sbr"));
+        const QString info = window.findChild<QLabel*>("rtpole1")->text();
+        QVERIFY2(info.contains("Náhled projektu '" + m_program.path() +
+                               "/sabpak/firma/chybi.png' nelze načíst."),
+                 qPrintable(info));
+        QVERIFY(window.findChild<QPushButton*>("applyCreate")->isEnabled());
+    }
+
+private:
+    QTemporaryDir m_program;
+    QTemporaryDir m_target;
+    MessageLog m_log;
+};
+
+QTEST_MAIN(TestSiteRobotWindow)
+#include "tst_site_robot_window.moc"
