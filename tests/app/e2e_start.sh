@@ -14,14 +14,18 @@ mkdir -p "$out"
 home="$(mktemp -d)"
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
-# No tip of the day: the window it opens is not built yet and would not matter here.
+# A runtime folder of its own: a program another test started meanwhile would otherwise
+# take this start over through the single-instance channel.
+export XDG_RUNTIME_DIR="$home/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# No tip of the day: its window is not part of what is tested here.
 mkdir -p "$XDG_CONFIG_HOME/Tagomat"
 printf '[nastaveni]\ntip=0\n' >"$XDG_CONFIG_HOME/Tagomat/Tagomat.ini"
 
 start=$(date +%s%N)
 TAGOMAT_STARTUP_TIMING=1 "$program" >"$out/tagomat.log" 2>&1 &
 pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tagomat v 2\.6\.1$' | head -n 1)
+window=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$pid" --name '^Tagomat v 2\.6\.1$' | head -n 1)
 shown=$(( ($(date +%s%N) - start) / 1000000 ))
 echo "main window after ${shown} ms (the splash takes 2000 ms of it)"
 sleep 0.5

@@ -16,11 +16,33 @@ pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$home"' EXIT
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
 ini="$XDG_CONFIG_HOME/Tagomat/Tagomat.ini"
+# A runtime folder of its own: a program another test started meanwhile would otherwise
+# take these starts over through the single-instance channel.
+export XDG_RUNTIME_DIR="$home/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+tipName='^Víte že\.\.\.\.\.$'
+
+# The tip window of this start's program, waited for up to 10 s.
+tipWindow() {
+    timeout 10 xdotool search --all --sync --onlyvisible --pid "$pid" --name "$tipName" | head -n 1
+}
+# True while this start's program shows its tip window.
+tipShown() {
+    xdotool search --all --onlyvisible --pid "$pid" --name "$tipName" >/dev/null
+}
+# Waits up to 10 s for a line of the settings file (the program writes it as it can).
+waitForIni() {
+    for _ in $(seq 50); do
+        grep -i -q "$1" "$ini" 2>/dev/null && return 0
+        sleep 0.2
+    done
+    return 1
+}
 
 run() {
     "$program" >>"$out/tagomat-tip.log" 2>&1 &
     pid=$!
-    main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tagomat v ' | head -n 1)
+    main=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$pid" --name '^Tagomat v ' | head -n 1)
 }
 stop() {
     kill "$pid"
@@ -29,35 +51,33 @@ stop() {
 }
 
 run
-tip=$(timeout 10 xdotool search --sync --onlyvisible --name '^Víte že\.\.\.\.\.$' | head -n 1)
+tip=$(tipWindow) || { echo "e2e_tip: no tip window came" >&2; exit 1; }
 sleep 0.3
 import -window root "$out/tip.png"
 # The shipped tips are in the user's folder; the tip window shows one of them.
 test -s "$XDG_DATA_HOME/Tagomat/src/tipdne.txt"
 xdotool windowfocus --sync "$tip" key Return
-sleep 0.5
-if xdotool search --onlyvisible --name '^Víte že\.\.\.\.\.$' >/dev/null; then
+waitForIni '^tipx=2' || { echo "e2e_tip: TipX not stored" >&2; cat "$ini" >&2; exit 1; }
+if tipShown; then
     echo "e2e_tip: OK did not close the tip window" >&2
     exit 1
 fi
-grep -i -q '^tipx=2' "$ini" || { echo "e2e_tip: TipX not stored" >&2; cat "$ini" >&2; exit 1; }
 stop
 
 # Second start: the tip window again; its check box unticked (Alt+Z) and closed.
 run
-tip=$(timeout 10 xdotool search --sync --onlyvisible --name '^Víte že\.\.\.\.\.$' | head -n 1)
+tip=$(tipWindow) || { echo "e2e_tip: no tip window came" >&2; exit 1; }
 xdotool windowfocus --sync "$tip" key alt+z
 sleep 0.3
-xdotool key Escape
-sleep 0.5
-grep -i -q '^tip=0' "$ini" || { echo "e2e_tip: Tip not switched off" >&2; cat "$ini" >&2; exit 1; }
-grep -i -q '^tipx=3' "$ini" || { echo "e2e_tip: TipX not advanced" >&2; cat "$ini" >&2; exit 1; }
+xdotool windowfocus --sync "$tip" key Escape
+waitForIni '^tip=0' || { echo "e2e_tip: Tip not switched off" >&2; cat "$ini" >&2; exit 1; }
+waitForIni '^tipx=3' || { echo "e2e_tip: TipX not advanced" >&2; cat "$ini" >&2; exit 1; }
 stop
 
 # Third start: no tip window.
 run
 sleep 2
-if xdotool search --onlyvisible --name '^Víte že\.\.\.\.\.$' >/dev/null; then
+if tipShown; then
     echo "e2e_tip: the tip window came although it is switched off" >&2
     exit 1
 fi
