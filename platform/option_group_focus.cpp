@@ -58,17 +58,19 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
+        // Focus events also reach objects that are not widgets (the widgets' style, the
+        // items of a Qt Quick scene, some while they are being destroyed): only widgets
+        // count, told apart without a virtual call.
         case QEvent::Show:
-            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow())
-                settleWindow(widget);
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+                settleWindow(static_cast<QWidget*>(watched));
             return false;
-        // The focus events are sent to the widgets' style too: only widgets count.
         case QEvent::FocusOut:
-            if (auto* widget = qobject_cast<QWidget*>(watched))
-                m_previous = widget;
+            if (watched->isWidgetType())
+                m_previous = static_cast<QWidget*>(watched);
             return false;
         case QEvent::FocusIn:
-            if (!m_moving)
+            if (!m_moving && watched->isWidgetType())
                 onFocusIn(qobject_cast<QAbstractButton*>(watched),
                           static_cast<QFocusEvent*>(event)->reason());
             return false;

@@ -17,6 +17,7 @@
 #include "platform/help_window.h"
 #include "platform/option_group_focus.h"
 #include "platform/source_editor.h"
+#include "platform/visual_editor.h"
 #include "platform/visual_prompts.h"
 #include "shell/main_window.h"
 #include "shell/window_registrations.h"
@@ -354,6 +355,10 @@ QStringList heardNames(QAccessibleInterface* face)
     if (!face)
         return names;
     names << face->text(QAccessible::Name);
+    // A page's own accessible objects come and go with the page: they hold no text of
+    // the window's.
+    if (qobject_cast<VisualEditor*>(face->object()))
+        return names;
     for (int i = 0; i < face->childCount(); ++i)
         names << heardNames(face->child(i));
     return names;
