@@ -55,7 +55,12 @@ class Filter : public QObject
 public:
     using QObject::QObject;
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+    // Unchecked by the undefined-behaviour sanitizer: focus events reach the items of the
+    // web engine's Qt Quick scene, whose types live in the plug-in loaded on its own, where
+    // the sanitizer cannot see them and takes every call on such an object for a call
+    // through an invalid object.
+    __attribute__((no_sanitize("undefined"))) bool eventFilter(QObject* watched,
+                                                               QEvent* event) override
     {
         switch (event->type()) {
         // Focus events also reach objects that are not widgets (the widgets' style, the
