@@ -185,14 +185,18 @@ private:
 
     // Right-clicks an element of the page until its context menu is up; a page just shown
     // may miss the first click, as above.
-    QMenu* contextMenuOf(VisualEditor* v, const QString& id)
+    static QMenu* contextMenuAt(VisualEditor* v, QPoint point)
     {
         for (int attempt = 0; attempt < 10; ++attempt) {
-            QTest::mouseClick(v->inputWidget(), Qt::RightButton, {}, centreOf(v, id));
+            QTest::mouseClick(v->inputWidget(), Qt::RightButton, {}, point);
             if (QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000))
                 return qobject_cast<QMenu*>(QApplication::activePopupWidget());
         }
         return nullptr;
+    }
+    QMenu* contextMenuOf(VisualEditor* v, const QString& id)
+    {
+        return contextMenuAt(v, centreOf(v, id));
     }
 
     // The number of dark pixels that the page shows within a rectangle.
@@ -291,8 +295,7 @@ private Q_SLOTS:
         QVERIFY(showVisual(doc));
         VisualEditor* v = doc->visualEditor();
         QVERIFY(!doc->views()->visualChanged());
-        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
-                          centreOf(v, QStringLiteral("last")));
+        QTRY_VERIFY(clickInto(v, QStringLiteral("last")));
         QVERIFY(doc->views()->visualChanged());
         QTest::keyClick(v->inputWidget(), Qt::Key_End);
         QTest::keyClick(v->inputWidget(), Qt::Key_X);
@@ -733,8 +736,7 @@ private Q_SLOTS:
         VisualEditor* v = doc->visualEditor();
         QToolBar* tableBar = doc->views()->panel()->tableToolbar();
         QVERIFY(!tableBar->isEnabled());
-        QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
-                          centreOf(v, QStringLiteral("cell")));
+        QTRY_VERIFY(clickInto(v, QStringLiteral("cell")));
         QTRY_VERIFY(tableBar->isEnabled());
         QVERIFY(doc->views()->visualChanged()); // every mouse button counts as a change
         QTest::mouseClick(v->inputWidget(), Qt::LeftButton, {},
@@ -812,14 +814,7 @@ private Q_SLOTS:
         };
         // Opens the menu and gives its items, "" for a separator, "-" before a greyed one.
         const auto openMenu = [preview]() -> QMenu* {
-            QTest::mouseClick(preview->inputWidget(), Qt::RightButton, {}, QPoint(300, 300));
-            QMenu* menu = nullptr;
-            [[maybe_unused]] const bool shown = QTest::qWaitFor(
-                [&menu] {
-                    return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()));
-                },
-                5000);
-            return menu;
+            return contextMenuAt(preview, QPoint(300, 300));
         };
         const auto items = [](QMenu* menu) {
             QStringList list;
