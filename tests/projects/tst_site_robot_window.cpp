@@ -1,7 +1,10 @@
 #include "../support/fake_host.h"
 #include "../support/message_log.h"
+#include "core/documents/document.h"
+#include "editor/document_window.h"
 #include "projects/site_robot_window.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
@@ -41,6 +44,29 @@ QStringList filesUnder(const QString& folder)
     found.sort();
     return found;
 }
+
+// A host whose opened files become real document windows.
+class WindowHost : public FakeHost, public DocumentWindowHost
+{
+public:
+    QMap<QString, DocumentWindow*> windows;
+    ~WindowHost() override { qDeleteAll(windows); }
+
+    DocumentWindow* openFile(const QString& path) override
+    {
+        FakeHost::openFile(path);
+        auto* doc = new Document(path, Document::Kind::Page);
+        auto* window = new DocumentWindow(this, doc);
+        doc->setParent(window);
+        windows.insert(QFileInfo(path).fileName(), window);
+        return window;
+    }
+    ProgramHost* programHost() override { return this; }
+    void documentStateChanged(DocumentWindow*) override {}
+    void setStatusText(const QString&) override {}
+    void showEditMenu(const QPoint&) override {}
+    void releaseDocument(DocumentWindow*) override {}
+};
 
 } // namespace
 
@@ -106,6 +132,54 @@ private Q_SLOTS:
         // The skeletons still work.
         window.makeSkeleton(SiteRobot::Skeleton::NoFrames);
         QTRY_COMPARE(host.opened.size(), 2);
+    }
+
+    // The pages that got their sample text show the face of a button while unchanged;
+    // the others the window colour, and a change the change colour.
+    void samplePagesShowTheButtonFace()
+    {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Window, QColor(0xee, 0xee, 0xee));
+        palette.setColor(QPalette::Button, QColor(0xcc, 0xdd, 0xcc));
+        QApplication::setPalette(palette);
+        WindowHost host;
+        SiteRobotWindow window(&host, m_program.path(), m_target.path());
+        window.makeSkeleton(SiteRobot::Skeleton::TwoFrames);
+        QTRY_COMPARE(host.windows.size(), 6);
+        const auto colour = [&host](const char* name) {
+            return host.windows.value(QString::fromLatin1(name))->palette().color(QPalette::Window);
+        };
+        QCOMPARE(colour("str1.htm"), QColor(0xcc, 0xdd, 0xcc));
+        QCOMPARE(colour("str4.htm"), QColor(0xcc, 0xdd, 0xcc));
+        QCOMPARE(colour("seznam.htm"), QColor(0xee, 0xee, 0xee));
+        QCOMPARE(colour("index.htm"), QColor(0xee, 0xee, 0xee));
+        host.windows.value(QStringLiteral("str1.htm"))->document()->setModified(true);
+        QCOMPARE(colour("str1.htm"), QColor(0x00, 0xff, 0x00));
+        QApplication::setPalette(QPalette());
+    }
+
+    // The target folder chosen is proposed by the next window while it exists.
+    void targetFolderIsRemembered()
+    {
+        const QString chosen = m_target.path() + QStringLiteral("/weby");
+        QVERIFY(QDir().mkpath(chosen));
+        FakeHost host;
+        {
+            SiteRobotWindow window(&host, m_program.path(), QDir::homePath());
+            QCOMPARE(window.targetFolder(), QDir::homePath());
+            m_log.files << chosen;
+            for (QPushButton* b : window.findChildren<QPushButton*>())
+                if (b->accessibleName() == QStringLiteral("Změnit cílový adresář"))
+                    b->click();
+            QCOMPARE(window.targetFolder(), chosen);
+        }
+        {
+            SiteRobotWindow window(&host, m_program.path(), QDir::homePath());
+            QCOMPARE(window.targetFolder(), chosen);
+        }
+        QVERIFY(QDir(chosen).removeRecursively());
+        SiteRobotWindow window(&host, m_program.path(), QDir::homePath());
+        QCOMPARE(window.targetFolder(), QDir::homePath());
     }
 
     void threeFramesTwice()
