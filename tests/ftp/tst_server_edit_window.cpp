@@ -54,7 +54,7 @@ ServerEditWindow* openWindow()
 QTreeWidgetItem* childNamed(QTreeWidgetItem* node, const QString& name)
 {
     for (int i = 0; i < node->childCount(); ++i)
-        if (node->child(i)->text(0) == name)
+        if (RemoteTree::name(node->child(i)) == name)
             return node->child(i);
     return nullptr;
 }
@@ -202,7 +202,8 @@ private Q_SLOTS:
         window->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(!window->isBusy(), 20000);
         QVERIFY2(!m_log.texts().isEmpty() &&
-                     m_log.texts().last().startsWith(QStringLiteral("FtpPutFile")),
+                     m_log.texts().last().startsWith(QStringLiteral("FtpPutFile Chyba: ")) &&
+                     m_log.texts().last().endsWith(QStringLiteral("\r\nUkončit aktivní spojení?")),
                  qPrintable(m_log.texts().join('|')));
         QVERIFY(doc->isModified());
         QCOMPARE(doc->editor()->text(), QStringLiteral("nove\r\n"));
