@@ -738,11 +738,15 @@ void ServerEditWindow::errorOut(const FtpResult& result, const QString& call)
 
 void ServerEditWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_task)
-        m_task->cancel();
-    m_session = std::make_shared<FtpSession>();
-    m_connected = false;
+    endSession();
     QDialog::closeEvent(event);
+}
+
+void ServerEditWindow::reject()
+{
+    // Escape closes the window as "Storno" does, ending the session.
+    endSession();
+    QDialog::reject();
 }
 
 // The FTP document ------------------------------------------------------------------------
