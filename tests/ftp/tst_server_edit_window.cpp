@@ -218,6 +218,38 @@ private Q_SLOTS:
         QCOMPARE(readFile(page), "puvodni\r\n");
     }
 
+    // The window's messages for what is missing: no node, an account that is no longer in
+    // the table, an empty folder; in save mode, no folder chosen.
+    void missingChoices()
+    {
+        QVERIFY(QDir(m_root.path()).mkpath(QStringLiteral("prazdna")));
+        QVERIFY(putFile(m_root.filePath(QStringLiteral("vyber/index.htm")), "x\r\n"));
+        ServerEditWindow* window = connectedWindow();
+        QVERIFY(window);
+        window->toggleNode(nullptr);
+        window->chooseAccount(5);
+        QTreeWidget* tree = window->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+        QTreeWidgetItem* empty = childNamed(tree->topLevelItem(0), QStringLiteral("prazdna"));
+        tree->setCurrentItem(empty);
+        expand(window);
+        QCOMPARE(m_log.texts(), (QStringList{QStringLiteral("Není nic vybráno"),
+                                             QStringLiteral("Chyba OFTP 11_002"),
+                                             QStringLiteral("Tento adresář je prázdný!")}));
+        QCOMPARE(empty->childCount(), 0);
+        QCOMPARE(RemoteTree::picture(empty), QStringLiteral("open"));
+        window->close();
+
+        m_log.clear();
+        DocumentWindow* doc = openFromServer(QStringLiteral("vyber"), QStringLiteral("index.htm"));
+        QVERIFY(doc);
+        window = saveMode(doc);
+        QVERIFY(window);
+        window->findChild<QTreeWidget*>(QStringLiteral("TreeView1"))->setCurrentItem(nullptr);
+        window->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+        QCOMPARE(m_log.texts(), QStringList{QStringLiteral("Vyberte adresář")});
+        QVERIFY(!window->isBusy());
+    }
+
     // A long transfer shows its progress with "Zrušit" in the window. Cancelled, an opening
     // makes no document, and a save leaves the page on the server (no temporary file beside
     // it) and the document as they were; the window says so.
