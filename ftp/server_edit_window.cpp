@@ -70,6 +70,7 @@ struct ServerEditWindow::Call
     bool listPresent = false;
     RemoteStamp stamp;
     ServerEditTransfer::SaveOutcome saved;
+    bool listed = false; // entries holds the folder's listing after a save
 };
 
 ServerEditWindow::ServerEditWindow(ProgramHost* host, QWidget* parent)
@@ -635,7 +636,7 @@ void ServerEditWindow::saveWith(bool overwriteChanged)
                                         TransferFeedback::progressText(what, done, total));
                 });
             if (call.saved.status == ServerEditTransfer::SaveOutcome::Status::Saved)
-                ServerEditTransfer::listFolder(session, folder, &call.entries);
+                call.listed = ServerEditTransfer::listFolder(session, folder, &call.entries).ok();
             return call.saved.result;
         },
         [this, folder, node](const FtpResult&, Call& call) { saved(folder, node, call); });
@@ -678,7 +679,7 @@ void ServerEditWindow::saved(const QString& folder, QTreeWidgetItem* node, Call&
             m_document->clearModified();
     }
     // The folder listed again, with its change list.
-    if (m_tree->holds(node)) {
+    if (call.listed && m_tree->holds(node)) {
         const QSignalBlocker quiet(m_tree);
         m_tree->refill(node, call.entries);
         m_currentFolder = folder;

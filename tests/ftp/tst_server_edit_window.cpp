@@ -327,6 +327,11 @@ private Q_SLOTS:
         CommandList::trigger(m_main, CommandId::FileOpenFromFtp);
         ServerEditWindow* window = openWindow();
         QVERIFY(window);
+        // The session is open at once, without a proxy; its frame is hidden.
+        QVERIFY(window->isSessionOpen());
+        QVERIFY(!window->findChild<QWidget*>(QStringLiteral("Frame3"))->isVisible());
+        QVERIFY(window->findChild<QLineEdit*>(QStringLiteral("txtProxy"))->text().isEmpty());
+        QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("cmdInternetOpen"))->isEnabled());
         auto* detail = window->findChild<QPushButton*>(QStringLiteral("Command4"));
         auto* list = window->findChild<QWidget*>(QStringLiteral("Text1"));
         QVERIFY(list->isVisible());
