@@ -414,6 +414,11 @@ void FtpSession::setStopFlag(const std::atomic<bool>* flag)
     d->stop = flag;
 }
 
+const std::atomic<bool>* FtpSession::stopFlag() const
+{
+    return d->stop;
+}
+
 namespace {
 FtpResult notConnected()
 {

@@ -104,6 +104,7 @@ public:
     // The calls made from now on stop soon after this flag is set (the task's cancel
     // flag, set before each call from the task that makes it) and end Cancelled.
     void setStopFlag(const std::atomic<bool>* flag);
+    const std::atomic<bool>* stopFlag() const;
 
 private:
     struct Private;
