@@ -148,8 +148,8 @@ void CheckWindow::stop()
 void CheckWindow::watch(Task* task)
 {
     m_task = task;
-    connect(task, &Task::progressChanged, this, [this](int, const QString& text) {
-        if (!text.isEmpty())
+    connect(task, &Task::progressChanged, this, [this, task](int, const QString& text) {
+        if (task == m_task && !text.isEmpty())
             setStatus(text);
     });
 }
@@ -193,6 +193,8 @@ void CheckWindow::checkPage()
         },
         this,
         [this](Task& task, PageCheck& check) {
+            if (&task != m_task)
+                return; // stopped for a check started after it
             if (task.state() == Task::State::Done) {
                 m_remote = check.remote;
                 m_pageProblems = check.problems;
@@ -237,6 +239,8 @@ void CheckWindow::checkRemote()
         },
         this,
         [this](Task& task, RemoteCheck& check) {
+            if (&task != m_task)
+                return;
             // What was answered before a stop is shown too.
             QList<CheckProblem> problems;
             int answered = 0;

@@ -43,7 +43,7 @@ public:
     QTreeWidget* problemList() const { return m_problems; }
     QString statusText() const;
     // The check that runs, or null.
-    Task* runningTask() const { return m_task; }
+    Task* runningTask() const { return m_task && m_task->isRunning() ? m_task.data() : nullptr; }
 
     void done(int result) override;
 

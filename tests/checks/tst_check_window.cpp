@@ -65,6 +65,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        // Every request goes straight to the test's own server, never through a proxy.
+        qputenv("no_proxy", "*");
         SettingsStore::deleteAll();
         QVERIFY(m_site.isValid());
         TestFiles::write(m_site.filePath(QStringLiteral("obr/logo.gif")), "GIF89a");
@@ -193,6 +195,20 @@ private Q_SLOTS:
         QCOMPARE(check->statusText(),
                  QStringLiteral("Kontrola byla zastavena: zkontrolováno 3 z 4 vzdálených "
                                 "odkazů, chybných: 2."));
+
+        // A check started while another runs stops that one, whose end then changes
+        // nothing of what the new one shows.
+        const QString pageStatus = QStringLiteral(
+            "Stránka je bez problémů. Vzdálené odkazy (4) se kontrolují jen na požádání.");
+        button(check, "vzdalene")->click();
+        QTRY_COMPARE(server.requests.count(QStringLiteral("HEAD /silent")), 2);
+        finished.clear();
+        button(check, "znovu")->click();
+        QTRY_COMPARE(check->statusText(), pageStatus);
+        QTest::qWait(300);
+        QCOMPARE(check->statusText(), pageStatus);
+        QVERIFY(rows(check).isEmpty());
+        QCOMPARE(finished.count(), 1);
     }
 
     // A page of several megabytes is checked on a worker thread: the window keeps working

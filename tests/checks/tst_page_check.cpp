@@ -46,6 +46,9 @@ class TestPageCheck : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every request goes straight to the test's own server, never through a proxy.
+    void initTestCase() { qputenv("no_proxy", "*"); }
+
     // The problems of the markup at the places tidy gives (a tab is one column, a letter
     // with a diacritic one), and none for a clean page; nothing is printed.
     void findsMarkupProblems_data()
