@@ -7,23 +7,72 @@
 #include "host/program_host.h"
 #include "host/task_service.h"
 
+#include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace Tagomat {
 
+// The rows of the list: the problems as they are, so that a page with a hundred thousand
+// of them is shown at once.
+class ProblemModel : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setProblems(QList<CheckProblem> problems)
+    {
+        beginResetModel();
+        m_problems = std::move(problems);
+        endResetModel();
+    }
+    const CheckProblem* problem(const QModelIndex& index) const
+    {
+        return index.isValid() && index.row() < m_problems.size() ? &m_problems[index.row()]
+                                                                  : nullptr;
+    }
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_problems.size());
+    }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const CheckProblem* p = problem(index);
+        if (!p || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+            return QVariant();
+        switch (index.column()) {
+        case 0:
+            return role == Qt::DisplayRole ? QVariant(p->line + 1) : QVariant();
+        case 1:
+            return role == Qt::DisplayRole ? QVariant(p->column + 1) : QVariant();
+        default:
+            return p->message;
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QVariant();
+        static const QString titles[] = {QStringLiteral("Řádek"), QStringLiteral("Sloupec"),
+                                         QStringLiteral("Problém")};
+        return section >= 0 && section < 3 ? QVariant(titles[section]) : QVariant();
+    }
+
+private:
+    QList<CheckProblem> m_problems;
+};
+
 namespace {
 
 QPointer<CheckWindow> shownWindow;
-
-constexpr int LineRole = Qt::UserRole;
-constexpr int ColumnRole = Qt::UserRole + 1;
 
 QString problemCount(qsizetype count)
 {
@@ -69,19 +118,20 @@ CheckWindow::CheckWindow(ProgramHost* host, QWidget* owner) : QDialog(owner), m_
     m_status->setObjectName(QStringLiteral("stav"));
     m_status->setWordWrap(true);
 
-    m_problems = new QTreeWidget(this);
+    m_model = new ProblemModel(this);
+    m_problems = new QTreeView(this);
     m_problems->setObjectName(QStringLiteral("problemy"));
     m_problems->setAccessibleName(QStringLiteral("Nalezené problémy"));
-    m_problems->setHeaderLabels(
-        {QStringLiteral("Řádek"), QStringLiteral("Sloupec"), QStringLiteral("Problém")});
+    m_problems->setModel(m_model);
     m_problems->setRootIsDecorated(false);
     m_problems->setUniformRowHeights(true);
     m_problems->setFixedSize(640, 320);
     m_problems->header()->setStretchLastSection(true);
     m_problems->setColumnWidth(0, 60);
     m_problems->setColumnWidth(1, 60);
-    connect(m_problems, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem* item) { goTo(item); });
+    m_problems->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_problems, &QTreeView::doubleClicked, this,
+            [this](const QModelIndex& index) { goTo(index); });
 
     const auto button = [this](const QString& text, const char* name) {
         auto* b = new QPushButton(text, this);
@@ -96,7 +146,7 @@ CheckWindow::CheckWindow(ProgramHost* host, QWidget* owner) : QDialog(owner), m_
     QPushButton* stopButton = button(QStringLiteral("Za&stavit"), "zastavit");
     QPushButton* close = button(QStringLiteral("Zavřít"), "zavrit");
     connect(m_goTo, &QPushButton::clicked, this, [this] {
-        goTo(m_problems->currentItem());
+        goTo(m_problems->currentIndex());
         accept();
     });
     connect(again, &QPushButton::clicked, this, &CheckWindow::checkPage);
@@ -157,7 +207,7 @@ void CheckWindow::watch(Task* task)
 void CheckWindow::checkPage()
 {
     stop();
-    m_problems->clear();
+    m_model->setProblems({});
     m_pageProblems.clear();
     m_remote.clear();
     DocumentWindow* document = m_host ? m_host->activeDocument() : nullptr;
@@ -269,28 +319,18 @@ void CheckWindow::checkRemote()
     watch(task);
 }
 
-void CheckWindow::showProblems(const QList<CheckProblem>& problems)
+void CheckWindow::showProblems(QList<CheckProblem> problems)
 {
-    QList<CheckProblem> all = problems;
-    sortProblems(all);
-    m_problems->clear();
-    QList<QTreeWidgetItem*> items;
-    for (const CheckProblem& p : all) {
-        auto* item = new QTreeWidgetItem(
-            {QString::number(p.line + 1), QString::number(p.column + 1), p.message});
-        item->setData(0, LineRole, p.line);
-        item->setData(0, ColumnRole, p.column);
-        item->setToolTip(2, p.message);
-        items.append(item);
-    }
-    m_problems->addTopLevelItems(items);
-    if (!items.isEmpty())
-        m_problems->setCurrentItem(items.first());
+    sortProblems(problems);
+    m_model->setProblems(std::move(problems));
+    if (m_model->rowCount(QModelIndex()) > 0)
+        m_problems->setCurrentIndex(m_model->index(0, 0));
 }
 
-void CheckWindow::goTo(QTreeWidgetItem* item)
+void CheckWindow::goTo(const QModelIndex& index)
 {
-    if (!item || !m_host)
+    const CheckProblem* problem = m_model->problem(index);
+    if (!problem || !m_host)
         return;
     if (!m_document) {
         setStatus(QStringLiteral("Zkontrolovaný dokument už není otevřen."));
@@ -302,7 +342,7 @@ void CheckWindow::goTo(QTreeWidgetItem* item)
             area->setActiveSubWindow(frame);
     if (m_host->activeDocument() != m_document)
         return;
-    m_host->setCaretPosition(item->data(0, LineRole).toInt(), item->data(0, ColumnRole).toInt());
+    m_host->setCaretPosition(problem->line, problem->column);
 }
 
 } // namespace Tagomat

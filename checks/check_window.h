@@ -9,12 +9,13 @@
 
 class QLabel;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
 
 namespace Tagomat {
 
 class DocumentWindow;
+class ProblemModel;
 class ProgramHost;
 
 // "Kontrola stránky": the problems of the active document's markup (tidy-html5) and its
@@ -40,7 +41,7 @@ public:
     // Stops the check that runs.
     void stop();
 
-    QTreeWidget* problemList() const { return m_problems; }
+    QTreeView* problemList() const { return m_problems; }
     QString statusText() const;
     // The check that runs, or null.
     Task* runningTask() const { return m_task && m_task->isRunning() ? m_task.data() : nullptr; }
@@ -52,8 +53,8 @@ Q_SIGNALS:
     void checkFinished();
 
 private:
-    void showProblems(const QList<CheckProblem>& problems);
-    void goTo(QTreeWidgetItem* item);
+    void showProblems(QList<CheckProblem> problems);
+    void goTo(const QModelIndex& index);
     void setStatus(const QString& text);
     void watch(Task* task);
 
@@ -63,7 +64,8 @@ private:
     QList<LinkReference> m_remote;       // its remote addresses
     QPointer<Task> m_task;
     QLabel* m_status;
-    QTreeWidget* m_problems;
+    QTreeView* m_problems;
+    ProblemModel* m_model;
     QPushButton* m_goTo;
 };
 

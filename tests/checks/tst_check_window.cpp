@@ -24,7 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace Tagomat;
 
@@ -42,11 +42,12 @@ CheckWindow* shownCheck()
 QStringList rows(const CheckWindow* check)
 {
     QStringList list;
-    const QTreeWidget* tree = check->problemList();
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = tree->topLevelItem(i);
-        list << QStringLiteral("%1:%2 %3").arg(item->text(0), item->text(1), item->text(2));
-    }
+    const QAbstractItemModel* model = check->problemList()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        list << QStringLiteral("%1:%2 %3")
+                    .arg(model->index(row, 0).data().toString(),
+                         model->index(row, 1).data().toString(),
+                         model->index(row, 2).data().toString());
     return list;
 }
 
@@ -127,9 +128,8 @@ private Q_SLOTS:
         QCOMPARE(doc->editor()->text(), text);
         QVERIFY(!doc->isModified());
 
-        QTreeWidget* tree = check->problemList();
-        QTreeWidgetItem* picture = tree->topLevelItem(1);
-        const QPoint at = tree->visualItemRect(picture).center();
+        QTreeView* tree = check->problemList();
+        const QPoint at = tree->visualRect(tree->model()->index(1, 2)).center();
         // As the system sends a double click: press, release, double click, release.
         QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(m_window->caretPosition(), (std::pair{5, 41}));
         QVERIFY(check->isVisible());
 
-        tree->setCurrentItem(tree->topLevelItem(2));
+        tree->setCurrentIndex(tree->model()->index(2, 0));
         tree->setFocus();
         QTest::keyClick(tree, Qt::Key_Return);
         QCOMPARE(m_window->caretPosition(), (std::pair{6, 44}));
@@ -211,17 +211,19 @@ private Q_SLOTS:
         QCOMPARE(finished.count(), 1);
     }
 
-    // A page of several megabytes is checked on a worker thread: the window keeps working
-    // (its timers keep firing) while tidy reads it.
+    // A page of several megabytes with two problems on every line is checked on a worker
+    // thread and its hundreds of thousands of rows shown at once: the window keeps working
+    // (its timers keep firing) meanwhile.
     void largePageKeepsTheWindowWorking()
     {
         QString text =
             QStringLiteral("<!DOCTYPE html>\n<html><head><title>T</title></head><body>\n");
         const QString paragraph =
-            QStringLiteral("<p>Řádek textu s <a href=\"#k\">odkazem</a> a <em>důrazem</em>.</p>\n");
+            QStringLiteral("<p>Řádek textu s <a href=\"#k\">odkazem</a> a <em>důrazem.</p>\n");
         while (text.size() < 6 * 1024 * 1024)
             text += paragraph;
-        text += QStringLiteral("<p id=\"k\"><b>konec</p>\n</body></html>\n");
+        const int paragraphs = int(text.count(QStringLiteral("<p>")));
+        text += QStringLiteral("<p id=\"k\">konec</p>\n</body></html>\n");
         DocumentWindow* doc = m_window->newDocument();
         doc->editor()->setText(text);
 
@@ -245,9 +247,11 @@ private Q_SLOTS:
         qInfo("a page of %lld characters checked in %lld ms, the longest pause of the window "
               "%lld ms",
               qint64(text.size()), took, longestGap);
-        QCOMPARE(rows(shownCheck()).size(), 1);
-        QVERIFY(rows(shownCheck()).first().contains(QStringLiteral("missing </b>")));
-        QVERIFY2(longestGap < took / 2, "the window waited for the check");
+        const QAbstractItemModel* model = shownCheck()->problemList()->model();
+        QCOMPARE(model->rowCount(), 2 * paragraphs);
+        QCOMPARE(model->index(0, 2).data().toString(),
+                 QStringLiteral("Varování: missing </em> before </p>"));
+        QVERIFY2(longestGap < took / 4, "the window waited for the check");
     }
 
 private:
