@@ -31,7 +31,7 @@ size_t ignoreHeader(char*, size_t size, size_t count, void*)
 
 struct Request
 {
-    int index = 0;
+    QList<int> indices; // the links of this address
     bool head = true;
     QByteArray url;
 };
@@ -89,16 +89,25 @@ QList<std::optional<RemoteAnswer>> checkRemoteLinks(const QList<LinkReference>& 
     initialiseCurl();
     QList<std::optional<RemoteAnswer>> answers(links.size());
     QList<Request> waiting;
+    QHash<QByteArray, qsizetype> waitingByUrl; // an address linked twice is asked once
     for (int i = 0; i < links.size(); ++i) {
         if (classifyLink(links[i].address) != LinkKind::Remote) {
             answers[i] = RemoteAnswer{RemoteAnswer::Failed, 0, QString(),
                                       QStringLiteral("adresa není http ani https")};
             continue;
         }
-        waiting.append({i, true, QUrl(links[i].address.trimmed()).toEncoded()});
+        const QByteArray url = QUrl(links[i].address.trimmed()).toEncoded();
+        if (const auto same = waitingByUrl.constFind(url); same != waitingByUrl.cend()) {
+            waiting[*same].indices.append(i);
+            continue;
+        }
+        waitingByUrl.insert(url, waiting.size());
+        waiting.append({{i}, true, url});
     }
     const int total = int(links.size());
-    int done = total - int(waiting.size());
+    int done = 0;
+    for (const std::optional<RemoteAnswer>& answer : answers)
+        done += answer ? 1 : 0;
 
     CURLM* multi = curl_multi_init();
     QHash<CURL*, Request> running;
@@ -130,8 +139,9 @@ QList<std::optional<RemoteAnswer>> checkRemoteLinks(const QList<LinkReference>& 
                 waiting.prepend(request);
                 continue;
             }
-            answers[request.index] = answer;
-            ++done;
+            for (int index : request.indices)
+                answers[index] = answer;
+            done += int(request.indices.size());
             if (progress)
                 progress(done, total);
         }

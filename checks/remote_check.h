@@ -18,7 +18,8 @@ struct RemoteCheckOptions
     int parallel = 4;
 };
 
-// Asks the server of each http: or https: address once: a HEAD request, and a GET when
+// Asks the server of each http: or https: address once (an address linked more than once
+// too): a HEAD request, and a GET when
 // the server refuses HEAD (405, 501), whose answer is read no further than its status.
 // Redirects are not followed but reported with their target; no other scheme is ever
 // requested. Returns one place per address, in their order, empty for an address not

@@ -7,7 +7,7 @@
 
 // A small HTTP server on 127.0.0.1 for the link checks, answering by path: "/ok" 200,
 // "/missing" 404, "/moved" 301 to "/ok", "/nohead" 405 to HEAD and 200 to GET, "/broken"
-// 500; "/silent" takes the request and never answers. It keeps every request as
+// 500; "/silent…" takes the request and never answers. It keeps every request as
 // "<method> <path>".
 class HttpTestServer : public QTcpServer
 {
@@ -44,7 +44,7 @@ private:
         requests << QString::fromLatin1(method + ' ' + path);
         QByteArray status = "404 Not Found";
         QByteArray headers;
-        if (path == "/silent")
+        if (path.startsWith("/silent"))
             return;
         if (path == "/ok") {
             status = "200 OK";

@@ -141,7 +141,7 @@ private Q_SLOTS:
     {
         HttpTestServer server;
         QList<LinkReference> links;
-        for (const char* path : {"/ok", "/silent", "/silent", "/missing", "/silent", "/ok"})
+        for (const char* path : {"/ok", "/silent1", "/silent2", "/missing", "/silent3", "/moved"})
             links.append({server.url(QLatin1String(path)), 0, 0});
         std::atomic<bool> cancel = false;
         std::atomic<int> done = 0;
@@ -152,7 +152,7 @@ private Q_SLOTS:
                                     [&](int d, int) { done = d; });
         });
         // Two at once: the first answer frees a place, then two silent ones hold both.
-        QTRY_COMPARE(server.requests, (QStringList{"HEAD /ok", "HEAD /silent", "HEAD /silent"}));
+        QTRY_COMPARE(server.requests, (QStringList{"HEAD /ok", "HEAD /silent1", "HEAD /silent2"}));
         QTest::qWait(300);
         QCOMPARE(server.requests.size(), 3);
         QCOMPARE(done.load(), 1);
@@ -164,6 +164,27 @@ private Q_SLOTS:
         QVERIFY(answers[0] && answers[0]->outcome == RemoteAnswer::Ok);
         for (int i = 1; i < answers.size(); ++i)
             QVERIFY(!answers[i]);
+    }
+
+    // An address linked twice is asked once, its answer given to both links.
+    void asksEachAddressOnce()
+    {
+        HttpTestServer server;
+        const QList<LinkReference> links{{server.url(QStringLiteral("/missing")), 1, 0},
+                                         {server.url(QStringLiteral("/ok")), 2, 0},
+                                         {server.url(QStringLiteral("/missing")), 3, 0}};
+        std::atomic<bool> cancel = false;
+        auto future = QtConcurrent::run([&] {
+            return checkRemoteLinks(links, RemoteCheckOptions{5000, 4}, &cancel);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 10000);
+        const QList<std::optional<RemoteAnswer>> answers = future.result();
+        server.requests.sort();
+        QCOMPARE(server.requests, (QStringList{"HEAD /missing", "HEAD /ok"}));
+        QVERIFY(answers[0] && answers[2]);
+        QCOMPARE(answers[0]->status, 404);
+        QCOMPARE(answers[2]->status, 404);
+        QCOMPARE(answers[1]->status, 200);
     }
 
     // No other scheme is ever requested, even when asked to.
