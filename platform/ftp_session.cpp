@@ -100,6 +100,11 @@ QString publicKeyPin(const QByteArray& pem)
 
 } // namespace
 
+QString describeTransferError(int curlCode)
+{
+    return describe(CURLcode(curlCode));
+}
+
 struct FtpSession::Private
 {
     CURL* curl = nullptr;

@@ -111,4 +111,8 @@ private:
     std::unique_ptr<Private> d;
 };
 
+// What a libcurl result code (a CURLcode) means to the user, for every transfer of the
+// program.
+QString describeTransferError(int curlCode);
+
 } // namespace Tagomat
