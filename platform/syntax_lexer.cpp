@@ -82,6 +82,9 @@ void decodeUtf8(const char* bytes, qsizetype length, std::u16string& text,
     }
 }
 
+// Lines up to this long leave their buffers to the next line.
+constexpr qsizetype KeptBufferBytes = 1024 * 1024;
+
 long send(const QsciScintilla* editor, unsigned int message, unsigned long wParam = 0,
           long lParam = 0)
 {
@@ -229,6 +232,15 @@ int SyntaxLexer::styleLine(qsizetype lineStart, qsizetype lineLength, int state)
     }
     ed->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<uintptr_t>(lineLength),
                       m_styles.constData());
+    if (lineLength > KeptBufferBytes) {
+        // The buffers of a long line (four bytes and more for each of its bytes) are not
+        // kept for the lines after it: Scintilla's layout of the line, which comes next
+        // when it is shown, takes as much room again.
+        std::u16string().swap(m_text);
+        std::vector<unsigned char>().swap(m_unitBytes);
+        std::vector<StyleRun>().swap(m_runs);
+        m_styles = QByteArray();
+    }
     return next;
 }
 

@@ -6,6 +6,7 @@
 #include "editor/document_window.h"
 #include "editor/task_progress.h"
 #include "host/task_service.h"
+#include "platform/qscintilla.h"
 #include "platform/source_editor.h"
 #include "shell/main_window.h"
 #include "shell/tasks_panel.h"
@@ -408,13 +409,16 @@ private Q_SLOTS:
             readInTheBackground();
         const QString file = writeLargePage(QStringLiteral("caption.htm"), 300 * 1000);
         const QString expected = decodeDocument(TestFiles::read(file)).text;
+        // Connected for this function only: the main window's caption changes again when
+        // the fixture closes it, after the locals are gone.
+        QObject connection;
         QStringList progress;
-        connect(&m_main->tasks(), &TaskService::taskStarted, m_main, [&progress](Task* task) {
+        connect(&m_main->tasks(), &TaskService::taskStarted, &connection, [&progress](Task* task) {
             connect(task, &Task::progressChanged,
                     [&progress](int, const QString& text) { progress << text; });
         });
         QStringList textAtCaption;
-        connect(m_main, &QWidget::windowTitleChanged, m_main, [&](const QString& title) {
+        connect(m_main, &QWidget::windowTitleChanged, &connection, [&](const QString& title) {
             if (!title.contains(file))
                 return;
             const QList<DocumentWindow*> windows = m_main->findChildren<DocumentWindow*>();
@@ -882,6 +886,29 @@ private Q_SLOTS:
         const FileDialogs::Filter all = m_log.fileRequests.first().filters.last();
         QVERIFY(all.text.startsWith(QStringLiteral("Všechny soubory")));
         QVERIFY(QDir::match(all.patterns, name));
+    }
+
+    // A page of one line of megabytes, coloured in full and edited in its middle, is saved
+    // with exactly its bytes and the letter typed.
+    void longLineKeepsItsBytes()
+    {
+        QByteArray bytes;
+        for (int i = 0; bytes.size() < 1024 * 1024; ++i)
+            bytes += "<td class=\"menu\"><a href=\"stranka" + QByteArray::number(i) +
+                     ".htm\">Odkaz</a></td>  <script>function f() { return 1; }</script>  ";
+        const qsizetype middle = bytes.size() / 2;
+        const QString file = path(QStringLiteral("long.htm"));
+        TestFiles::write(file, bytes);
+        DocumentWindow* doc = m_main->openFile(file);
+        QVERIFY(doc);
+        SourceEditor* editor = doc->editor();
+        QTRY_VERIFY(editor->scintilla()->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) ==
+                    bytes.size());
+        QCOMPARE(editor->lineCount(), 1);
+        editor->setCaret(0, int(middle));
+        QTest::keyClick(editor->keyTarget(), Qt::Key_X);
+        m_main->saveActive();
+        QCOMPARE(TestFiles::read(file), bytes.left(middle) + "x" + bytes.mid(middle));
     }
 
     // Opening puts the caret at the start of the first line without laying that line
