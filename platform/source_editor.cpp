@@ -519,6 +519,30 @@ void SourceEditor::replaceSelectedText(const QString& text)
     flushChange();
 }
 
+namespace {
+
+// The line of a position and its column in characters. QsciScintilla counts the column with
+// one message for each character before it: seconds in a line of many megabytes, for each
+// move of the caret.
+void lineAndColumn(const QsciScintilla* sci, long pos, int* line, int* column)
+{
+    const long at = sci->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
+    const long start =
+        sci->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(at));
+    *line = int(at);
+    *column =
+        int(sci->SendScintilla(Sci::SCI_COUNTCHARACTERS, static_cast<unsigned long>(start), pos));
+}
+
+int caretLine(const QsciScintilla* sci)
+{
+    return int(
+        sci->SendScintilla(Sci::SCI_LINEFROMPOSITION,
+                           static_cast<unsigned long>(sci->SendScintilla(Sci::SCI_GETCURRENTPOS))));
+}
+
+} // namespace
+
 SourceEditor::Selection SourceEditor::selection(bool normalised) const
 {
     const long anchor = view()->SendScintilla(Sci::SCI_GETANCHOR);
@@ -528,8 +552,8 @@ SourceEditor::Selection SourceEditor::selection(bool normalised) const
     if (normalised && from > to)
         std::swap(from, to);
     Selection s;
-    view()->lineIndexFromPosition(int(from), &s.startLine, &s.startColumn);
-    view()->lineIndexFromPosition(int(to), &s.endLine, &s.endColumn);
+    lineAndColumn(view(), from, &s.startLine, &s.startColumn);
+    lineAndColumn(view(), to, &s.endLine, &s.endColumn);
     return s;
 }
 
@@ -565,8 +589,11 @@ int SourceEditor::positionOf(int line, int column) const
     const int lineStart = int(sci->SendScintilla(Sci::SCI_POSITIONFROMLINE, line));
     if (column <= 0)
         return lineStart;
-    const int pos = sci->positionFromLineIndex(line, column);
-    return std::clamp(pos, lineStart, lineEnd);
+    // Counted by the control itself (QsciScintilla steps with one message per character);
+    // past the end of the text it answers 0.
+    const int pos = int(sci->SendScintilla(Sci::SCI_POSITIONRELATIVE,
+                                           static_cast<unsigned long>(lineStart), column));
+    return pos <= lineStart ? lineEnd : std::min(pos, lineEnd);
 }
 
 void SourceEditor::setCaret(int line, int column)
@@ -734,7 +761,7 @@ void SourceEditor::uncoverForKey(QsciScintilla* sci, const QKeyEvent* key)
 
 void SourceEditor::caret(int* line, int* column) const
 {
-    view()->getCursorPosition(line, column);
+    lineAndColumn(view(), view()->SendScintilla(Sci::SCI_GETCURRENTPOS), line, column);
 }
 
 int SourceEditor::lineCount() const
@@ -889,8 +916,7 @@ void SourceEditor::setCommandRunner(CommandRunner runner)
 void SourceEditor::runCommand(EditorCommand command)
 {
     QsciScintilla* sci = view();
-    int line = 0, column = 0;
-    sci->getCursorPosition(&line, &column);
+    const int line = caretLine(sci);
     const int bookmarkMask = 1 << BookmarkMarker;
     switch (command) {
     case EditorCommand::Cut:
@@ -1338,8 +1364,7 @@ bool SourceEditor::opensScope(const QString& line) const
 
 void SourceEditor::indentNewLine(QsciScintilla* sci)
 {
-    int line = 0, column = 0;
-    sci->getCursorPosition(&line, &column);
+    const int line = caretLine(sci);
     if (line == 0)
         return;
     int indent = sci->indentation(line - 1);
