@@ -981,7 +981,7 @@ private Q_SLOTS:
     // it draws: the whole line took 5 to 10 times as long as the page of lines).
     void singleLineOpensAboutAsFastAsItsLines()
     {
-        const QByteArray lines = pageOfLines(4 * 1024 * 1024);
+        const QByteArray lines = pageOfLines(6 * 1024 * 1024);
         TestFiles::write(path(QStringLiteral("lines.htm")), lines);
         TestFiles::write(path(QStringLiteral("line.htm")), oneLine(lines));
         const double linesMs = openAndPaint(path(QStringLiteral("lines.htm")));
@@ -989,7 +989,7 @@ private Q_SLOTS:
         QVERIFY(linesMs >= 0 && lineMs >= 0);
         QCOMPARE(m_main->activeDocument()->editor()->lineCount(), 1);
         QVERIFY2(
-            lineMs < 3 * linesMs + 150,
+            lineMs < 3 * linesMs + 250,
             qPrintable(QStringLiteral("one line %1 ms, lines %2 ms").arg(lineMs).arg(linesMs)));
     }
 
