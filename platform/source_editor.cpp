@@ -715,47 +715,73 @@ void SourceEditor::uncoverForKey(QsciScintilla* sci, const QKeyEvent* key)
 {
     if (!hidesText())
         return;
-    const Qt::KeyboardModifiers modifiers = key->modifiers();
-    const bool control = modifiers & (Qt::ControlModifier | Qt::MetaModifier);
-    const QString text = key->text();
-    const bool typed = !control && !text.isEmpty() && text.front().isPrint();
-    switch (key->key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete: {
-        const long caretPos = sci->SendScintilla(Sci::SCI_GETCURRENTPOS);
-        const bool back = key->key() == Qt::Key_Backspace;
-        if (control && (modifiers & Qt::ShiftModifier)) {
-            // The keys that delete to the start or the end of the line reach farthest.
-            const auto line = static_cast<unsigned long>(sci->SendScintilla(
-                Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caretPos)));
-            if (back)
-                uncover(sci, sci->SendScintilla(Sci::SCI_POSITIONFROMLINE, line), caretPos);
-            else
-                uncover(sci, caretPos, sci->SendScintilla(Sci::SCI_GETLINEENDPOSITION, line));
-        } else {
-            // The character beside the caret, hidden only until the part drawn follows a
-            // caret just moved.
-            const long beside = back ? caretPos - 1 : caretPos;
-            if (beside >= 0 &&
-                sci->SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(beside)) ==
-                    SyntaxLexer::HiddenStyle)
-                uncover(sci, std::max(0L, caretPos - 4),
-                        std::min(sci->SendScintilla(Sci::SCI_GETLENGTH), caretPos + 4));
-        }
+    const Qt::KeyboardModifiers modifiers =
+        key->modifiers() &
+        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QsciCommand* command = sci->standardCommands()->boundTo(key->key() | int(modifiers));
+    const long caretPos = sci->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    const auto caretLine = static_cast<unsigned long>(
+        sci->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caretPos)));
+    switch (command ? command->command() : QsciCommand::Command(0)) {
+    case QsciCommand::DeleteLineLeft:
+        uncover(sci, sci->SendScintilla(Sci::SCI_POSITIONFROMLINE, caretLine), caretPos);
+        break;
+    case QsciCommand::DeleteLineRight:
+        uncover(sci, caretPos, sci->SendScintilla(Sci::SCI_GETLINEENDPOSITION, caretLine));
+        break;
+    case QsciCommand::LineCut: {
+        // The lines of the selection, whole.
+        const long first = sci->SendScintilla(
+            Sci::SCI_LINEFROMPOSITION,
+            static_cast<unsigned long>(sci->SendScintilla(Sci::SCI_GETSELECTIONSTART)));
+        const long last = sci->SendScintilla(
+            Sci::SCI_LINEFROMPOSITION,
+            static_cast<unsigned long>(sci->SendScintilla(Sci::SCI_GETSELECTIONEND)));
+        const long end = last + 1 < sci->lines()
+                             ? sci->SendScintilla(Sci::SCI_POSITIONFROMLINE,
+                                                  static_cast<unsigned long>(last + 1))
+                             : sci->SendScintilla(Sci::SCI_GETLENGTH);
+        uncover(sci,
+                sci->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(first)),
+                end);
+        break;
+    }
+    case QsciCommand::DeleteBack:
+    case QsciCommand::DeleteBackNotLine:
+    case QsciCommand::Delete:
+    case QsciCommand::DeleteWordLeft:
+    case QsciCommand::DeleteWordRight:
+    case QsciCommand::DeleteWordRightEnd: {
+        // The character beside the caret, hidden only until the part drawn follows a caret
+        // just moved.
+        const bool back = command->command() == QsciCommand::DeleteBack ||
+                          command->command() == QsciCommand::DeleteBackNotLine ||
+                          command->command() == QsciCommand::DeleteWordLeft;
+        const long beside = back ? caretPos - 1 : caretPos;
+        if (beside >= 0 &&
+            sci->SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(beside)) ==
+                SyntaxLexer::HiddenStyle)
+            uncover(sci, std::max(0L, caretPos - 4),
+                    std::min(sci->SendScintilla(Sci::SCI_GETLENGTH), caretPos + 4));
         uncoverSelection(sci);
         break;
     }
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Insert:
+    case QsciCommand::Newline:
+    case QsciCommand::Tab:
+    case QsciCommand::Backtab:
+    case QsciCommand::Paste:
+    case QsciCommand::SelectionCut:
+        // Keys that replace the selection.
         uncoverSelection(sci);
         break;
-    default:
-        if (typed)
+    default: {
+        // Text typed replaces the selection.
+        const QString text = key->text();
+        if (!command && !(modifiers & (Qt::ControlModifier | Qt::MetaModifier)) &&
+            !text.isEmpty() && text.front().isPrint())
             uncoverSelection(sci);
         break;
+    }
     }
 }
 

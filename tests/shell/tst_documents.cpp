@@ -1056,6 +1056,7 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+Shift+Backspace, to the line start")
             << "Ctrl+Shift+Backspace" << far << far << QByteArray();
         QTest::newRow("Delete") << "Delete" << 100 << far << QByteArray();
+        QTest::newRow("Ctrl+L, the line cut") << "Ctrl+L" << far << far << QByteArray();
         QTest::newRow("Return") << "Return" << 100 << far << QByteArray("\r\n");
         QTest::newRow("Shift+Insert") << "Shift+Insert" << 100 << far << QByteArray("CLIP");
         QTest::newRow("paste") << "paste" << 100 << far << QByteArray("CLIP");
@@ -1088,6 +1089,8 @@ private Q_SLOTS:
             QTest::keyClick(keys, Qt::Key_Backspace);
         else if (edit == QLatin1String("Ctrl+Shift+Backspace"))
             QTest::keyClick(keys, Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier);
+        else if (edit == QLatin1String("Ctrl+L"))
+            QTest::keyClick(keys, Qt::Key_L, Qt::ControlModifier);
         else if (edit == QLatin1String("Delete"))
             QTest::keyClick(keys, Qt::Key_Delete);
         else if (edit == QLatin1String("Return"))
@@ -1105,10 +1108,12 @@ private Q_SLOTS:
             commit.setCommitString(QStringLiteral("I"));
             QCoreApplication::sendEvent(keys, &commit);
         }
-        if (from == to) // Backspace deletes before the caret: a character, or the line
+        if (edit == QLatin1String("Ctrl+L")) // the whole line goes to the clipboard
+            from = 0, to = int(bytes.size());
+        else if (from == to) // Backspace deletes before the caret: a character, or the line
             from = edit == QLatin1String("Backspace") ? from - 1 : 0;
         QCOMPARE(editor->text().toLatin1(), bytes.left(from) + inserted + bytes.mid(to));
-        if (edit == QLatin1String("cut"))
+        if (edit == QLatin1String("cut") || edit == QLatin1String("Ctrl+L"))
             QCOMPARE(QApplication::clipboard()->text().toLatin1(), bytes.mid(from, to - from));
         // Undone, every byte is back.
         editor->undo();
