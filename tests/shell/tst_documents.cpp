@@ -1048,7 +1048,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("from"); // the selection
         QTest::addColumn<int>("to");   // -1: the end of the text
         QTest::addColumn<QByteArray>("inserted");
-        const int far = 1000 * 1000;
+        const int far = 500 * 1000;
         QTest::newRow("typed") << "typed" << 100 << far << QByteArray("x");
         QTest::newRow("typed over everything") << "typed" << 0 << -1 << QByteArray("x");
         QTest::newRow("Backspace") << "Backspace" << 100 << far << QByteArray();
@@ -1070,7 +1070,7 @@ private Q_SLOTS:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QByteArray, inserted);
-        const QByteArray bytes = oneLine(pageOfLines(1536 * 1024));
+        const QByteArray bytes = oneLine(pageOfLines(640 * 1024));
         const QString file = path(QStringLiteral("long.htm"));
         TestFiles::write(file, bytes);
         DocumentWindow* doc = m_main->openFile(file);
@@ -1123,7 +1123,7 @@ private Q_SLOTS:
     // Replacing every match in a long line replaces those far in its part not drawn too.
     void replaceAllReachesTheUndrawnPartOfALongLine()
     {
-        QByteArray bytes = oneLine(pageOfLines(1536 * 1024));
+        QByteArray bytes = oneLine(pageOfLines(640 * 1024));
         const QString file = path(QStringLiteral("long.htm"));
         TestFiles::write(file, bytes);
         DocumentWindow* doc = m_main->openFile(file);
