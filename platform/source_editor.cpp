@@ -851,12 +851,20 @@ bool SourceEditor::find(const QString& what, bool caseSensitive, bool wholeWord,
     m_findWholeWord = wholeWord;
     if (what.isEmpty())
         return false;
+    QsciScintilla* sci = view();
     if (forward)
-        return view()->findFirst(what, false, caseSensitive, wholeWord, true, true);
-    // Backwards from the start of the selection, so the current match is skipped.
-    const Selection s = selection(true);
-    return view()->findFirst(what, false, caseSensitive, wholeWord, true, false, s.startLine,
-                             s.startColumn);
+        return sci->findFirst(what, false, caseSensitive, wholeWord, true, true);
+    // Backwards from the start of the selection, so the current match is skipped. The search
+    // starts at the caret, put there (QsciScintilla would find a line and column given with
+    // one message for each character before it); nothing found, the selection stays.
+    const long anchor = sci->SendScintilla(Sci::SCI_GETANCHOR);
+    const long caretPos = sci->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    sci->SendScintilla(Sci::SCI_SETCURRENTPOS,
+                       static_cast<unsigned long>(std::min(anchor, caretPos)));
+    const bool found = sci->findFirst(what, false, caseSensitive, wholeWord, true, false);
+    if (!found)
+        sci->SendScintilla(Sci::SCI_SETSEL, static_cast<unsigned long>(anchor), caretPos);
+    return found;
 }
 
 bool SourceEditor::findNext()

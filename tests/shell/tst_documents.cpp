@@ -1033,8 +1033,9 @@ private Q_SLOTS:
         QCOMPARE(editor->text().toLatin1(), bytes);
         m_main->saveActive();
         QCOMPARE(TestFiles::read(file), bytes);
-        // A letter typed in the middle goes exactly there.
-        QVERIFY(editor->find(QStringLiteral("NEEDLE"), true, false, true));
+        // A letter typed in the middle goes exactly there (found backwards from the end).
+        QVERIFY(editor->findPrevious());
+        QCOMPARE(send(editor, Sci::SCI_GETSELECTIONSTART), found);
         QTest::keyClick(editor->keyTarget(), Qt::Key_X);
         m_main->saveActive();
         QCOMPARE(TestFiles::read(file), bytes.left(middle) + "x" + bytes.mid(middle + 6));
