@@ -11,7 +11,9 @@
 //                                    read in the background: each key to its repaint
 //   bench_documents idle             memory with one empty document
 //   bench_documents ten              memory with ten 1 MB documents
-//   bench_documents line <MB>        as open, with the whole page on one line (no line ends)
+//   bench_documents line <MB>        as open, with the whole page on one line (the line ends
+//                                    as spaces: `open <MB>` is the same page with its line
+//                                    ends); then a key typed at the end of the line
 //   bench_documents generate <MB> <file> [line]   only write the generated page
 //
 // Each run prints "name value unit" lines; run it under a display (Xvfb) or with
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -235,6 +238,19 @@ int main(int argc, char* argv[])
         report("open_peak_increase", peakMb, "MB");
         report("open_peak_per_file_byte", peakMb / megabytes, "x");
         report("open_longest_event_wait", longestGapMs, "ms");
+        if (oneLine) {
+            // An edit lays the whole line out again.
+            SourceEditor* editor = doc->editor();
+            editor->setCaret(0, std::numeric_limits<int>::max());
+            editor->repaint();
+            settle();
+            const double keyCpu = cpuMs();
+            timer.restart();
+            QTest::keyClick(editor->keyTarget(), Qt::Key_A);
+            editor->repaint();
+            report("line_key_at_end_ms", timer.nsecsElapsed() / 1e6, "ms");
+            report("line_key_at_end_cpu_ms", cpuMs() - keyCpu, "ms");
+        }
         return 0;
     }
     if (mode == QLatin1String("keys")) {

@@ -3,6 +3,7 @@
 #include "core/documents/text_codec.h"
 #include "core/syntax/hot_keys.h"
 #include "core/syntax/language_table.h"
+#include "core/syntax/word_class.h"
 #include "platform/colour_number.h"
 #include "platform/find_dialog.h"
 #include "platform/qscintilla.h"
@@ -21,6 +22,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -271,6 +273,7 @@ void SourceEditor::setUpView(const View& view)
 
     view.lexer->setAutoIndentStyle(QsciScintilla::AiMaintain);
     sci->setLexer(view.lexer);
+    view.lexer->hideHiddenStyle();
 
     // The document window shows its own context menu on a right click.
     sci->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -293,7 +296,11 @@ void SourceEditor::setUpView(const View& view)
         if (sci == m_current)
             Q_EMIT selectionChanged();
     });
-    connect(sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this, sci] { updateMarginNumbers(sci); });
+    connect(sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this, sci](int updated) {
+        updateMarginNumbers(sci);
+        if (sci == m_current && (updated & (Sci::SC_UPDATE_SELECTION | Sci::SC_UPDATE_CONTENT)))
+            showCaretPartSoon();
+    });
     connect(sci, &QsciScintilla::marginClicked, this, [this](int margin, int line) {
         if (margin == LeftMargin)
             toggleBookmark(line);
@@ -371,6 +378,7 @@ void SourceEditor::setText(const QString& text)
     QsciScintilla* sci = scintilla();
     const bool readOnly = sci->isReadOnly();
     sci->setReadOnly(false);
+    setShownPart(-1, -1);
     sci->setText(text);
     sci->setReadOnly(readOnly);
     flushChange();
@@ -440,6 +448,7 @@ void SourceEditor::adoptText(TextLoader& loader)
     void* document = sciLoader(loader.m_loader)->ConvertToDocument();
     loader.m_loader = nullptr;
     QsciScintilla* first = scintilla();
+    setShownPart(-1, -1);
     // What Scintilla keeps with a document rather than a view goes over to the new one.
     const long eolMode = first->SendScintilla(Sci::SCI_GETEOLMODE);
     const bool readOnly = isReadOnly();
@@ -505,9 +514,34 @@ bool SourceEditor::hasSelectedText() const
 
 void SourceEditor::replaceSelectedText(const QString& text)
 {
+    uncoverSelection(view());
     view()->replaceSelectedText(text);
     flushChange();
 }
+
+namespace {
+
+// The line of a position and its column in characters. QsciScintilla counts the column with
+// one message for each character before it: seconds in a line of many megabytes, for each
+// move of the caret.
+void lineAndColumn(const QsciScintilla* sci, long pos, int* line, int* column)
+{
+    const long at = sci->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
+    const long start =
+        sci->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(at));
+    *line = int(at);
+    *column =
+        int(sci->SendScintilla(Sci::SCI_COUNTCHARACTERS, static_cast<unsigned long>(start), pos));
+}
+
+int caretLine(const QsciScintilla* sci)
+{
+    return int(
+        sci->SendScintilla(Sci::SCI_LINEFROMPOSITION,
+                           static_cast<unsigned long>(sci->SendScintilla(Sci::SCI_GETCURRENTPOS))));
+}
+
+} // namespace
 
 SourceEditor::Selection SourceEditor::selection(bool normalised) const
 {
@@ -518,8 +552,8 @@ SourceEditor::Selection SourceEditor::selection(bool normalised) const
     if (normalised && from > to)
         std::swap(from, to);
     Selection s;
-    view()->lineIndexFromPosition(int(from), &s.startLine, &s.startColumn);
-    view()->lineIndexFromPosition(int(to), &s.endLine, &s.endColumn);
+    lineAndColumn(view(), from, &s.startLine, &s.startColumn);
+    lineAndColumn(view(), to, &s.endLine, &s.endColumn);
     return s;
 }
 
@@ -555,8 +589,11 @@ int SourceEditor::positionOf(int line, int column) const
     const int lineStart = int(sci->SendScintilla(Sci::SCI_POSITIONFROMLINE, line));
     if (column <= 0)
         return lineStart;
-    const int pos = sci->positionFromLineIndex(line, column);
-    return std::clamp(pos, lineStart, lineEnd);
+    // Counted by the control itself (QsciScintilla steps with one message per character);
+    // past the end of the text it answers 0.
+    const int pos = int(sci->SendScintilla(Sci::SCI_POSITIONRELATIVE,
+                                           static_cast<unsigned long>(lineStart), column));
+    return pos <= lineStart ? lineEnd : std::min(pos, lineEnd);
 }
 
 void SourceEditor::setCaret(int line, int column)
@@ -584,9 +621,173 @@ void SourceEditor::setCaret(int line, int column)
     Q_EMIT caretMoved();
 }
 
+void SourceEditor::showCaretPartSoon()
+{
+    // After the event that moved the caret: the control may be painting.
+    if (m_shownPartCheckQueued)
+        return;
+    m_shownPartCheckQueued = true;
+    QMetaObject::invokeMethod(this, &SourceEditor::showCaretPart, Qt::QueuedConnection);
+}
+
+void SourceEditor::showCaretPart()
+{
+    m_shownPartCheckQueued = false;
+    QsciScintilla* sci = view();
+    if (sci->SendScintilla(Sci::SCI_GETDOCUMENTOPTIONS) & Sci::SC_DOCUMENTOPTION_STYLES_NONE)
+        return;
+    const long caretPos = sci->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    const auto line = static_cast<unsigned long>(
+        sci->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caretPos)));
+    const long lineStart = sci->SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+    const long lineEnd = sci->SendScintilla(Sci::SCI_GETLINEENDPOSITION, line);
+    const long nextLine = line + 1 < static_cast<unsigned long>(sci->lines())
+                              ? sci->SendScintilla(Sci::SCI_POSITIONFROMLINE, line + 1)
+                              : sci->SendScintilla(Sci::SCI_GETLENGTH);
+    if (nextLine - lineStart <= SyntaxLexer::LongLineBytes)
+        return;
+    // The part drawn of the caret's line: the one set when it lies there, else the start.
+    const bool setHere = m_shownPartFrom >= lineStart && m_shownPartFrom < nextLine;
+    const long from = setHere ? m_shownPartFrom : lineStart;
+    const long to = setHere ? m_shownPartTo : lineStart + SyntaxLexer::ShownBytes;
+    // The caret stays some way inside the part, so that the keys and the screen around it
+    // find text drawn; at the line's own start or end the part ends with the line.
+    constexpr long Margin = SyntaxLexer::ShownBytes / 8;
+    if (caretPos >= (from <= lineStart ? lineStart : from + Margin) &&
+        caretPos <= (to >= lineEnd ? lineEnd : to - Margin))
+        return;
+    long partTo = std::min(nextLine, caretPos + SyntaxLexer::ShownBytes / 2);
+    const long partFrom = std::max(lineStart, partTo - SyntaxLexer::ShownBytes);
+    partTo = std::min(nextLine, partFrom + SyntaxLexer::ShownBytes);
+    setShownPart(partFrom, partTo);
+    // The line is coloured again with the new part (the text after it is coloured again
+    // when it is shown, as after an edit), and the caret is brought into view with it.
+    sci->SendScintilla(Sci::SCI_COLOURISE, static_cast<unsigned long>(lineStart), nextLine);
+    sci->SendScintilla(Sci::SCI_SCROLLCARET);
+}
+
+void SourceEditor::setShownPart(long from, long to)
+{
+    m_shownPartFrom = from;
+    m_shownPartTo = to;
+    for (const View& view : m_views)
+        view.lexer->setShownPart(from, to);
+}
+
+bool SourceEditor::hidesText() const
+{
+    return std::any_of(m_views.begin(), m_views.end(),
+                       [](const View& view) { return view.lexer->hidesText(); });
+}
+
+// Scintilla takes text of an invisible style for protected: it does not delete a selection
+// that reaches into it (typing over it, Delete, Cut, a paste, a replacement), and for a
+// replacement inserts the new text beside the old. Before any edit of such a range the text
+// in it gets a drawn style again, and its colours are redone from its start when it is
+// next shown, the parts of long lines hidden again as they are.
+void SourceEditor::uncover(QsciScintilla* sci, long from, long to)
+{
+    if (from >= to || !hidesText())
+        return;
+    const auto start = static_cast<unsigned long>(from);
+    sci->SendScintilla(Sci::SCI_STARTSTYLING, start, 0L);
+    sci->SendScintilla(Sci::SCI_SETSTYLING, static_cast<unsigned long>(to - from),
+                       static_cast<long>(styleNumber(WordClass::Text)));
+    sci->SendScintilla(Sci::SCI_STARTSTYLING, start, 0L);
+}
+
+void SourceEditor::uncoverSelection(QsciScintilla* sci)
+{
+    if (!hidesText())
+        return;
+    long from = std::numeric_limits<long>::max();
+    long to = -1;
+    const long count = sci->SendScintilla(Sci::SCI_GETSELECTIONS);
+    for (long i = 0; i < count; ++i) {
+        const auto n = static_cast<unsigned long>(i);
+        from = std::min(from, sci->SendScintilla(Sci::SCI_GETSELECTIONNSTART, n));
+        to = std::max(to, sci->SendScintilla(Sci::SCI_GETSELECTIONNEND, n));
+    }
+    uncover(sci, from, to);
+}
+
+void SourceEditor::uncoverForKey(QsciScintilla* sci, const QKeyEvent* key)
+{
+    if (!hidesText())
+        return;
+    const Qt::KeyboardModifiers modifiers =
+        key->modifiers() &
+        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QsciCommand* command = sci->standardCommands()->boundTo(key->key() | int(modifiers));
+    const long caretPos = sci->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    const auto caretLine = static_cast<unsigned long>(
+        sci->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caretPos)));
+    switch (command ? command->command() : QsciCommand::Command(0)) {
+    case QsciCommand::DeleteLineLeft:
+        uncover(sci, sci->SendScintilla(Sci::SCI_POSITIONFROMLINE, caretLine), caretPos);
+        break;
+    case QsciCommand::DeleteLineRight:
+        uncover(sci, caretPos, sci->SendScintilla(Sci::SCI_GETLINEENDPOSITION, caretLine));
+        break;
+    case QsciCommand::LineCut: {
+        // The lines of the selection, whole.
+        const long first = sci->SendScintilla(
+            Sci::SCI_LINEFROMPOSITION,
+            static_cast<unsigned long>(sci->SendScintilla(Sci::SCI_GETSELECTIONSTART)));
+        const long last = sci->SendScintilla(
+            Sci::SCI_LINEFROMPOSITION,
+            static_cast<unsigned long>(sci->SendScintilla(Sci::SCI_GETSELECTIONEND)));
+        const long end = last + 1 < sci->lines()
+                             ? sci->SendScintilla(Sci::SCI_POSITIONFROMLINE,
+                                                  static_cast<unsigned long>(last + 1))
+                             : sci->SendScintilla(Sci::SCI_GETLENGTH);
+        uncover(sci,
+                sci->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(first)),
+                end);
+        break;
+    }
+    case QsciCommand::DeleteBack:
+    case QsciCommand::DeleteBackNotLine:
+    case QsciCommand::Delete:
+    case QsciCommand::DeleteWordLeft:
+    case QsciCommand::DeleteWordRight:
+    case QsciCommand::DeleteWordRightEnd: {
+        // The character beside the caret, hidden only until the part drawn follows a caret
+        // just moved.
+        const bool back = command->command() == QsciCommand::DeleteBack ||
+                          command->command() == QsciCommand::DeleteBackNotLine ||
+                          command->command() == QsciCommand::DeleteWordLeft;
+        const long beside = back ? caretPos - 1 : caretPos;
+        if (beside >= 0 &&
+            sci->SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(beside)) ==
+                SyntaxLexer::HiddenStyle)
+            uncover(sci, std::max(0L, caretPos - 4),
+                    std::min(sci->SendScintilla(Sci::SCI_GETLENGTH), caretPos + 4));
+        uncoverSelection(sci);
+        break;
+    }
+    case QsciCommand::Newline:
+    case QsciCommand::Tab:
+    case QsciCommand::Backtab:
+    case QsciCommand::Paste:
+    case QsciCommand::SelectionCut:
+        // Keys that replace the selection.
+        uncoverSelection(sci);
+        break;
+    default: {
+        // Text typed replaces the selection.
+        const QString text = key->text();
+        if (!command && !(modifiers & (Qt::ControlModifier | Qt::MetaModifier)) &&
+            !text.isEmpty() && text.front().isPrint())
+            uncoverSelection(sci);
+        break;
+    }
+    }
+}
+
 void SourceEditor::caret(int* line, int* column) const
 {
-    view()->getCursorPosition(line, column);
+    lineAndColumn(view(), view()->SendScintilla(Sci::SCI_GETCURRENTPOS), line, column);
 }
 
 int SourceEditor::lineCount() const
@@ -650,12 +851,20 @@ bool SourceEditor::find(const QString& what, bool caseSensitive, bool wholeWord,
     m_findWholeWord = wholeWord;
     if (what.isEmpty())
         return false;
+    QsciScintilla* sci = view();
     if (forward)
-        return view()->findFirst(what, false, caseSensitive, wholeWord, true, true);
-    // Backwards from the start of the selection, so the current match is skipped.
-    const Selection s = selection(true);
-    return view()->findFirst(what, false, caseSensitive, wholeWord, true, false, s.startLine,
-                             s.startColumn);
+        return sci->findFirst(what, false, caseSensitive, wholeWord, true, true);
+    // Backwards from the start of the selection, so the current match is skipped. The search
+    // starts at the caret, put there (QsciScintilla would find a line and column given with
+    // one message for each character before it); nothing found, the selection stays.
+    const long anchor = sci->SendScintilla(Sci::SCI_GETANCHOR);
+    const long caretPos = sci->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    sci->SendScintilla(Sci::SCI_SETCURRENTPOS,
+                       static_cast<unsigned long>(std::min(anchor, caretPos)));
+    const bool found = sci->findFirst(what, false, caseSensitive, wholeWord, true, false);
+    if (!found)
+        sci->SendScintilla(Sci::SCI_SETSEL, static_cast<unsigned long>(anchor), caretPos);
+    return found;
 }
 
 bool SourceEditor::findNext()
@@ -674,6 +883,7 @@ bool SourceEditor::replaceCurrent(const QString& what, const QString& with, bool
     if (what.isEmpty() ||
         selected.compare(what, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) != 0)
         return false;
+    uncoverSelection(view());
     view()->replaceSelectedText(with);
     flushChange();
     return true;
@@ -688,20 +898,36 @@ int SourceEditor::replaceAll(const QString& what, const QString& with, bool case
     if (what.isEmpty())
         return 0;
     QsciScintilla* sci = view();
+    // Each match is replaced where it was found, forward from the start and without
+    // wrapping, so that a replacement that contains the searched text is never searched
+    // again. The replacement goes through the target, not the selection: it neither
+    // scrolls nor lays the line out for each match, and text not drawn (the hidden part of
+    // a long line) is replaced as any other.
+    const QByteArray needle = what.toUtf8();
+    const QByteArray replacement = with.toUtf8();
+    const long flags =
+        (caseSensitive ? Sci::SCFIND_MATCHCASE : 0) | (wholeWord ? Sci::SCFIND_WHOLEWORD : 0);
+    sci->SendScintilla(Sci::SCI_SETSEARCHFLAGS, static_cast<unsigned long>(flags));
     int count = 0;
+    long from = 0;
     sci->beginUndoAction();
-    // Search forward from the start without wrapping; each replacement leaves the
-    // caret after the new text, so a replacement that contains the searched text
-    // is never searched again.
-    bool found = sci->findFirst(what, false, caseSensitive, wholeWord, false, true, 0, 0);
-    while (found) {
-        sci->replaceSelectedText(with);
+    for (;;) {
+        sci->SendScintilla(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(from),
+                           sci->SendScintilla(Sci::SCI_GETLENGTH));
+        if (sci->SendScintilla(Sci::SCI_SEARCHINTARGET, static_cast<unsigned long>(needle.size()),
+                               needle.constData()) < 0)
+            break;
+        sci->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(replacement.size()),
+                           replacement.constData());
+        from = sci->SendScintilla(Sci::SCI_GETTARGETEND);
         ++count;
-        int line = 0, index = 0;
-        sci->getCursorPosition(&line, &index);
-        found = sci->findFirst(what, false, caseSensitive, wholeWord, false, true, line, index);
     }
     sci->endUndoAction();
+    if (count > 0) {
+        // The caret after the last replacement, as after a replacement by hand.
+        sci->SendScintilla(Sci::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(from));
+        sci->SendScintilla(Sci::SCI_SCROLLCARET);
+    }
     flushChange();
     return count;
 }
@@ -724,8 +950,7 @@ void SourceEditor::setCommandRunner(CommandRunner runner)
 void SourceEditor::runCommand(EditorCommand command)
 {
     QsciScintilla* sci = view();
-    int line = 0, column = 0;
-    sci->getCursorPosition(&line, &column);
+    const int line = caretLine(sci);
     const int bookmarkMask = 1 << BookmarkMarker;
     switch (command) {
     case EditorCommand::Cut:
@@ -805,6 +1030,7 @@ void SourceEditor::runCommand(EditorCommand command)
 
 void SourceEditor::cut()
 {
+    uncoverSelection(view());
     view()->cut();
     flushChange();
 }
@@ -816,6 +1042,7 @@ void SourceEditor::copy()
 
 void SourceEditor::paste()
 {
+    uncoverSelection(view());
     view()->paste();
     flushChange();
 }
@@ -889,6 +1116,7 @@ void SourceEditor::applyFont()
     font.setItalic(m_settings.italic);
     for (const View& view : m_views) {
         view.lexer->setEditorFont(font);
+        view.lexer->hideHiddenStyle();
         view.sci->setMarginsFont(font);
         if (m_characterSet != 0) {
             for (int style = 0; style < WordClassCount; ++style)
@@ -922,6 +1150,7 @@ void SourceEditor::applyColours()
     for (const View& view : m_views) {
         QsciScintilla* sci = view.sci;
         view.lexer->setColours(m_settings.colours);
+        view.lexer->hideHiddenStyle();
         sci->SendScintilla(Sci::SCI_STYLESETBACK, Sci::STYLE_DEFAULT, shown(ColourItem::Window));
         sci->SendScintilla(Sci::SCI_STYLESETFORE, Sci::STYLE_DEFAULT, shown(ColourItem::Text));
         sci->setCaretForegroundColor(shown(ColourItem::Text));
@@ -1169,8 +1398,7 @@ bool SourceEditor::opensScope(const QString& line) const
 
 void SourceEditor::indentNewLine(QsciScintilla* sci)
 {
-    int line = 0, column = 0;
-    sci->getCursorPosition(&line, &column);
+    const int line = caretLine(sci);
     if (line == 0)
         return;
     int indent = sci->indentation(line - 1);
@@ -1287,8 +1515,12 @@ bool SourceEditor::eventFilter(QObject* watched, QEvent* event)
         // text dragged inside the editor goes on as the editor's drag option says.
         auto* drop = static_cast<QDropEvent*>(event);
         const QStringList files = localFiles(drop->mimeData());
-        if (files.isEmpty())
+        if (files.isEmpty()) {
+            // Text moved inside the editor leaves its place.
+            if (event->type() == QEvent::Drop)
+                uncoverSelection(view->sci);
             break;
+        }
         drop->acceptProposedAction();
         if (event->type() == QEvent::Drop)
             Q_EMIT filesDropped(files);
@@ -1302,6 +1534,12 @@ bool SourceEditor::eventFilter(QObject* watched, QEvent* event)
         }
         if (onEditor && handleKey(*view, event))
             return true;
+        if (onEditor && event->type() == QEvent::KeyPress)
+            uncoverForKey(view->sci, static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::InputMethod:
+        if (!static_cast<QInputMethodEvent*>(event)->commitString().isEmpty())
+            uncoverSelection(view->sci);
         break;
     case QEvent::Resize:
         // A split view dragged open shows the document the main view shows.

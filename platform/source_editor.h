@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
 class QMimeData;
 class QsciScintilla;
 class QSplitter;
@@ -271,6 +272,13 @@ private:
     bool undoLimited() const { return m_settings.undoLimit > 0; }
     void noteUndoStep();
     void showLineTip(int firstLine);
+    void showCaretPartSoon();
+    void showCaretPart();
+    void setShownPart(long from, long to);
+    bool hidesText() const;
+    void uncover(QsciScintilla* sci, long from, long to);
+    void uncoverSelection(QsciScintilla* sci);
+    void uncoverForKey(QsciScintilla* sci, const QKeyEvent* key);
 
     bool handleKey(View& view, QEvent* event);
     bool handleMouse(View& view, QEvent* event);
@@ -295,6 +303,11 @@ private:
     bool m_splitViewsBehind = false;
     bool m_resending = false;
     int m_highlightedLine = -1;
+    // The part of a long line drawn around the caret (see SyntaxLexer::setShownPart); -1
+    // for none.
+    long m_shownPartFrom = -1;
+    long m_shownPartTo = -1;
+    bool m_shownPartCheckQueued = false;
     // The view whose caret was placed without taking its place across the line yet.
     QsciScintilla* m_caretXPendingIn = nullptr;
     // While the undo steps are limited: how many of the newest steps undo may still

@@ -5,6 +5,8 @@
 #include "platform/colour_number.h"
 #include "platform/qscintilla.h"
 
+#include <algorithm>
+
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
@@ -81,6 +83,9 @@ void decodeUtf8(const char* bytes, qsizetype length, std::u16string& text,
         i += n;
     }
 }
+
+// Lines up to this long leave their buffers to the next line.
+constexpr qsizetype KeptBufferBytes = 1024 * 1024;
 
 long send(const QsciScintilla* editor, unsigned int message, unsigned long wParam = 0,
           long lParam = 0)
@@ -194,6 +199,7 @@ int SyntaxLexer::styleLine(qsizetype lineStart, qsizetype lineLength, int state)
     m_styles.resize(lineLength);
     if (!m_colouringEnabled || !bytes) {
         m_styles.fill(static_cast<char>(styleNumber(WordClass::Text)));
+        hideBeyondShownPart(bytes, lineStart, lineLength);
         ed->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<uintptr_t>(lineLength),
                           m_styles.constData());
         return 0;
@@ -227,9 +233,63 @@ int SyntaxLexer::styleLine(qsizetype lineStart, qsizetype lineLength, int state)
         std::fill(out, out + length, style);
         out += length;
     }
+    hideBeyondShownPart(bytes, lineStart, lineLength);
     ed->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<uintptr_t>(lineLength),
                       m_styles.constData());
+    if (lineLength > KeptBufferBytes) {
+        // The buffers of a long line (four bytes and more for each of its bytes) are not
+        // kept for the lines after it: Scintilla's layout of the line, which comes next
+        // when it is shown, takes as much room again.
+        std::u16string().swap(m_text);
+        std::vector<unsigned char>().swap(m_unitBytes);
+        std::vector<StyleRun>().swap(m_runs);
+        m_styles = QByteArray();
+    }
     return next;
+}
+
+void SyntaxLexer::setShownPart(long from, long to)
+{
+    m_shownPartFrom = from;
+    m_shownPartTo = to;
+    if (from < 0)
+        m_hidesText = false;
+}
+
+void SyntaxLexer::hideHiddenStyle()
+{
+    QsciScintilla* ed = editor();
+    if (ed && send(ed, QsciScintillaBase::SCI_STYLEGETVISIBLE, HiddenStyle) != 0)
+        send(ed, QsciScintillaBase::SCI_STYLESETVISIBLE, HiddenStyle, 0);
+}
+
+void SyntaxLexer::hideBeyondShownPart(const char* bytes, qsizetype lineStart, qsizetype lineLength)
+{
+    if (lineLength <= LongLineBytes)
+        return;
+    qsizetype from = lineStart;
+    qsizetype to = lineStart + ShownBytes;
+    if (m_shownPartFrom >= lineStart && m_shownPartFrom < lineStart + lineLength) {
+        from = m_shownPartFrom;
+        to = std::max<qsizetype>(m_shownPartTo, from);
+    }
+    from = std::clamp<qsizetype>(from - lineStart, 0, lineLength);
+    to = std::clamp<qsizetype>(to - lineStart, from, lineLength);
+    // Both ends at the start of a character, so that no character is drawn in part.
+    auto continuation = [bytes](qsizetype i) {
+        return bytes && (static_cast<unsigned char>(bytes[i]) & 0xC0) == 0x80;
+    };
+    while (from > 0 && from < lineLength && continuation(from))
+        --from;
+    while (to < lineLength && continuation(to))
+        ++to;
+    if (from == 0 && to == lineLength)
+        return;
+    hideHiddenStyle();
+    m_hidesText = true;
+    char* styles = m_styles.data();
+    std::fill(styles, styles + from, static_cast<char>(HiddenStyle));
+    std::fill(styles + to, styles + lineLength, static_cast<char>(HiddenStyle));
 }
 
 long SyntaxLexer::styleFrom(long pos, long end, int overrun, qint64 deadline, bool* settled)

@@ -73,9 +73,29 @@ public:
     // True while skipped text waits for its colours.
     bool fillingSkippedText() const { return m_skippedFrom >= 0; }
 
+    // Scintilla measures every character of a line it shows with the font engine before it
+    // draws any of it (a line of megabytes took seconds). Of a line longer than
+    // LongLineBytes only a part is drawn: the shown part set here when it lies in that line,
+    // else its first ShownBytes. The rest gets HiddenStyle, a style the views draw nowhere
+    // and at no width, which Scintilla does not measure. Only the styles change: the text,
+    // the positions and everything that reads them stay as they are.
+    static constexpr long LongLineBytes = 128 * 1024;
+    static constexpr long ShownBytes = 64 * 1024;
+    static constexpr int HiddenStyle = 31;
+    // The part of a long line drawn, as document positions from `from` up to `to`; the
+    // caller restyles the lines it concerns.
+    void setShownPart(long from, long to);
+    // Whether the lexer gave any text the hidden style since the shown part was last
+    // cleared (setShownPart(-1, -1)).
+    bool hidesText() const { return m_hidesText; }
+    // Makes the hidden style invisible in the lexer's editor (a view keeps the style's
+    // properties, which a new font or colours may reset).
+    void hideHiddenStyle();
+
 private:
     void restyleAll();
     int styleLine(qsizetype lineStart, qsizetype lineLength, int state);
+    void hideBeyondShownPart(const char* bytes, qsizetype lineStart, qsizetype lineLength);
     // Colours the lines from the one holding `pos`, from the state saved for the line before
     // it, until `end` is passed and then while the saved states change (at most `overrun`
     // lines more; `settled` tells whether they stopped changing), or until `deadline` ns
@@ -103,6 +123,10 @@ private:
     long m_shownFrom = -1;
     long m_shownTo = -1;
     QTimer* m_fillTimer = nullptr;
+    // The part of a long line drawn (setShownPart); -1 for none.
+    long m_shownPartFrom = -1;
+    long m_shownPartTo = -1;
+    bool m_hidesText = false;
 };
 
 } // namespace Tagomat

@@ -6,14 +6,20 @@
 #include "editor/document_window.h"
 #include "editor/task_progress.h"
 #include "host/task_service.h"
+#include "platform/qscintilla.h"
 #include "platform/source_editor.h"
+#include "platform/syntax_lexer.h"
 #include "shell/main_window.h"
 #include "shell/tasks_panel.h"
 
+#include <ctime>
+
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -87,6 +93,66 @@ private:
     bool readingsEnd() const
     {
         return QTest::qWaitFor([this] { return m_main->tasks().running().isEmpty(); }, 20000);
+    }
+
+    // A page of the given size with a line end after every element, and the same page
+    // with the line ends as spaces: one single line of the same number of bytes.
+    static QByteArray pageOfLines(qsizetype size)
+    {
+        QByteArray bytes;
+        bytes.reserve(size + 200);
+        for (int i = 0; bytes.size() < size; ++i)
+            bytes += "<td class=\"menu\"><a href=\"stranka" + QByteArray::number(i) +
+                     ".htm\">Odkaz</a></td>\r\n<script>function f() { return 1; }</script>\r\n";
+        return bytes;
+    }
+    static QByteArray oneLine(QByteArray page) { return page.replace("\r\n", "  "); }
+
+    // CPU time of the whole process: unlike the wall clock it does not grow while other
+    // programs take the machine.
+    static double cpuMs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    }
+
+    static long send(SourceEditor* editor, unsigned int message, unsigned long wParam = 0,
+                     long lParam = 0)
+    {
+        return editor->scintilla()->SendScintilla(message, wParam, lParam);
+    }
+
+    // Waits until the editor has painted its text (coloured it for that), and the events
+    // the paint left are handled.
+    static bool painted(SourceEditor* editor)
+    {
+        if (!QTest::qWaitFor(
+                [editor] { return send(editor, QsciScintillaBase::SCI_GETENDSTYLED) > 0; }))
+            return false;
+        QCoreApplication::processEvents();
+        editor->repaint();
+        return true;
+    }
+
+    // Opens the file and paints its first screen; the CPU time that took.
+    double openAndPaint(const QString& file)
+    {
+        const double before = cpuMs();
+        DocumentWindow* doc = m_main->openFile(file);
+        if (!doc || !painted(doc->editor()))
+            return -1;
+        return cpuMs() - before;
+    }
+
+    // Whether the text at the position is drawn inside the editor's view.
+    static bool drawnOnScreen(SourceEditor* editor, long pos)
+    {
+        using Sci = QsciScintillaBase;
+        const long style = send(editor, Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(pos));
+        const long x = send(editor, Sci::SCI_POINTXFROMPOSITION, 0, pos);
+        return send(editor, Sci::SCI_STYLEGETVISIBLE, static_cast<unsigned long>(style)) != 0 &&
+               x >= 0 && x < editor->scintilla()->viewport()->width();
     }
 
     // While its text is read a window is read-only, shows the reading's progress bar and
@@ -408,13 +474,16 @@ private Q_SLOTS:
             readInTheBackground();
         const QString file = writeLargePage(QStringLiteral("caption.htm"), 300 * 1000);
         const QString expected = decodeDocument(TestFiles::read(file)).text;
+        // Connected for this function only: the main window's caption changes again when
+        // the fixture closes it, after the locals are gone.
+        QObject connection;
         QStringList progress;
-        connect(&m_main->tasks(), &TaskService::taskStarted, m_main, [&progress](Task* task) {
+        connect(&m_main->tasks(), &TaskService::taskStarted, &connection, [&progress](Task* task) {
             connect(task, &Task::progressChanged,
                     [&progress](int, const QString& text) { progress << text; });
         });
         QStringList textAtCaption;
-        connect(m_main, &QWidget::windowTitleChanged, m_main, [&](const QString& title) {
+        connect(m_main, &QWidget::windowTitleChanged, &connection, [&](const QString& title) {
             if (!title.contains(file))
                 return;
             const QList<DocumentWindow*> windows = m_main->findChildren<DocumentWindow*>();
@@ -882,6 +951,192 @@ private Q_SLOTS:
         const FileDialogs::Filter all = m_log.fileRequests.first().filters.last();
         QVERIFY(all.text.startsWith(QStringLiteral("Všechny soubory")));
         QVERIFY(QDir::match(all.patterns, name));
+    }
+
+    // A page of one line of megabytes, coloured in full and edited in its middle, is saved
+    // with exactly its bytes and the letter typed.
+    void longLineKeepsItsBytes()
+    {
+        QByteArray bytes;
+        for (int i = 0; bytes.size() < 1024 * 1024; ++i)
+            bytes += "<td class=\"menu\"><a href=\"stranka" + QByteArray::number(i) +
+                     ".htm\">Odkaz</a></td>  <script>function f() { return 1; }</script>  ";
+        const qsizetype middle = bytes.size() / 2;
+        const QString file = path(QStringLiteral("long.htm"));
+        TestFiles::write(file, bytes);
+        DocumentWindow* doc = m_main->openFile(file);
+        QVERIFY(doc);
+        SourceEditor* editor = doc->editor();
+        QTRY_VERIFY(editor->scintilla()->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) ==
+                    bytes.size());
+        QCOMPARE(editor->lineCount(), 1);
+        editor->setCaret(0, int(middle));
+        QTest::keyClick(editor->keyTarget(), Qt::Key_X);
+        m_main->saveActive();
+        QCOMPARE(TestFiles::read(file), bytes.left(middle) + "x" + bytes.mid(middle));
+    }
+
+    // A page of one line of megabytes opens and shows its first screen in a time of the
+    // order of the same bytes with line ends (Scintilla measures every character of a line
+    // it draws: the whole line took 5 to 10 times as long as the page of lines).
+    void singleLineOpensAboutAsFastAsItsLines()
+    {
+        const QByteArray lines = pageOfLines(6 * 1024 * 1024);
+        TestFiles::write(path(QStringLiteral("lines.htm")), lines);
+        TestFiles::write(path(QStringLiteral("line.htm")), oneLine(lines));
+        const double linesMs = openAndPaint(path(QStringLiteral("lines.htm")));
+        const double lineMs = openAndPaint(path(QStringLiteral("line.htm")));
+        QVERIFY(linesMs >= 0 && lineMs >= 0);
+        QCOMPARE(m_main->activeDocument()->editor()->lineCount(), 1);
+        QVERIFY2(
+            lineMs < 3 * linesMs + 250,
+            qPrintable(QStringLiteral("one line %1 ms, lines %2 ms").arg(lineMs).arg(linesMs)));
+    }
+
+    // Of a line of megabytes a part around the caret is drawn: text found far into it, or
+    // the end reached with Ctrl+End, is shown, with any font; the rest is there for every
+    // function that reads the text, and saving writes every byte of it.
+    void longLineShowsTheTextAtTheCaretAndKeepsItsBytes()
+    {
+        using Sci = QsciScintillaBase;
+        QByteArray bytes = oneLine(pageOfLines(3 * 1024 * 1024));
+        const qsizetype middle = bytes.size() / 2;
+        bytes.insert(middle, "NEEDLE");
+        const QString file = path(QStringLiteral("long.htm"));
+        TestFiles::write(file, bytes);
+        DocumentWindow* doc = m_main->openFile(file);
+        QVERIFY(doc);
+        SourceEditor* editor = doc->editor();
+        QVERIFY(painted(editor));
+        QVERIFY(drawnOnScreen(editor, 0));
+
+        QVERIFY(editor->find(QStringLiteral("NEEDLE"), true, false, true));
+        const long found = send(editor, Sci::SCI_GETSELECTIONSTART);
+        QCOMPARE(found, long(middle));
+        QTRY_VERIFY(drawnOnScreen(editor, found));
+        // Far from the caret the line takes no room.
+        const long far = middle + SyntaxLexer::LongLineBytes;
+        QCOMPARE(send(editor, Sci::SCI_POINTXFROMPOSITION, 0, far),
+                 send(editor, Sci::SCI_POINTXFROMPOSITION, 0, far + 1000));
+
+        EditorSettings settings = editor->settings();
+        settings.fontSize += 2;
+        editor->applySettings(settings);
+        QVERIFY(send(editor, Sci::SCI_STYLEGETVISIBLE,
+                     static_cast<unsigned long>(send(editor, Sci::SCI_GETSTYLEAT, found))));
+        QCOMPARE(send(editor, Sci::SCI_POINTXFROMPOSITION, 0, far),
+                 send(editor, Sci::SCI_POINTXFROMPOSITION, 0, far + 1000));
+
+        QTest::keyClick(editor->keyTarget(), Qt::Key_End, Qt::ControlModifier);
+        QTRY_VERIFY(drawnOnScreen(editor, long(bytes.size()) - 1));
+
+        QCOMPARE(editor->text().toLatin1(), bytes);
+        m_main->saveActive();
+        QCOMPARE(TestFiles::read(file), bytes);
+        // A letter typed in the middle goes exactly there (found backwards from the end).
+        QVERIFY(editor->findPrevious());
+        QCOMPARE(send(editor, Sci::SCI_GETSELECTIONSTART), found);
+        QTest::keyClick(editor->keyTarget(), Qt::Key_X);
+        m_main->saveActive();
+        QCOMPARE(TestFiles::read(file), bytes.left(middle) + "x" + bytes.mid(middle + 6));
+    }
+
+    // An edit of a selection that reaches far into the part of a long line not drawn acts on
+    // all of it, also at once, before any event is handled.
+    void editsReachIntoTheUndrawnPartOfALongLine_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("from"); // the selection
+        QTest::addColumn<int>("to");   // -1: the end of the text
+        QTest::addColumn<QByteArray>("inserted");
+        const int far = 500 * 1000;
+        QTest::newRow("typed") << "typed" << 100 << far << QByteArray("x");
+        QTest::newRow("typed over everything") << "typed" << 0 << -1 << QByteArray("x");
+        QTest::newRow("Backspace") << "Backspace" << 100 << far << QByteArray();
+        QTest::newRow("Backspace, no selection") << "Backspace" << far << far << QByteArray();
+        QTest::newRow("Ctrl+Shift+Backspace, to the line start")
+            << "Ctrl+Shift+Backspace" << far << far << QByteArray();
+        QTest::newRow("Delete") << "Delete" << 100 << far << QByteArray();
+        QTest::newRow("Ctrl+L, the line cut") << "Ctrl+L" << far << far << QByteArray();
+        QTest::newRow("Return") << "Return" << 100 << far << QByteArray("\r\n");
+        QTest::newRow("Shift+Insert") << "Shift+Insert" << 100 << far << QByteArray("CLIP");
+        QTest::newRow("paste") << "paste" << 100 << far << QByteArray("CLIP");
+        QTest::newRow("cut") << "cut" << 100 << far << QByteArray();
+        QTest::newRow("replaced") << "replaced" << 100 << far << QByteArray("R");
+        QTest::newRow("input method") << "input method" << 100 << far << QByteArray("I");
+    }
+    void editsReachIntoTheUndrawnPartOfALongLine()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QByteArray, inserted);
+        const QByteArray bytes = oneLine(pageOfLines(640 * 1024));
+        const QString file = path(QStringLiteral("long.htm"));
+        TestFiles::write(file, bytes);
+        DocumentWindow* doc = m_main->openFile(file);
+        QVERIFY(doc);
+        SourceEditor* editor = doc->editor();
+        QVERIFY(painted(editor));
+        editor->setLfLineEnds(false);
+        QApplication::clipboard()->setText(QStringLiteral("CLIP"));
+        if (to < 0)
+            to = int(bytes.size());
+        editor->setSelection({0, from, 0, to});
+        QWidget* keys = editor->keyTarget();
+        if (edit == QLatin1String("typed"))
+            QTest::keyClick(keys, Qt::Key_X);
+        else if (edit == QLatin1String("Backspace"))
+            QTest::keyClick(keys, Qt::Key_Backspace);
+        else if (edit == QLatin1String("Ctrl+Shift+Backspace"))
+            QTest::keyClick(keys, Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier);
+        else if (edit == QLatin1String("Ctrl+L"))
+            QTest::keyClick(keys, Qt::Key_L, Qt::ControlModifier);
+        else if (edit == QLatin1String("Delete"))
+            QTest::keyClick(keys, Qt::Key_Delete);
+        else if (edit == QLatin1String("Return"))
+            QTest::keyClick(keys, Qt::Key_Return);
+        else if (edit == QLatin1String("Shift+Insert"))
+            QTest::keyClick(keys, Qt::Key_Insert, Qt::ShiftModifier);
+        else if (edit == QLatin1String("paste"))
+            editor->paste();
+        else if (edit == QLatin1String("cut"))
+            editor->cut();
+        else if (edit == QLatin1String("replaced"))
+            editor->replaceSelectedText(QStringLiteral("R"));
+        else if (edit == QLatin1String("input method")) {
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("I"));
+            QCoreApplication::sendEvent(keys, &commit);
+        }
+        if (edit == QLatin1String("Ctrl+L")) // the whole line goes to the clipboard
+            from = 0, to = int(bytes.size());
+        else if (from == to) // Backspace deletes before the caret: a character, or the line
+            from = edit == QLatin1String("Backspace") ? from - 1 : 0;
+        QCOMPARE(editor->text().toLatin1(), bytes.left(from) + inserted + bytes.mid(to));
+        if (edit == QLatin1String("cut") || edit == QLatin1String("Ctrl+L"))
+            QCOMPARE(QApplication::clipboard()->text().toLatin1(), bytes.mid(from, to - from));
+        // Undone, every byte is back.
+        editor->undo();
+        QCOMPARE(editor->text().toLatin1(), bytes);
+    }
+
+    // Replacing every match in a long line replaces those far in its part not drawn too.
+    void replaceAllReachesTheUndrawnPartOfALongLine()
+    {
+        QByteArray bytes = oneLine(pageOfLines(640 * 1024));
+        const QString file = path(QStringLiteral("long.htm"));
+        TestFiles::write(file, bytes);
+        DocumentWindow* doc = m_main->openFile(file);
+        QVERIFY(doc);
+        SourceEditor* editor = doc->editor();
+        QVERIFY(painted(editor));
+        const int count = int(bytes.count("Odkaz"));
+        QCOMPARE(editor->replaceAll(QStringLiteral("odkaz"), QStringLiteral("Link"), false, true),
+                 count);
+        QCOMPARE(editor->text().toLatin1(), bytes.replace("Odkaz", "Link"));
+        m_main->saveActive();
+        QCOMPARE(TestFiles::read(file), bytes);
     }
 
     // Opening puts the caret at the start of the first line without laying that line
