@@ -125,11 +125,11 @@ public:
     Scanner(QStringView text, qsizetype from) : m_text(text), m_from(from) {}
 
     // Reads the text, collecting words; in language mode it stops at the <html> element.
-    void run(bool languageMode)
+    void run(bool languageMode, const MarkupOpen& open = {})
     {
         m_languageMode = languageMode;
         const qsizetype n = m_text.size();
-        qsizetype i = 0;
+        qsizetype i = resume(open);
         while (i < n && !m_done) {
             const qsizetype markup = nextMarkup(i);
             if (markup > i && !m_languageMode)
@@ -156,6 +156,39 @@ public:
     QString language;
 
 private:
+    // Where the text outside tags starts again, when it starts inside something.
+    qsizetype resume(const MarkupOpen& open)
+    {
+        const qsizetype n = m_text.size();
+        const QString tag = open.scriptTag  ? QStringLiteral("script")
+                            : open.styleTag ? QStringLiteral("style")
+                                            : QString();
+        switch (open.kind) {
+        case MarkupOpen::Comment:
+            return skipPast(0, QLatin1StringView("-->"));
+        case MarkupOpen::Script:
+        case MarkupOpen::Style: {
+            const qsizetype close =
+                m_text.indexOf(open.kind == MarkupOpen::Script ? QLatin1StringView("</script")
+                                                               : QLatin1StringView("</style"),
+                               0, Qt::CaseInsensitive);
+            return close < 0 ? n : close;
+        }
+        case MarkupOpen::ServerBlock:
+            return skipPast(0, open.delimiter == QLatin1Char('%') ? QLatin1StringView("%>")
+                                                                  : QLatin1StringView("?>"));
+        case MarkupOpen::TagValue: {
+            const qsizetype quote = open.delimiter.isNull() ? -1 : m_text.indexOf(open.delimiter);
+            return quote < 0 ? n : readTagRest(quote + 1, tag, true);
+        }
+        case MarkupOpen::Tag:
+            return readTagRest(0, tag, true);
+        case MarkupOpen::Nothing:
+            break;
+        }
+        return 0;
+    }
+
     // The next "<" that starts markup (a tag, an end tag, a comment, a declaration or a
     // server block); a "<" before anything else is text ("a < b").
     qsizetype nextMarkup(qsizetype i) const
@@ -200,7 +233,14 @@ private:
         while (i < n && !isSpace(m_text[i]) && m_text[i] != QLatin1Char('>') &&
                m_text[i] != QLatin1Char('/') && m_text[i] != QLatin1Char('<'))
             ++i;
-        const QString name = m_text.sliced(nameStart, i - nameStart).toString().toLower();
+        return readTagRest(i, m_text.sliced(nameStart, i - nameStart).toString().toLower(), start);
+    }
+
+    // A tag after its name: its attributes, its end, and the contents of a script or a
+    // style element.
+    qsizetype readTagRest(qsizetype i, const QString& name, bool start)
+    {
+        const qsizetype n = m_text.size();
         bool selfClosing = false;
         while (i < n) {
             const QChar c = m_text[i];
@@ -369,10 +409,10 @@ private:
 
 } // namespace
 
-QList<SpellingWord> spellingWords(QStringView text, qsizetype from)
+QList<SpellingWord> spellingWords(QStringView text, qsizetype from, MarkupOpen open)
 {
     Scanner scanner(text, from);
-    scanner.run(false);
+    scanner.run(false, open);
     return scanner.words;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/syntax/syntax_tokenizer.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -24,11 +26,13 @@ struct SpellingWord
 // e-mail addresses, file names and paths), words with digits or "_", words of one letter
 // and words in capitals alone (abbreviations).
 //
-// The text is read from its start, taken as outside any tag: a caller that checks a part
-// of a page (the lines on screen) passes some text before that part too and sets `from`
-// to where the part starts; only words from there on are returned. The work is linear in
-// the length of the text.
-QList<SpellingWord> spellingWords(QStringView text, qsizetype from = 0);
+// The text is read from its start, in what is open there (`open`: outside any tag unless
+// said, as the colouring's line state before it tells). A caller that checks a part of a
+// page (the lines on screen) without knowing that passes some text before the part too
+// and sets `from` to where the part starts; only words from there on are returned. The
+// work is linear in the length of the text. (Started inside a quoted value, the rest of
+// that value is passed over: the state does not say which attribute it belongs to.)
+QList<SpellingWord> spellingWords(QStringView text, qsizetype from = 0, MarkupOpen open = {});
 
 // The language a page names for itself: the "lang" (or "xml:lang") attribute of its
 // <html> element, reduced to "cs" or "en" by its prefix; "" when there is none, or it

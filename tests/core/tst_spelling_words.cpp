@@ -1,6 +1,9 @@
 #include "core/settings/settings_service.h"
+#include "core/settings/settings_store.h"
 #include "core/spelling/spelling_settings.h"
 #include "core/spelling/spelling_words.h"
+#include "core/syntax/language_setup.h"
+#include "core/syntax/language_table.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -101,6 +104,51 @@ private Q_SLOTS:
         QCOMPARE(wordsOf(before + part, before.size()), words);
     }
 
+    // Read from any line on, starting in what the colouring's state at the end of the line
+    // before says is open, a page gives the words that reading it whole gives there.
+    void fromAnyLineByItsColouringState_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("comment") << u"<p>první\n<!-- jedna\ndvě\n--> tři\nčtyři\n"_s;
+        QTest::newRow("script and style")
+            << u"<script type=\"text/javascript\">\nvar neslovo;\n</script>ano\n<style>\np { x: y }\n</style>\nkonec\n"_s;
+        QTest::newRow("tag and value across lines")
+            << u"<img\n src=\"a.gif\"\n alt=\"první\" onclick=\"a(\n'b')\"\n width=1>text\n<script\n src=\"x.js\">\nvar nic;\n</script>po\n"_s;
+        QTest::newRow("server blocks") << u"před\n<?php\necho 'ne';\n?>\nmezi\n<%\nne\n%>\nza\n"_s;
+    }
+
+    void fromAnyLineByItsColouringState()
+    {
+        QFETCH(QString, page);
+        static LanguageTable table;
+        static const bool ready = [] {
+            LanguageSetup setup({}, &table);
+            setup.defineLanguages();
+            return true;
+        }();
+        Q_UNUSED(ready);
+        const SyntaxTokenizer tokenizer(table.compiled(u"HTML"_s), table.embeddedLanguages());
+        std::vector<StyleRun> runs;
+        std::vector<int> states;
+        tokenizer.colourText(page, 0, runs, &states);
+        const QStringList lines = page.split(QLatin1Char('\n'));
+        qsizetype offset = 0;
+        for (int line = 1; line < int(lines.size()); ++line) {
+            offset += lines[line - 1].size() + 1;
+            const QString rest = page.mid(offset);
+            QStringList expected;
+            for (const SpellingWord& w : spellingWords(page, offset))
+                expected << page.mid(w.start, w.length);
+            QStringList words;
+            for (const SpellingWord& w : spellingWords(rest, 0, markupOpenAt(states[line - 1])))
+                words << rest.mid(w.start, w.length);
+            QVERIFY2(words == expected,
+                     qPrintable(QStringLiteral("from line %1: %2 / %3")
+                                    .arg(line)
+                                    .arg(words.join(u' '), expected.join(u' '))));
+        }
+    }
+
     void pageLanguage_data()
     {
         QTest::addColumn<QString>("text");
@@ -125,6 +173,7 @@ private Q_SLOTS:
 
     void settingsRecord()
     {
+        SettingsStore::deleteAll();
         QCOMPARE(Settings::get<SpellingSettings>(), SpellingSettings{});
         QVERIFY(!Settings::get<SpellingSettings>().enabled);
         SpellingSettings stored;
