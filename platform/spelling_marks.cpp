@@ -7,6 +7,7 @@
 #include "platform/source_editor.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <QColor>
@@ -90,7 +91,7 @@ SpellingMarks::SpellingMarks(SourceEditor* editor, SpellingService* service, QOb
     m_timer->setInterval(0);
     connect(m_timer, &QTimer::timeout, this, &SpellingMarks::checkNow);
     for (QsciScintilla* sci : m_editor->allViews()) {
-        send(sci, Sci::SCI_INDICSETSTYLE, Indicator, Sci::INDIC_SQUIGGLE);
+        send(sci, Sci::SCI_INDICSETSTYLE, Indicator, Sci::INDIC_SQUIGGLEPIXMAP);
         sci->SendScintilla(Sci::SCI_INDICSETFORE, static_cast<unsigned long>(Indicator),
                            QColor(Qt::red));
         connect(sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this] {
@@ -99,9 +100,22 @@ SpellingMarks::SpellingMarks(SourceEditor* editor, SpellingService* service, QOb
         });
         sci->viewport()->installEventFilter(this);
     }
+    // The page's language is looked for again after a change near its start, or when the
+    // editor was given another document (a change without a notification here).
+    connect(m_editor->scintilla(), &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int, int, int, int, int, int, int) {
+                if (!(type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE |
+                              Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT)))
+                    return;
+                m_modified = true;
+                if (position <= LanguageBytes)
+                    m_languageKnown = false;
+            });
     connect(m_editor, &SourceEditor::textChanged, this, [this] {
         ++m_generation;
-        m_languageKnown = false;
+        if (!m_modified)
+            m_languageKnown = false;
+        m_modified = false;
         if (m_enabled)
             schedule();
     });
@@ -279,16 +293,28 @@ void SpellingMarks::checkWindow(const Window& window, SpellingLanguage language)
         qsizetype(std::lower_bound(offsets.begin(), offsets.end(), int(window.start - from)) -
                   offsets.begin());
 
+    std::vector<std::pair<long, long>> marks;
+    for (const SpellingWord& w : spellingWords(text, startUnit, open)) {
+        if (!m_service->isCorrect(language, text.mid(w.start, w.length)))
+            marks.emplace_back(from + offsets[w.start], from + offsets[w.start + w.length]);
+    }
+    // The marks there now: when they are the same, nothing is touched (and nothing is
+    // painted again).
+    std::vector<std::pair<long, long>> present;
+    for (long pos = window.start; pos < end;) {
+        const long next = std::min(end, send(sci, Sci::SCI_INDICATOREND, Indicator, pos));
+        if (send(sci, Sci::SCI_INDICATORVALUEAT, Indicator, pos))
+            present.emplace_back(pos, next);
+        if (next <= pos)
+            break;
+        pos = next;
+    }
+    if (present == marks)
+        return;
     send(sci, Sci::SCI_SETINDICATORCURRENT, Indicator);
     send(sci, Sci::SCI_INDICATORCLEARRANGE, window.start, end - window.start);
-    for (const SpellingWord& w : spellingWords(text, startUnit, open)) {
-        const QString word = text.mid(w.start, w.length);
-        if (m_service->isCorrect(language, word))
-            continue;
-        const long a = from + offsets[w.start];
-        const long b = from + offsets[w.start + w.length];
+    for (const auto& [a, b] : marks)
         send(sci, Sci::SCI_INDICATORFILLRANGE, a, b - a);
-    }
 }
 
 bool SpellingMarks::checksLanguage() const

@@ -96,6 +96,7 @@ private:
     SpellingLanguage m_fallback = SpellingLanguage::Czech;
     std::optional<SpellingLanguage> m_pageLanguage;
     bool m_languageKnown = false;
+    bool m_modified = false; // a change notified since the last textChanged
     quint64 m_generation = 0;
     QString m_lastKey;
     long m_rightPress = -1;

@@ -355,8 +355,9 @@ private Q_SLOTS:
                  (QStringList{"FTP klient", "Editor css", "Načíst class z dokum.", "Robot",
                               "Nový projekt", "Informace o obrázku...", "Náhled v prohlížeči 1",
                               "Náhled v prohlížeči 2", "Otevřít v grafickém editoru"}));
-        QCOMPARE(titles("Nastavení"), (QStringList{"Nastavení programu", "Nastavení editoru",
-                                                   "Zobrazovat tip dne", "Zobrazovat průzkumník"}));
+        QCOMPARE(titles("Nastavení"),
+                 (QStringList{"Nastavení programu", "Nastavení editoru", "Zobrazovat tip dne",
+                              "Zobrazovat průzkumník", "Kontrola pravopisu"}));
         QCOMPARE(titles("Nápověda"), (QStringList{"Nápověda", "O programu"}));
         QStringList bar;
         for (QAction* a : w.menuBar()->actions())
