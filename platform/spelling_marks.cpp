@@ -119,21 +119,9 @@ SpellingMarks::SpellingMarks(SourceEditor* editor, SpellingService* service, QOb
         if (m_enabled)
             schedule();
     });
-    connect(m_editor, &SourceEditor::languageChanged, this, [this] {
-        m_lastKey.clear();
-        if (m_enabled)
-            schedule();
-    });
-    connect(m_service, &SpellingService::dictionaryLoaded, this, [this] {
-        m_lastKey.clear();
-        if (m_enabled)
-            schedule();
-    });
-    connect(m_service, &SpellingService::wordsChanged, this, [this] {
-        m_lastKey.clear();
-        if (m_enabled)
-            schedule();
-    });
+    connect(m_editor, &SourceEditor::languageChanged, this, &SpellingMarks::recheck);
+    connect(m_service, &SpellingService::dictionaryLoaded, this, &SpellingMarks::recheck);
+    connect(m_service, &SpellingService::wordsChanged, this, &SpellingMarks::recheck);
 }
 
 SpellingMarks::~SpellingMarks() = default;
@@ -155,9 +143,7 @@ void SpellingMarks::setFallbackLanguage(SpellingLanguage language)
     if (m_fallback == language)
         return;
     m_fallback = language;
-    m_lastKey.clear();
-    if (m_enabled)
-        schedule();
+    recheck();
 }
 
 SpellingLanguage SpellingMarks::language()
@@ -175,6 +161,13 @@ SpellingLanguage SpellingMarks::language()
         m_languageKnown = true;
     }
     return m_pageLanguage.value_or(m_fallback);
+}
+
+void SpellingMarks::recheck()
+{
+    m_lastKey.clear();
+    if (m_enabled)
+        schedule();
 }
 
 void SpellingMarks::schedule()

@@ -80,6 +80,8 @@ private:
         long end = 0;
     };
     void schedule();
+    // Checks the screen again after the events, whatever was checked before.
+    void recheck();
     void clearAll();
     QList<Window> visibleWindows() const;
     void checkWindow(const Window& window, SpellingLanguage language);

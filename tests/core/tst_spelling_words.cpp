@@ -2,7 +2,6 @@
 #include "core/settings/settings_store.h"
 #include "core/spelling/spelling_settings.h"
 #include "core/spelling/spelling_words.h"
-#include "core/syntax/language_setup.h"
 #include "core/syntax/language_table.h"
 
 #include <QStandardPaths>
@@ -120,13 +119,7 @@ private Q_SLOTS:
     void fromAnyLineByItsColouringState()
     {
         QFETCH(QString, page);
-        static LanguageTable table;
-        static const bool ready = [] {
-            LanguageSetup setup({}, &table);
-            setup.defineLanguages();
-            return true;
-        }();
-        Q_UNUSED(ready);
+        const LanguageTable& table = LanguageTable::instance();
         const SyntaxTokenizer tokenizer(table.compiled(u"HTML"_s), table.embeddedLanguages());
         std::vector<StyleRun> runs;
         std::vector<int> states;

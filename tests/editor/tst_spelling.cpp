@@ -1,4 +1,5 @@
 #include "../support/main_window_fixture.h"
+#include "../support/test_files.h"
 #include "core/settings/settings_service.h"
 #include "core/spelling/spelling_settings.h"
 #include "editor/document_spelling.h"
@@ -98,10 +99,7 @@ private:
     {
         static int counter = 0;
         const QString path = m_dir.filePath(QStringLiteral("page%1.htm").arg(counter++));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(content);
-        f.close();
+        TestFiles::write(path, content);
         m_main->openFile(path);
         return m_main->activeDocument();
     }
@@ -220,10 +218,7 @@ private Q_SLOTS:
             service.ignoreWord(QStringLiteral("Ignorovanek"));
             QCOMPARE(page.check(), QStringList{QStringLiteral("prekleb")});
         }
-        QFile file(userDictionary());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("Tagomatik\n"));
-        file.close();
+        QCOMPARE(TestFiles::read(userDictionary()), QByteArray("Tagomatik\n"));
 
         SpellingService later(SpellingService::systemDictionaryFolder(), userDictionary());
         Checked page(&later, text);
