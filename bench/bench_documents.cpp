@@ -29,6 +29,7 @@
 #include "platform/messages.h"
 #include "platform/source_editor.h"
 #include "platform/spell_checker.h"
+#include "platform/spelling_marks.h"
 #include "shell/main_window.h"
 #include "shell/window_registrations.h"
 
@@ -359,6 +360,20 @@ int main(int argc, char* argv[])
                 report((name + "_spelling_on_worst_ms").constData(), on.back(), "ms");
                 report((name + "_spelling_off_worst_ms").constData(), off.back(), "ms");
             }
+            // The check of the screen alone, its marks put from nothing.
+            std::vector<double> checks;
+            SpellingMarks* marks = doc->spelling()->marks();
+            for (int i = 0; i < 21; ++i) {
+                marks->setEnabled(false);
+                QElapsedTimer t;
+                t.start();
+                marks->setEnabled(true);
+                marks->checkNow();
+                checks.push_back(t.nsecsElapsed() / 1e3);
+            }
+            std::sort(checks.begin(), checks.end());
+            report((QByteArray("check_screen_") + place.name + "_median_us").constData(),
+                   checks[checks.size() / 2], "us");
         }
         return 0;
     }
