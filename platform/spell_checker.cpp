@@ -199,6 +199,8 @@ QString SpellingService::unavailableReason() const
 void SpellingService::readUserDictionary()
 {
     const OwnFileRead read = readOwnFile(m_userDictionaryPath, MaxUserDictionaryBytes);
+    // A file there that cannot be read (too large, no regular file) is never replaced.
+    m_userDictionaryWritable = read.ok() || read.status == OwnFileRead::Missing;
     if (!read.ok())
         return;
     for (const QString& line : QString::fromUtf8(read.bytes).split(QLatin1Char('\n'))) {
@@ -276,6 +278,11 @@ bool SpellingService::addWord(const QString& word, QString* error)
     if (clean.isEmpty() || clean.contains(QLatin1Char('\n')))
         return false;
     if (!m_userWords.contains(clean)) {
+        if (!m_userDictionaryWritable) {
+            if (error)
+                *error = QStringLiteral("soubor nelze přečíst");
+            return false;
+        }
         QStringList words = m_userWords;
         words << clean;
         const WriteOutcome outcome = writeFile(

@@ -112,6 +112,7 @@ private:
     std::array<Language, 2> m_languages;
     QStringList m_userWords;
     QSet<QString> m_ownWords; // the user's and the ignored ones
+    bool m_userDictionaryWritable = true;
 };
 
 } // namespace Tagomat

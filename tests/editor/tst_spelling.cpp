@@ -14,7 +14,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -183,6 +185,34 @@ private Q_SLOTS:
         page.editor.scintilla()->SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, 1000UL);
         page.marks.checkNow();
         QCOMPARE(underlined(&page.editor).size(), 2);
+    }
+
+    // A line far wider than the screen is read around the part that shows.
+    void longLineAroundWhatShows()
+    {
+        SpellingService service(SpellingService::systemDictionaryFolder(), userDictionary());
+        QString line = QStringLiteral("<p>prvnii ");
+        while (line.size() < 3 * SpellingMarks::LongLineBytes)
+            line += QStringLiteral("slovo ");
+        line += QStringLiteral("poslednii</p>\n");
+        Checked page(&service, QStringLiteral("<html lang=\"cs\"><body>\n") + line +
+                                   QStringLiteral("</body></html>\n"));
+        QCOMPARE(page.check(), QStringList{QStringLiteral("prvnii")});
+        page.editor.setCaret(1, int(line.size()) - 1);
+        QCOMPARE(page.check(),
+                 (QStringList{QStringLiteral("prvnii"), QStringLiteral("poslednii")}));
+    }
+
+    // A user's dictionary that cannot be read is never replaced.
+    void unreadableUserDictionaryKept()
+    {
+        QVERIFY(QDir().mkpath(userDictionary()));
+        SpellingService service(SpellingService::systemDictionaryFolder(), userDictionary());
+        QString cause;
+        QVERIFY(!service.addWord(QStringLiteral("Tagomatik"), &cause));
+        QVERIFY(!cause.isEmpty());
+        QVERIFY(QFileInfo(userDictionary()).isDir());
+        QVERIFY(QDir().rmdir(userDictionary()));
     }
 
     void languageFollowsThePage()
