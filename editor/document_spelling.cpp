@@ -12,8 +12,7 @@
 #include "platform/spelling_marks.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCursor>
+#include <QWidget>
 
 namespace Tagomat {
 
@@ -100,19 +99,37 @@ QList<QAction*> DocumentSpelling::entriesAt(long position)
         m_entries << action;
         return action;
     };
-    // Suggestions take the dictionary a moment.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QStringList suggestions = m_service->suggestions(m_marks->language(), misspelling.word);
-    QApplication::restoreOverrideCursor();
+    // The suggestions take the dictionary a moment: the menu shows at once and they come
+    // into it in place of "Hledám návrhy…".
+    QPointer<QAction> searching = entry(QStringLiteral("Hledám návrhy…"));
+    searching->setEnabled(false);
     const bool writable = !m_window->editor()->isReadOnly();
-    for (const QString& suggestion : suggestions) {
-        QAction* action = entry(suggestion);
-        action->setEnabled(writable);
-        connect(action, &QAction::triggered, this,
-                [this, misspelling, suggestion] { m_marks->replace(misspelling, suggestion); });
-    }
-    if (suggestions.isEmpty())
-        entry(QStringLiteral("Žádné návrhy"))->setEnabled(false);
+    m_service->findSuggestions(
+        m_marks->language(), misspelling.word, searching,
+        [this, searching, misspelling, writable](const QStringList& suggestions) {
+            if (!searching)
+                return;
+            if (suggestions.isEmpty()) {
+                searching->setText(QStringLiteral("Žádné návrhy"));
+                return;
+            }
+            const QList<QObject*> menus = searching->associatedObjects();
+            for (const QString& suggestion : suggestions) {
+                auto* action = new QAction(suggestion, this);
+                m_entries << action;
+                action->setEnabled(writable);
+                connect(action, &QAction::triggered, this, [this, misspelling, suggestion] {
+                    m_marks->replace(misspelling, suggestion);
+                });
+                for (QObject* object : menus) {
+                    if (auto* widget = qobject_cast<QWidget*>(object))
+                        widget->insertAction(searching, action);
+                }
+            }
+            // Not deleted here: the search's watcher, a child of it, is what calls.
+            searching->setVisible(false);
+            searching->deleteLater();
+        });
     entry(QString())->setSeparator(true);
     connect(entry(QStringLiteral("Přidat do slovníku")), &QAction::triggered, this,
             [this, word = misspelling.word] {

@@ -36,7 +36,9 @@ public:
     SpellingMarks* marks() const { return m_marks; }
 
     // The entries for a misspelt word at a place of the text (none when no word is marked
-    // there); they belong to this object until the next call.
+    // there); they belong to this object until the next call. The suggestions are found in
+    // the background and put into the menus that show the entries, where "Hledám návrhy…"
+    // stands until then.
     QList<QAction*> entriesAt(long position);
     // After a right click: shows the entries of the word clicked above the edit menu;
     // false when no misspelt word was clicked (the edit menu is the host's to show).

@@ -251,7 +251,7 @@ bool SpellingService::isOwnWord(const QString& word) const
            m_ownWords.contains(word.front().toLower() + word.mid(1));
 }
 
-bool SpellingService::isCorrect(SpellingLanguage language, const QString& word)
+std::optional<bool> SpellingService::isCorrect(SpellingLanguage language, const QString& word)
 {
     Language& lang = slot(language);
     if (!lang.checker || isOwnWord(word))
@@ -259,6 +259,9 @@ bool SpellingService::isCorrect(SpellingLanguage language, const QString& word)
     const auto known = lang.known.constFind(word);
     if (known != lang.known.cend())
         return *known;
+    std::unique_lock<std::mutex> hold(*lang.busy, std::try_to_lock);
+    if (!hold.owns_lock())
+        return std::nullopt;
     if (lang.known.size() >= MaxKnownWords)
         lang.known.clear();
     const bool correct = lang.checker->isCorrect(word);
@@ -266,10 +269,24 @@ bool SpellingService::isCorrect(SpellingLanguage language, const QString& word)
     return correct;
 }
 
-QStringList SpellingService::suggestions(SpellingLanguage language, const QString& word)
+void SpellingService::findSuggestions(SpellingLanguage language, const QString& word,
+                                      QObject* context,
+                                      std::function<void(const QStringList&)> done)
 {
     Language& lang = slot(language);
-    return lang.checker ? lang.checker->suggestions(word, MaxSuggestions) : QStringList();
+    if (!lang.checker) {
+        done({});
+        return;
+    }
+    auto* watcher = new QFutureWatcher<QStringList>(context);
+    connect(watcher, &QFutureWatcherBase::finished, context, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        done(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run([checker = lang.checker, busy = lang.busy, word] {
+        const std::lock_guard<std::mutex> hold(*busy);
+        return checker->suggestions(word, MaxSuggestions);
+    }));
 }
 
 bool SpellingService::addWord(const QString& word, QString* error)
@@ -293,8 +310,10 @@ bool SpellingService::addWord(const QString& word, QString* error)
             return false;
         }
         m_userWords = words;
+        // Proposed from now on, unless the dictionary is busy (it is right anyway).
         for (Language& lang : m_languages) {
-            if (lang.checker)
+            std::unique_lock<std::mutex> hold(*lang.busy, std::try_to_lock);
+            if (lang.checker && hold.owns_lock())
                 lang.checker->add(clean);
         }
     }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 #include <QHash>
 #include <QObject>
@@ -79,9 +82,14 @@ public:
     // (dictionaryLoaded follows).
     bool isReady(SpellingLanguage language);
     // Whether a word is spelt right (the user's and the ignored words are). Only once the
-    // language is ready; a word is looked up once and remembered.
-    bool isCorrect(SpellingLanguage language, const QString& word);
-    QStringList suggestions(SpellingLanguage language, const QString& word);
+    // language is ready; a word is looked up once and remembered. No answer while the
+    // dictionary is finding suggestions: ask again a moment later.
+    std::optional<bool> isCorrect(SpellingLanguage language, const QString& word);
+    // Finds at most MaxSuggestions words to put instead of a misspelt one, on a worker
+    // thread (that can take the dictionary a second); `done` is called with them on this
+    // thread, unless `context` has gone by then.
+    void findSuggestions(SpellingLanguage language, const QString& word, QObject* context,
+                         std::function<void(const QStringList&)> done);
 
     // Adds a word to the user's dictionary file; false, with the cause, when the file
     // cannot be written.
@@ -99,6 +107,8 @@ private:
     struct Language
     {
         std::shared_ptr<SpellChecker> checker;
+        // Held while the dictionary is in use on a worker thread.
+        std::shared_ptr<std::mutex> busy = std::make_shared<std::mutex>();
         bool loading = false;
         bool failed = false;
         QHash<QString, bool> known;

@@ -88,7 +88,6 @@ SpellingMarks::SpellingMarks(SourceEditor* editor, SpellingService* service, QOb
     : QObject(parent), m_editor(editor), m_service(service), m_timer(new QTimer(this))
 {
     m_timer->setSingleShot(true);
-    m_timer->setInterval(0);
     connect(m_timer, &QTimer::timeout, this, &SpellingMarks::checkNow);
     for (QsciScintilla* sci : m_editor->allViews()) {
         send(sci, Sci::SCI_INDICSETSTYLE, Indicator, Sci::INDIC_SQUIGGLEPIXMAP);
@@ -173,7 +172,7 @@ void SpellingMarks::recheck()
 void SpellingMarks::schedule()
 {
     if (!m_timer->isActive())
-        m_timer->start();
+        m_timer->start(0);
 }
 
 void SpellingMarks::clearAll()
@@ -288,7 +287,11 @@ void SpellingMarks::checkWindow(const Window& window, SpellingLanguage language)
 
     std::vector<std::pair<long, long>> marks;
     for (const SpellingWord& w : spellingWords(text, startUnit, open)) {
-        if (!m_service->isCorrect(language, text.mid(w.start, w.length)))
+        const std::optional<bool> correct =
+            m_service->isCorrect(language, text.mid(w.start, w.length));
+        if (!correct)
+            m_unanswered = true;
+        else if (!*correct)
             marks.emplace_back(from + offsets[w.start], from + offsets[w.start + w.length]);
     }
     // The marks there now: when they are the same, nothing is touched (and nothing is
@@ -342,8 +345,14 @@ void SpellingMarks::checkNow()
     if (key == m_lastKey)
         return;
     m_lastKey = key;
+    m_unanswered = false;
     for (const Window& window : visibleWindows())
         checkWindow(window, lang);
+    // Words the busy dictionary did not answer are asked again a moment later.
+    if (m_unanswered) {
+        m_lastKey.clear();
+        m_timer->start(RetryMs);
+    }
     Q_EMIT checked();
 }
 

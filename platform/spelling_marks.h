@@ -99,6 +99,8 @@ private:
     std::optional<SpellingLanguage> m_pageLanguage;
     bool m_languageKnown = false;
     bool m_modified = false; // a change notified since the last textChanged
+    bool m_unanswered = false;
+    static constexpr int RetryMs = 100;
     quint64 m_generation = 0;
     QString m_lastKey;
     long m_rightPress = -1;

@@ -309,9 +309,18 @@ private Q_SLOTS:
         QTest::mousePress(sci->viewport(), Qt::RightButton, {}, point);
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
-        QStringList texts;
-        for (QAction* a : menu->actions())
-            texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        auto textsOf = [](QMenu* m) {
+            QStringList texts;
+            for (QAction* a : m->actions()) {
+                if (a->isVisible())
+                    texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            }
+            return texts;
+        };
+        // The suggestions come into the menu shown.
+        QTRY_VERIFY_WITH_TIMEOUT(textsOf(menu).contains(QStringLiteral("stránka")), LoadTimeout);
+        const QStringList texts = textsOf(menu);
+        QVERIFY(!texts.contains(QStringLiteral("Hledám návrhy…")));
         const qsizetype add = texts.indexOf(QStringLiteral("Přidat do slovníku"));
         QVERIFY2(add >= 2 && add <= 9, qPrintable(texts.join(QLatin1Char('|'))));
         QVERIFY(texts.contains(QStringLiteral("stránka")));
