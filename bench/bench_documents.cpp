@@ -9,6 +9,9 @@
 //   bench_documents insert <MB>      insertText into the document
 //   bench_documents typing <MB>      keys typed into another document while the page is
 //                                    read in the background: each key to its repaint
+//   bench_documents spelling <MB>    keystroke and page down to repaint and the spelling
+//                                    check after them, at start, middle and end, with the
+//                                    check on and off in turns
 //   bench_documents idle             memory with one empty document
 //   bench_documents ten              memory with ten 1 MB documents
 //   bench_documents line <MB>        as open, with the whole page on one line (the line ends
@@ -19,11 +22,16 @@
 // Each run prints "name value unit" lines; run it under a display (Xvfb) or with
 // QT_QPA_PLATFORM=offscreen.
 
+#include "core/settings/settings_service.h"
 #include "core/settings/settings_store.h"
+#include "core/spelling/spelling_settings.h"
+#include "editor/document_spelling.h"
 #include "editor/document_window.h"
 #include "host/task_service.h"
 #include "platform/messages.h"
 #include "platform/source_editor.h"
+#include "platform/spell_checker.h"
+#include "platform/spelling_marks.h"
 #include "shell/main_window.h"
 #include "shell/window_registrations.h"
 
@@ -208,6 +216,11 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    if (mode == QLatin1String("spelling")) {
+        SpellingSettings spelling;
+        spelling.enabled = true;
+        Settings::set(spelling);
+    }
     const long beforeOpenKb = rssKb("VmRSS:");
     const double cpuBefore = cpuMs();
     QElapsedTimer timer;
@@ -308,6 +321,75 @@ int main(int argc, char* argv[])
                 settle();
             }
             report(place.name, best, "ms");
+        }
+        return 0;
+    }
+    if (mode == QLatin1String("spelling")) {
+        report("spelling_open_ms", openMs, "ms");
+        SpellingService& service = SpellingService::instance();
+        while (!service.isReady(SpellingLanguage::Czech))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        report("spelling_dictionary_ready_after_open_ms", timer.nsecsElapsed() / 1e6 - openMs,
+               "ms");
+        SourceEditor* editor = doc->editor();
+        const int lines = editor->lineCount();
+        // Each measure: the event, its repaint, and the events after it (where the check of
+        // the lines on screen runs), with the check on and off in turns.
+        auto measure = [&](Qt::Key key, bool on) {
+            doc->spelling()->setEnabled(on);
+            settle();
+            QElapsedTimer t;
+            t.start();
+            QTest::keyClick(editor->keyTarget(), key);
+            editor->repaint();
+            settle();
+            return t.nsecsElapsed() / 1e6;
+        };
+        const struct
+        {
+            const char* name;
+            int line;
+        } places[] = {{"start", 0}, {"middle", lines / 2}, {"end", lines - 1}};
+        for (const auto& place : places) {
+            editor->setCaret(place.line, 3);
+            editor->repaint();
+            settle();
+            for (Qt::Key key : {Qt::Key_A, Qt::Key_PageDown}) {
+                std::vector<double> on;
+                std::vector<double> off;
+                for (int i = 0; i < 7; ++i) {
+                    on.push_back(measure(key, true));
+                    off.push_back(measure(key, false));
+                    if (key == Qt::Key_PageDown) {
+                        // Back, so that every page down shows new lines.
+                        editor->setCaret(place.line + (i + 1) * 3, 3);
+                        editor->repaint();
+                        settle();
+                    }
+                }
+                std::sort(on.begin(), on.end());
+                std::sort(off.begin(), off.end());
+                const QByteArray name =
+                    QByteArray(key == Qt::Key_A ? "keystroke_" : "pagedown_") + place.name;
+                report((name + "_spelling_on_median_ms").constData(), on[on.size() / 2], "ms");
+                report((name + "_spelling_off_median_ms").constData(), off[off.size() / 2], "ms");
+                report((name + "_spelling_on_worst_ms").constData(), on.back(), "ms");
+                report((name + "_spelling_off_worst_ms").constData(), off.back(), "ms");
+            }
+            // The check of the screen alone, its marks put from nothing.
+            std::vector<double> checks;
+            SpellingMarks* marks = doc->spelling()->marks();
+            for (int i = 0; i < 21; ++i) {
+                marks->setEnabled(false);
+                QElapsedTimer t;
+                t.start();
+                marks->setEnabled(true);
+                marks->checkNow();
+                checks.push_back(t.nsecsElapsed() / 1e3);
+            }
+            std::sort(checks.begin(), checks.end());
+            report((QByteArray("check_screen_") + place.name + "_median_us").constData(),
+                   checks[checks.size() / 2], "us");
         }
         return 0;
     }

@@ -6,6 +6,7 @@
 #include "core/syntax/language_setup.h"
 #include "core/syntax/language_table.h"
 #include "core/views/caret_status.h"
+#include "editor/document_spelling.h"
 #include "editor/document_views.h"
 #include "editor/editor_setup.h"
 #include "editor/task_progress.h"
@@ -98,6 +99,7 @@ DocumentWindow::DocumentWindow(DocumentWindowHost* host, Document* document, QWi
     // A new line gets the line break the document came with.
     m_editor->setLfLineEnds(m_document->usesLfOnly());
     m_views = new DocumentViews(this);
+    m_spelling = new DocumentSpelling(this);
     // A hot key runs its command in this editor when the program's command of the same
     // id may run in this window's state (a writer not while the source is hidden).
     if (this->host())
@@ -274,7 +276,7 @@ void DocumentWindow::onKeyDown(int key, Qt::KeyboardModifiers modifiers, bool* c
 
 void DocumentWindow::onMouseDown(Qt::MouseButton button)
 {
-    if (button == Qt::RightButton && m_host)
+    if (button == Qt::RightButton && m_host && !m_spelling->showMenu(QCursor::pos()))
         m_host->showEditMenu(QCursor::pos());
     m_editor->setHighlightedLine(-1);
 }

@@ -15,6 +15,7 @@ class QTabWidget;
 
 namespace Tagomat {
 
+class DocumentSpelling;
 class DocumentViews;
 class DocumentWindowHost;
 class ProgramHost;
@@ -56,6 +57,8 @@ public:
     VisualEditor* visualEditor() const { return m_visual; }
     // The moves between the three views, the visual editor's tool bars and menu.
     DocumentViews* views() const { return m_views; }
+    // The spelling check of the source.
+    DocumentSpelling* spelling() const { return m_spelling; }
 
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption);
@@ -158,6 +161,7 @@ private:
     bool m_released = false;
     DocumentViews* m_views = nullptr;
     TaskProgressRow* m_reading = nullptr;
+    DocumentSpelling* m_spelling = nullptr;
 };
 
 } // namespace Tagomat

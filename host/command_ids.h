@@ -89,6 +89,8 @@ inline const QString SettingsProgram = QStringLiteral("settings.program");
 inline const QString SettingsEditor = QStringLiteral("settings.editor");
 inline const QString SettingsTipOfTheDay = QStringLiteral("settings.tipOfTheDay");
 inline const QString SettingsExplorer = QStringLiteral("settings.explorer");
+// The spelling check of the active document's source, on or off.
+inline const QString SettingsSpelling = QStringLiteral("settings.spelling");
 // The tip of the day shown at start when the settings ask for it.
 inline const QString TipOfTheDay = QStringLiteral("tip.show");
 

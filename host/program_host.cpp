@@ -2,6 +2,8 @@
 
 #include "core/documents/documents_service.h"
 
+#include <QMenu>
+
 namespace Tagomat {
 
 HostEvents::HostEvents(DocumentsService& documents, QObject* parent)
@@ -15,6 +17,14 @@ void HostEvents::attachToEveryDocument(QObject* context, std::function<void(Docu
         attach(document);
     connect(&m_documents, &DocumentsService::documentAdded, context,
             [attach = std::move(attach)](Document* document) { attach(document); });
+}
+
+void DocumentWindowHost::showEditMenuWith(const QPoint& globalPos, const QList<QAction*>& first)
+{
+    auto* menu = new QMenu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(first);
+    menu->popup(globalPos);
 }
 
 } // namespace Tagomat

@@ -3,10 +3,12 @@
 #include <functional>
 #include <utility>
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+class QAction;
 class QPoint;
 class QWidget;
 
@@ -128,6 +130,9 @@ public:
     virtual void documentStateChanged(DocumentWindow* document) = 0;
     virtual void setStatusText(const QString& text) = 0;
     virtual void showEditMenu(const QPoint& globalPos) = 0;
+    // The edit menu with other entries above it (a misspelt word's suggestions); by
+    // default those entries alone.
+    virtual void showEditMenuWith(const QPoint& globalPos, const QList<QAction*>& first);
     // A document window is going: its document leaves the registries.
     virtual void releaseDocument(DocumentWindow* document) = 0;
 };

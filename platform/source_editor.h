@@ -209,6 +209,14 @@ public:
     // The QScintilla widget of the first view, for the language and settings code of
     // the editor and for tests.
     QsciScintilla* scintilla() const { return m_views.front().sci; }
+    // Every view of the text: the first, then the split views (closed ones have no size).
+    QList<QsciScintilla*> allViews() const
+    {
+        QList<QsciScintilla*> views;
+        for (const View& view : m_views)
+            views << view.sci;
+        return views;
+    }
     // The widget that takes the keys, and the one that takes the mouse (first view).
     QWidget* keyTarget() const;
     QWidget* mouseTarget() const;

@@ -391,6 +391,18 @@ void MainWindow::showEditMenu(const QPoint& globalPos)
     m_editMenu->popup(globalPos);
 }
 
+void MainWindow::showEditMenuWith(const QPoint& globalPos, const QList<QAction*>& first)
+{
+    // A menu of its own for this once: the entries given, then the edit menu's.
+    fillDocumentList(m_editMenu, m_editEntries, false);
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(first);
+    menu->addSeparator();
+    menu->addActions(m_editMenu->actions());
+    menu->popup(globalPos);
+}
+
 void MainWindow::showTipMenuClicked()
 {
     m_tipAction->setChecked(Settings::get<TipCounter>().showTip.value_or(true));

@@ -395,7 +395,9 @@ void MainWindow::updateActionState()
     if (m_closing)
         return;
     const DocumentWindow* doc = activeDocument();
+    // The features' named conditions stay as they set them.
     ActionRegistry::State state;
+    state.conditions = m_actions->state().conditions;
     // A document whose text is still being read takes no command yet.
     state.document = doc && !doc->isReading();
     state.unlocked = !doc || !doc->views()->sourceLocked();

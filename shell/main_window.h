@@ -126,6 +126,7 @@ public:
     void documentStateChanged(DocumentWindow* document) override;
     void setStatusText(const QString& text) override;
     void showEditMenu(const QPoint& globalPos) override;
+    void showEditMenuWith(const QPoint& globalPos, const QList<QAction*>& first) override;
     void releaseDocument(DocumentWindow* document) override;
 
 Q_SIGNALS:

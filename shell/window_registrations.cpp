@@ -5,6 +5,7 @@
 #include "dialogs/register_image_dialogs.h"
 #include "dialogs/register_table_form_dialogs.h"
 #include "dialogs/register_text_dialogs.h"
+#include "editor/document_spelling.h"
 #include "editor/editor_properties_dialog.h"
 #include "editor/goto_line_dialog.h"
 #include "ftp/register_ftp.h"
@@ -30,6 +31,7 @@ void registerWindows()
     registerTableFormDialogs();
     registerEditorSettings();
     registerGotoLine();
+    registerSpelling();
     registerViewCommands();
     registerFtpWindows();
     registerProgramSettings();

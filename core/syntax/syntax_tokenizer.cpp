@@ -717,6 +717,34 @@ SyntaxTokenizer::SyntaxTokenizer(std::shared_ptr<const CompiledLanguage> languag
     : m_language(std::move(language)), m_embedded(std::move(embedded))
 {}
 
+MarkupOpen markupOpenAt(int state)
+{
+    MarkupOpen open;
+    const int flags = state & FlagMask;
+    switch (state & ModeMask) {
+    case BlockComment:
+        open.kind = MarkupOpen::Comment;
+        break;
+    case Tag:
+    case TagString:
+        open.kind = (state & ModeMask) == Tag ? MarkupOpen::Tag : MarkupOpen::TagValue;
+        open.delimiter = QChar(static_cast<char16_t>((state & DelimiterMask) >> DelimiterShift));
+        open.scriptTag = flags & FlagScript;
+        open.styleTag = flags & FlagStyle;
+        break;
+    case RawText:
+        open.kind = (flags & FlagStyle) ? MarkupOpen::Style : MarkupOpen::Script;
+        break;
+    case ServerBlock:
+        open.kind = MarkupOpen::ServerBlock;
+        open.delimiter = (flags & FlagPercent) ? QLatin1Char('%') : QLatin1Char('?');
+        break;
+    default:
+        break;
+    }
+    return open;
+}
+
 int SyntaxTokenizer::colourLine(QStringView line, int state, std::vector<StyleRun>& runs) const
 {
     const qsizetype total = line.size();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include <QChar>
 #include <QStringView>
 
 namespace Tagomat {
@@ -30,6 +31,28 @@ struct EmbeddedLanguages
     std::shared_ptr<const CompiledLanguage> php;
     std::shared_ptr<const CompiledLanguage> asp;
 };
+
+// What a markup language's line state says is open at the end of its line.
+struct MarkupOpen
+{
+    enum Kind
+    {
+        Nothing,
+        Comment,
+        Tag,         // inside a tag, between its attributes
+        TagValue,    // inside a quoted attribute value (delimiter: its quote)
+        Script,      // the contents of a script element
+        Style,       // the contents of a style element
+        ServerBlock, // delimiter: '?' or '%'
+    };
+    Kind kind = Nothing;
+    QChar delimiter;
+    // Tag and TagValue: the tag opens a script or a style element.
+    bool scriptTag = false;
+    bool styleTag = false;
+};
+// For a line state of a markup language (as colourLine returns it).
+MarkupOpen markupOpenAt(int state);
 
 // Colours text by a compiled language definition, one line at a time. What is open at
 // the end of a line (a multi-line comment, a string continued by the escape character,

@@ -356,8 +356,9 @@ private Q_SLOTS:
                               "Nový projekt", "Kontrola stránky", "Informace o obrázku...",
                               "Náhled v prohlížeči 1", "Náhled v prohlížeči 2",
                               "Otevřít v grafickém editoru"}));
-        QCOMPARE(titles("Nastavení"), (QStringList{"Nastavení programu", "Nastavení editoru",
-                                                   "Zobrazovat tip dne", "Zobrazovat průzkumník"}));
+        QCOMPARE(titles("Nastavení"),
+                 (QStringList{"Nastavení programu", "Nastavení editoru", "Zobrazovat tip dne",
+                              "Zobrazovat průzkumník", "Kontrola pravopisu"}));
         QCOMPARE(titles("Nápověda"), (QStringList{"Nápověda", "O programu"}));
         QStringList bar;
         for (QAction* a : w.menuBar()->actions())
