@@ -468,10 +468,7 @@ void FtpClientWindow::download()
     m_runner.run(
         what,
         [remote, local, binary, what](FtpSession& session, TaskControl& control, Call&) {
-            return session.get(remote, local, binary, [&control, what](qint64 done, qint64 total) {
-                control.setProgress(total > 0 ? int(done * 100 / total) : 0,
-                                    TransferFeedback::progressText(what, done, total));
-            });
+            return session.get(remote, local, binary, TransferFeedback::reportTo(control, what));
         },
         [this](const FtpResult& result, Call&) {
             showLocalFolder();
@@ -507,10 +504,7 @@ void FtpClientWindow::upload()
     m_runner.run(
         what,
         [local, remote, binary, what](FtpSession& session, TaskControl& control, Call&) {
-            return session.put(local, remote, binary, [&control, what](qint64 done, qint64 total) {
-                control.setProgress(total > 0 ? int(done * 100 / total) : 0,
-                                    TransferFeedback::progressText(what, done, total));
-            });
+            return session.put(local, remote, binary, TransferFeedback::reportTo(control, what));
         },
         [this, node](const FtpResult& result, Call&) {
             if (!result.ok()) {
@@ -530,9 +524,7 @@ void FtpClientWindow::upload()
 
 void FtpClientWindow::errorOut(const FtpResult& result, const QString& call)
 {
-    // A folder the server would not change into is reported as the change of folder.
-    const QString function = result.folderRefused ? QStringLiteral("rcd") : call;
-    if (TransferFeedback::askAfterError(this, result, function, text(FtpTexts::CloseQuestion)))
+    if (TransferFeedback::askAfterError(this, result, call, text(FtpTexts::CloseQuestion)))
         endSession();
 }
 

@@ -471,12 +471,9 @@ void ServerEditWindow::openSelected()
     m_runner.run(
         what,
         [origin, local, what](FtpSession& session, TaskControl& control, Call& call) {
-            return ServerEditTransfer::download(
-                session, origin.folder, origin.name, local, &call.stamp,
-                [&control, what](qint64 done, qint64 total) {
-                    control.setProgress(total > 0 ? int(done * 100 / total) : 0,
-                                        TransferFeedback::progressText(what, done, total));
-                });
+            return ServerEditTransfer::download(session, origin.folder, origin.name, local,
+                                                &call.stamp,
+                                                TransferFeedback::reportTo(control, what));
         },
         [this, origin, local](const FtpResult& result, Call& call) mutable {
             if (result.status == FtpResult::Status::Cancelled) {
@@ -554,10 +551,7 @@ void ServerEditWindow::saveWith(bool overwriteChanged)
          what](FtpSession& session, TaskControl& control, Call& call) {
             call.saved = ServerEditTransfer::save(
                 session, folder, name, local, opened, overwriteChanged, work,
-                QDateTime::currentDateTime(), [&control, what](qint64 done, qint64 total) {
-                    control.setProgress(total > 0 ? int(done * 100 / total) : 0,
-                                        TransferFeedback::progressText(what, done, total));
-                });
+                QDateTime::currentDateTime(), TransferFeedback::reportTo(control, what));
             if (call.saved.status == ServerEditTransfer::SaveOutcome::Status::Saved)
                 call.listed = ServerEditTransfer::listFolder(session, folder, &call.entries).ok();
             return call.saved.result;
@@ -649,9 +643,7 @@ void ServerEditWindow::toggleDetail()
 
 void ServerEditWindow::errorOut(const FtpResult& result, const QString& call)
 {
-    // A folder the server would not change into is reported as the change of folder.
-    const QString function = result.folderRefused ? QStringLiteral("rcd") : call;
-    if (!TransferFeedback::askAfterError(this, result, function,
+    if (!TransferFeedback::askAfterError(this, result, call,
                                          text(FtpTexts::CloseConnectionQuestion)))
         return;
     // "Ano" ends the session. Its frame is hidden in this window, so it is opened again
