@@ -418,14 +418,8 @@ void FtpClientWindow::toggleNode(QTreeWidgetItem* node)
     }
     if (isBusy())
         return;
-    const QString picture = RemoteTree::picture(node);
-    const QSignalBlocker quiet(m_tree);
-    if (picture == QLatin1String("closed")) {
-        m_tree->markOpen(node);
+    if (m_tree->toggle(node))
         listInto(node);
-    } else if (picture == QLatin1String("open")) {
-        m_tree->markClosed(node);
-    }
 }
 
 void FtpClientWindow::disconnectFromServer()

@@ -388,15 +388,10 @@ void ServerEditWindow::toggleNode(QTreeWidgetItem* node)
     }
     if (isBusy())
         return;
-    const QString picture = RemoteTree::picture(node);
-    const QSignalBlocker quiet(m_tree);
-    if (picture == QLatin1String("closed")) {
-        m_tree->markOpen(node);
+    if (m_tree->toggle(node)) {
         listInto(node);
         return;
     }
-    if (picture == QLatin1String("open"))
-        m_tree->markClosed(node);
     // The change list of the folder last listed.
     fetchChangeList(m_currentFolder);
 }
