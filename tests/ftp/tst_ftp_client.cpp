@@ -199,9 +199,7 @@ private Q_SLOTS:
     {
         FtpClientWindow window(&m_host);
         m_log.answers = {Messages::Answer::Yes};
-        combo(window, "cboAcount")->setCurrentIndex(1);
-        Q_EMIT combo(window, "cboAcount")->activated(1);
-        window.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("x"));
+        FtpFixture::chooseAccount(&window, 1, QStringLiteral("x"));
         waitFor(window, [&] { button(window, "cmdConnect")->click(); });
         QVERIFY(!window.isConnected());
         const QStringList texts = m_log.texts();
@@ -258,11 +256,8 @@ private Q_SLOTS:
         FtpClientWindow window(&m_host);
         window.show();
         window.setLocalFolder(m_local.path());
-        combo(window, "cboAcount")->setCurrentIndex(0);
-        Q_EMIT combo(window, "cboAcount")->activated(0);
+        FtpFixture::chooseAccount(&window, 0);
         window.findChild<QLineEdit*>(QStringLiteral("txtServer"))->setText(address(slow));
-        window.findChild<QLineEdit*>(QStringLiteral("txtPassword"))
-            ->setText(QStringLiteral("heslo"));
         waitFor(window, [&] { button(window, "cmdConnect")->click(); });
         QVERIFY(window.isConnected());
         treeOf(window)->setCurrentItem(child(treeOf(window)->topLevelItem(0), "velky.bin"));
@@ -448,10 +443,7 @@ private:
     // Chooses an account (its password typed into the box) and connects.
     void connectWith(FtpClientWindow& window, int account)
     {
-        combo(window, "cboAcount")->setCurrentIndex(account);
-        Q_EMIT combo(window, "cboAcount")->activated(account);
-        window.findChild<QLineEdit*>(QStringLiteral("txtPassword"))
-            ->setText(QStringLiteral("heslo"));
+        FtpFixture::chooseAccount(&window, account);
         waitFor(window, [&] { button(window, "cmdConnect")->click(); });
         QVERIFY2(window.isConnected(), qPrintable(m_log.texts().join('|')));
     }

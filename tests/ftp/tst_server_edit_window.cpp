@@ -334,11 +334,7 @@ private:
         ServerEditWindow* window = openWindow();
         if (!window)
             return nullptr;
-        auto* accounts = window->findChild<QComboBox*>(QStringLiteral("cboAcount"));
-        accounts->setCurrentIndex(0);
-        Q_EMIT accounts->activated(0);
-        window->findChild<QLineEdit*>(QStringLiteral("txtPassword"))
-            ->setText(QStringLiteral("heslo"));
+        FtpFixture::chooseAccount(window, 0);
         window->findChild<QPushButton*>(QStringLiteral("cmdConnect"))->click();
         if (!QTest::qWaitFor([&] { return window->isConnected() && !window->isBusy(); }, 20000))
             return nullptr;

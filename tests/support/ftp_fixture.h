@@ -10,7 +10,9 @@
 #include "platform/password_store.h"
 #include "test_files.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QObject>
 #include <QString>
 #include <QTest>
@@ -45,6 +47,17 @@ inline Tagomat::FtpAccount account(const QString& name, const TestServer& server
 {
     return Tagomat::FtpAccount{name, address(server), QStringLiteral("21"),
                                QStringLiteral("tester"), QString()};
+}
+
+// Chooses the account at position in a window's account list ("cboAcount") as the user
+// does, and puts password into its password box.
+inline void chooseAccount(QWidget* window, int position,
+                          const QString& password = QStringLiteral("heslo"))
+{
+    auto* accounts = window->findChild<QComboBox*>(QStringLiteral("cboAcount"));
+    accounts->setCurrentIndex(position);
+    Q_EMIT accounts->activated(position);
+    window->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(password);
 }
 
 // The files a server serves: index.htm, a page with blanks and Czech letters in its name in
