@@ -2,6 +2,7 @@
 
 #include "core/ftp/ftp_texts.h"
 #include "ftp/ftp_account_table.h"
+#include "ftp/login_fields.h"
 #include "platform/messages.h"
 
 #include <QComboBox>
@@ -116,22 +117,13 @@ AccountsWindow::AccountsWindow(QWidget* parent) : QDialog(parent)
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
 
     // Opening reads the file; no account is chosen.
-    m_accounts->addItems(FtpAccountTable::shared().load());
-    m_accounts->setCurrentIndex(-1);
+    listAccounts(m_accounts);
 }
 
 void AccountsWindow::choose(int position)
 {
-    const FtpAccount account = FtpAccountTable::shared().account(position);
-    m_server->setText(account.server);
-    m_port->setText(account.port);
-    m_user->setText(account.user);
-    m_password->clear();
-    FtpAccountTable::shared().readPassword(position, m_password,
-                                           [this, position](const QString& password) {
-                                               if (m_accounts->currentIndex() == position)
-                                                   m_password->setText(password);
-                                           });
+    showAccount(position, m_accounts, m_server, m_user, m_password);
+    m_port->setText(FtpAccountTable::shared().account(position).port);
 }
 
 void AccountsWindow::newAccount()

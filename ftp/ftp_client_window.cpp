@@ -3,7 +3,6 @@
 #include "core/ftp/ftp_paths.h"
 #include "core/ftp/ftp_texts.h"
 #include "ftp/accounts_window.h"
-#include "ftp/ftp_account_table.h"
 #include "ftp/ftp_trust_questions.h"
 #include "ftp/transfer_feedback.h"
 #include "host/program_host.h"
@@ -71,23 +70,26 @@ private:
 
 } // namespace
 
-// What a network call needs on its worker thread and brings back.
+// What a network call brings back.
 struct FtpClientWindow::Call
 {
-    std::shared_ptr<FtpSession> session;
-    Job job;
-    FtpResult result;
     QList<RemoteEntry> entries;
 };
 
 FtpClientWindow::FtpClientWindow(ProgramHost* host, QWidget* parent)
-    : QDialog(parent), m_host(host), m_session(std::make_shared<FtpSession>())
+    : QDialog(parent), m_host(host),
+      m_runner(
+          host->tasks(), this, [this] { setControls(m_sessionOpen); },
+          [this] {
+              setControls(m_sessionOpen);
+              Q_EMIT operationFinished();
+          })
 {
     setObjectName(QStringLiteral("frmFtp"));
     setWindowTitle(text(FtpTexts::ClientCaption));
     buildWindow();
     // Opening: passive mode, binary transfers, the session opened at once, the accounts.
-    m_passive->setChecked(true);
+    m_login.passive->setChecked(true);
     m_binaryOption->setChecked(true);
     setControls(false);
     openSession();
@@ -95,11 +97,7 @@ FtpClientWindow::FtpClientWindow(ProgramHost* host, QWidget* parent)
     setLocalFolder(QDir::currentPath());
 }
 
-FtpClientWindow::~FtpClientWindow()
-{
-    if (m_task)
-        m_task->cancel();
-}
+FtpClientWindow::~FtpClientWindow() = default;
 
 void FtpClientWindow::buildWindow()
 {
@@ -126,28 +124,10 @@ void FtpClientWindow::buildWindow()
     auto* serverSide = new QGroupBox(QStringLiteral("Server"), this);
     auto* frame1 = new QGroupBox(text(FtpTexts::ServerFrame), serverSide);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    m_accountsButton = new QPushButton(text(FtpTexts::Accounts), frame1);
-    m_accountsButton->setObjectName(QStringLiteral("Command3"));
-    m_accountsButton->setAutoDefault(false);
-    m_accounts = new QComboBox(frame1);
-    m_accounts->setObjectName(QStringLiteral("cboAcount"));
-    m_accounts->setAccessibleName(QStringLiteral("Účet"));
-    m_accounts->setMinimumWidth(160);
-    m_server = new QLineEdit(frame1);
-    m_server->setObjectName(QStringLiteral("txtServer"));
-    m_user = new QLineEdit(frame1);
-    m_user->setObjectName(QStringLiteral("txtUser"));
-    m_password = new QLineEdit(frame1);
-    m_password->setObjectName(QStringLiteral("txtPassword"));
-    m_password->setEchoMode(QLineEdit::Password);
-    for (QLineEdit* box : {m_server, m_user, m_password})
-        box->setReadOnly(true);
     auto* grid = new QGridLayout(frame1);
-    grid->addWidget(m_accountsButton, 0, 0);
-    grid->addWidget(m_accounts, 0, 1);
-    labelled(grid, 1, FtpTexts::ClientServerLabel, m_server);
-    labelled(grid, 2, FtpTexts::ClientUserLabel, m_user);
-    labelled(grid, 3, FtpTexts::ClientPasswordLabel, m_password);
+    m_accountsButton = m_login.build(frame1, grid);
+    m_accountsButton->setAutoDefault(false);
+    m_login.accounts->setMinimumWidth(160);
     m_connect = new QPushButton(QStringLiteral("Připojit"), frame1);
     m_connect->setObjectName(QStringLiteral("cmdConnect"));
     m_disconnect = new QPushButton(QStringLiteral("Odpojit"), frame1);
@@ -186,17 +166,17 @@ void FtpClientWindow::buildWindow()
     m_binaryOption->setObjectName(QStringLiteral("optBin"));
     m_asciiOption = new QRadioButton(text(FtpTexts::Ascii), frame2);
     m_asciiOption->setObjectName(QStringLiteral("optAscii"));
-    m_passive = new QCheckBox(text(FtpTexts::Passive), frame2);
-    m_passive->setObjectName(QStringLiteral("chkPassive"));
+    m_login.passive = new QCheckBox(text(FtpTexts::Passive), frame2);
+    m_login.passive->setObjectName(QStringLiteral("chkPassive"));
     auto* typeRow = new QHBoxLayout(frame2);
     typeRow->addWidget(m_binaryOption);
     typeRow->addWidget(m_asciiOption);
-    typeRow->addWidget(m_passive);
+    typeRow->addWidget(m_login.passive);
 
     auto* frame3 = new QGroupBox(text(FtpTexts::ConnectionFrame), localSide);
     frame3->setObjectName(QStringLiteral("Frame3"));
-    m_proxy = new QLineEdit(frame3);
-    m_proxy->setObjectName(QStringLiteral("txtProxy"));
+    m_login.proxy = new QLineEdit(frame3);
+    m_login.proxy->setObjectName(QStringLiteral("txtProxy"));
     m_open = new QPushButton(text(FtpTexts::OpenSession), frame3);
     m_open->setObjectName(QStringLiteral("cmdInternetOpen"));
     m_close = new QPushButton(text(FtpTexts::CloseSession), frame3);
@@ -204,7 +184,7 @@ void FtpClientWindow::buildWindow()
     m_open->setAutoDefault(false);
     m_close->setAutoDefault(false);
     auto* proxyGrid = new QGridLayout(frame3);
-    labelled(proxyGrid, 0, FtpTexts::Proxy, m_proxy);
+    labelled(proxyGrid, 0, FtpTexts::Proxy, m_login.proxy);
     auto* sessionRow = new QHBoxLayout;
     sessionRow->addWidget(m_open);
     sessionRow->addWidget(m_close);
@@ -250,6 +230,7 @@ void FtpClientWindow::buildWindow()
     bottom->addStretch();
     bottom->addWidget(m_closeWindow);
     m_progressArea = new QVBoxLayout;
+    m_runner.setProgressArea(m_progressArea);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sides, 1);
     layout->addLayout(m_progressArea);
@@ -257,11 +238,12 @@ void FtpClientWindow::buildWindow()
 
     // Tab follows the screen: the server side, the two buttons, the local side, the
     // bottom row.
-    const QList<QWidget*> order{m_accountsButton, m_accounts,    m_server,  m_user,  m_password,
-                                m_connect,        m_disconnect,  m_tree,    m_get,   m_put,
-                                m_binaryOption,   m_asciiOption, m_passive, m_proxy, m_open,
-                                m_close,          m_drives,      m_folders, m_files, m_help,
-                                m_closeWindow};
+    const QList<QWidget*> order{
+        m_accountsButton, m_login.accounts, m_login.server,  m_login.user,  m_login.password,
+        m_connect,        m_disconnect,     m_tree,          m_get,         m_put,
+        m_binaryOption,   m_asciiOption,    m_login.passive, m_login.proxy, m_open,
+        m_close,          m_drives,         m_folders,       m_files,       m_help,
+        m_closeWindow};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -271,7 +253,8 @@ void FtpClientWindow::buildWindow()
         connect(window, &AccountsWindow::accountsSaved, this, &FtpClientWindow::reloadAccounts);
         window->show();
     });
-    connect(m_accounts, &QComboBox::activated, this, &FtpClientWindow::chooseAccount);
+    connect(m_login.accounts, &QComboBox::activated, this,
+            [this](int position) { m_login.showAccount(position); });
     connect(m_connect, &QPushButton::clicked, this, &FtpClientWindow::connectToServer);
     connect(m_disconnect, &QPushButton::clicked, this, &FtpClientWindow::disconnectFromServer);
     connect(m_open, &QPushButton::clicked, this, &FtpClientWindow::openSession);
@@ -305,7 +288,7 @@ void FtpClientWindow::buildWindow()
 
 bool FtpClientWindow::isBusy() const
 {
-    return m_task && m_task->isRunning();
+    return m_runner.task() && m_runner.task()->isRunning();
 }
 
 void FtpClientWindow::setControls(bool sessionOpen)
@@ -314,15 +297,16 @@ void FtpClientWindow::setControls(bool sessionOpen)
     const bool e = sessionOpen;
     const bool c = m_connected;
     const bool busy = isBusy();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_server, m_user, m_password, m_passive,
-                                                      m_close, m_binaryOption, m_asciiOption})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_login.server, m_login.user, m_login.password,
+                                         m_login.passive, m_close, m_binaryOption, m_asciiOption})
         w->setEnabled(e);
     m_connect->setEnabled(e && !c && !busy);
     m_disconnect->setEnabled(e && c);
     m_get->setEnabled(e && c && !busy);
     m_put->setEnabled(e && c && !busy);
     m_open->setEnabled(!e);
-    m_proxy->setEnabled(!e);
+    m_login.proxy->setEnabled(!e);
 }
 
 void FtpClientWindow::openSession()
@@ -334,87 +318,33 @@ void FtpClientWindow::openSession()
 
 void FtpClientWindow::endSession()
 {
-    if (m_task)
-        m_task->cancel();
-    m_session = std::make_shared<FtpSession>();
+    m_runner.renewSession();
     if (m_connected)
         m_tree->clear();
     m_connected = false;
-    m_server->clear();
-    m_user->clear();
-    m_password->clear();
-    m_proxy->clear();
+    m_login.clear();
     setControls(false);
 }
 
 void FtpClientWindow::reloadAccounts()
 {
-    m_accounts->clear();
-    m_accounts->addItems(FtpAccountTable::shared().load());
-    m_accounts->setCurrentIndex(-1);
-}
-
-void FtpClientWindow::chooseAccount(int position)
-{
-    const FtpAccount account = FtpAccountTable::shared().account(position);
-    m_server->setText(account.server);
-    m_user->setText(account.user);
-    m_password->clear();
-    FtpAccountTable::shared().readPassword(position, m_password,
-                                           [this, position](const QString& password) {
-                                               if (m_accounts->currentIndex() == position)
-                                                   m_password->setText(password);
-                                           });
-}
-
-FtpLogin FtpClientWindow::login() const
-{
-    FtpLogin login;
-    login.server = m_server->text().trimmed();
-    login.user = m_user->text();
-    login.password = m_password->text();
-    login.passive = m_passive->isChecked();
-    login.proxy = m_proxy->text();
-    return FtpTrust::withRememberedCertificate(login);
-}
-
-void FtpClientWindow::run(const QString& title, Job job, Done done)
-{
-    auto call = std::make_unique<Call>();
-    call->session = m_session;
-    call->job = std::move(job);
-    m_task = m_host->tasks().start<Call>(
-        title, std::move(call),
-        [](Call& c, TaskControl& control) {
-            c.session->setStopFlag(control.cancelFlag());
-            c.result = c.job(*c.session, control, c);
-            c.session->setStopFlag(nullptr);
-        },
-        this,
-        [this, done = std::move(done)](Task&, Call& c) {
-            m_task = nullptr;
-            done(c.result, c);
-            setControls(m_sessionOpen);
-            Q_EMIT operationFinished();
-        });
-    setControls(m_sessionOpen);
-    TransferFeedback::showProgressLater(m_task, m_progressArea, this);
+    m_login.listAccounts();
 }
 
 void FtpClientWindow::connectToServer()
 {
     if (!m_sessionOpen || m_connected || isBusy())
         return;
-    if (m_server->text().trimmed().isEmpty()) {
+    if (m_login.server->text().trimmed().isEmpty()) {
         Messages::notice(this, text(FtpTexts::NoServer));
         return;
     }
-    connectWith(login());
+    connectWith(m_login.login());
 }
 
 void FtpClientWindow::connectWith(const FtpLogin& login)
 {
-    run(
+    m_runner.run(
         text(FtpTexts::Connecting).arg(login.server),
         [login](FtpSession& session, TaskControl&, Call& call) {
             FtpResult result = session.connect(login);
@@ -446,14 +376,15 @@ void FtpClientWindow::connected(const FtpResult&, const QList<RemoteEntry>& entr
 {
     m_connected = true;
     setControls(true);
-    QTreeWidgetItem* root = m_tree->addRoot(m_server->text().trimmed(), m_session->loginFolder());
+    QTreeWidgetItem* root =
+        m_tree->addRoot(m_login.server->text().trimmed(), m_runner.session()->loginFolder());
     m_tree->addEntries(root, entries);
 }
 
 void FtpClientWindow::listInto(QTreeWidgetItem* node)
 {
     const QString folder = node->data(0, PathRole).toString();
-    run(
+    m_runner.run(
         text(FtpTexts::Listing).arg(folder),
         [folder](FtpSession& session, TaskControl&, Call& call) {
             return session.list(folder, &call.entries);
@@ -487,21 +418,13 @@ void FtpClientWindow::toggleNode(QTreeWidgetItem* node)
     }
     if (isBusy())
         return;
-    const QString picture = RemoteTree::picture(node);
-    const QSignalBlocker quiet(m_tree);
-    if (picture == QLatin1String("closed")) {
-        m_tree->markOpen(node);
+    if (m_tree->toggle(node))
         listInto(node);
-    } else if (picture == QLatin1String("open")) {
-        m_tree->markClosed(node);
-    }
 }
 
 void FtpClientWindow::disconnectFromServer()
 {
-    if (m_task)
-        m_task->cancel();
-    m_session = std::make_shared<FtpSession>();
+    m_runner.renewSession();
     m_tree->clear();
     m_connected = false;
     setControls(true);
@@ -536,13 +459,10 @@ void FtpClientWindow::download()
         return;
     const bool binary = m_binary;
     const QString what = text(FtpTexts::Downloading).arg(name);
-    run(
+    m_runner.run(
         what,
         [remote, local, binary, what](FtpSession& session, TaskControl& control, Call&) {
-            return session.get(remote, local, binary, [&control, what](qint64 done, qint64 total) {
-                control.setProgress(total > 0 ? int(done * 100 / total) : 0,
-                                    TransferFeedback::progressText(what, done, total));
-            });
+            return session.get(remote, local, binary, TransferFeedback::reportTo(control, what));
         },
         [this](const FtpResult& result, Call&) {
             showLocalFolder();
@@ -575,13 +495,10 @@ void FtpClientWindow::upload()
     const QString remote = FtpPaths::join(RemoteTree::path(node), file->text());
     const bool binary = m_binary;
     const QString what = text(FtpTexts::Uploading).arg(file->text());
-    run(
+    m_runner.run(
         what,
         [local, remote, binary, what](FtpSession& session, TaskControl& control, Call&) {
-            return session.put(local, remote, binary, [&control, what](qint64 done, qint64 total) {
-                control.setProgress(total > 0 ? int(done * 100 / total) : 0,
-                                    TransferFeedback::progressText(what, done, total));
-            });
+            return session.put(local, remote, binary, TransferFeedback::reportTo(control, what));
         },
         [this, node](const FtpResult& result, Call&) {
             if (!result.ok()) {
@@ -601,9 +518,7 @@ void FtpClientWindow::upload()
 
 void FtpClientWindow::errorOut(const FtpResult& result, const QString& call)
 {
-    // A folder the server would not change into is reported as the change of folder.
-    const QString function = result.folderRefused ? QStringLiteral("rcd") : call;
-    if (TransferFeedback::askAfterError(this, result, function, text(FtpTexts::CloseQuestion)))
+    if (TransferFeedback::askAfterError(this, result, call, text(FtpTexts::CloseQuestion)))
         endSession();
 }
 

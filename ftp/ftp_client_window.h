@@ -1,18 +1,15 @@
 #pragma once
 
+#include "ftp/login_fields.h"
 #include "ftp/remote_tree.h"
-#include "platform/ftp_session.h"
+#include "ftp/session_runner.h"
 
-#include <functional>
 #include <memory>
 
 #include <QDialog>
-#include <QPointer>
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -22,8 +19,6 @@ class QVBoxLayout;
 namespace Tagomat {
 
 class ProgramHost;
-class Task;
-class TaskControl;
 
 // The FTP client (frmFtp): the server as a tree of folders and files on the left, the
 // local drive, folder and file lists on the right, and single files moved between them.
@@ -53,7 +48,7 @@ public:
     QString localFolder() const { return m_localFolder; }
     void setLocalFolder(const QString& folder);
     // The FTP session of this window (editing on the server builds on it).
-    std::shared_ptr<FtpSession> session() const { return m_session; }
+    std::shared_ptr<FtpSession> session() const { return m_runner.session(); }
 
     // The operations of the window's buttons and tree.
     void openSession();
@@ -75,14 +70,8 @@ protected:
 
 private:
     struct Call;
-    using Job = std::function<FtpResult(FtpSession&, TaskControl&, Call&)>;
-    using Done = std::function<void(const FtpResult&, Call&)>;
-    void run(const QString& title, Job job, Done done);
-
     void buildWindow();
     void setControls(bool sessionOpen);
-    void chooseAccount(int position);
-    FtpLogin login() const;
     void connectWith(const FtpLogin& login);
     void connected(const FtpResult& result, const QList<RemoteEntry>& entries);
     void listInto(QTreeWidgetItem* node);
@@ -91,18 +80,14 @@ private:
     void chooseDrive(int index);
 
     ProgramHost* m_host;
-    std::shared_ptr<FtpSession> m_session;
+    SessionRunner<Call> m_runner;
     bool m_sessionOpen = false;
     bool m_connected = false;
     bool m_binary = true;
     QString m_localFolder;
-    QPointer<Task> m_task;
 
-    QComboBox* m_accounts = nullptr;
+    LoginFields m_login;
     QPushButton* m_accountsButton = nullptr;
-    QLineEdit* m_server = nullptr;
-    QLineEdit* m_user = nullptr;
-    QLineEdit* m_password = nullptr;
     QPushButton* m_connect = nullptr;
     QPushButton* m_disconnect = nullptr;
     RemoteTree* m_tree = nullptr;
@@ -110,8 +95,6 @@ private:
     QPushButton* m_put = nullptr;
     QRadioButton* m_binaryOption = nullptr;
     QRadioButton* m_asciiOption = nullptr;
-    QCheckBox* m_passive = nullptr;
-    QLineEdit* m_proxy = nullptr;
     QPushButton* m_open = nullptr;
     QPushButton* m_close = nullptr;
     QComboBox* m_drives = nullptr;

@@ -79,6 +79,17 @@ void RemoteTree::markClosed(QTreeWidgetItem* node)
     node->setExpanded(false);
 }
 
+bool RemoteTree::toggle(QTreeWidgetItem* node)
+{
+    const QSignalBlocker quiet(this);
+    if (picture(node) == Closed) {
+        markOpen(node);
+        return true;
+    }
+    markClosed(node);
+    return false;
+}
+
 void RemoteTree::refill(QTreeWidgetItem* node, const QList<RemoteEntry>& entries)
 {
     qDeleteAll(node->takeChildren());

@@ -33,6 +33,9 @@ public:
     void markOpen(QTreeWidgetItem* node);
     // An open folder shows "closed" again, without its children.
     void markClosed(QTreeWidgetItem* node);
+    // What a double-click does to node, without the tree's signals: a closed folder is
+    // marked open and true returned (the caller lists it); an open one is closed again.
+    bool toggle(QTreeWidgetItem* node);
     // The children of node replaced by a new listing; a closed folder becomes open.
     void refill(QTreeWidgetItem* node, const QList<RemoteEntry>& entries);
     // Whether node is still in the tree (a call that ends late may find it gone).

@@ -42,14 +42,6 @@ QString text(const char* t)
 
 int g_openedFromServer = 0; // documents opened from a server in this run
 
-QLineEdit* lockedBox(const char* label, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setReadOnly(true);
-    box->setAccessibleName(text(label).remove(QLatin1Char(':')).trimmed());
-    return box;
-}
-
 // The remote folder as the tree shows it: the server name and the path up to and
 // including its last "/".
 QString folderText(const ServerOriginData& origin)
@@ -60,11 +52,9 @@ QString folderText(const ServerOriginData& origin)
 
 } // namespace
 
+// What a network call brings back.
 struct ServerEditWindow::Call
 {
-    std::shared_ptr<FtpSession> session;
-    Job job;
-    FtpResult result;
     QList<RemoteEntry> entries;
     QString changeList;
     bool listPresent = false;
@@ -74,7 +64,16 @@ struct ServerEditWindow::Call
 };
 
 ServerEditWindow::ServerEditWindow(ProgramHost* host, QWidget* parent)
-    : QDialog(parent), m_host(host), m_session(std::make_shared<FtpSession>())
+    : QDialog(parent), m_host(host), m_runner(
+                                         host->tasks(), this,
+                                         [this] {
+                                             m_transferStatus->hide();
+                                             setControls();
+                                         },
+                                         [this] {
+                                             setControls();
+                                             Q_EMIT operationFinished();
+                                         })
 {
     setObjectName(QStringLiteral("frmOFtp"));
     setWindowTitle(text(FtpTexts::ServerEditCaption));
@@ -82,22 +81,17 @@ ServerEditWindow::ServerEditWindow(ProgramHost* host, QWidget* parent)
     buildWindow();
     // Opening: passive mode, binary transfers, the session opened at once (no proxy: its
     // frame is hidden in this window), the accounts.
-    m_passive->setChecked(true);
+    m_login.passive->setChecked(true);
     m_binaryOption->setChecked(true);
     openSession();
-    m_accounts->addItems(FtpAccountTable::shared().load());
-    m_accounts->setCurrentIndex(-1);
+    m_login.listAccounts();
 }
 
-ServerEditWindow::~ServerEditWindow()
-{
-    if (m_task)
-        m_task->cancel();
-}
+ServerEditWindow::~ServerEditWindow() = default;
 
 bool ServerEditWindow::isBusy() const
 {
-    return m_task != nullptr;
+    return m_runner.task() != nullptr;
 }
 
 void ServerEditWindow::buildWindow()
@@ -114,37 +108,15 @@ void ServerEditWindow::buildWindow()
 
     auto* serverFrame = new QGroupBox(text(FtpTexts::ServerFrame), leftSide);
     auto* grid = new QGridLayout(serverFrame);
-    auto* accountsButton = new QPushButton(text(FtpTexts::Accounts), serverFrame);
-    accountsButton->setObjectName(QStringLiteral("Command3"));
-    m_accounts = new QComboBox(serverFrame);
-    m_accounts->setObjectName(QStringLiteral("cboAcount"));
-    m_accounts->setAccessibleName(QStringLiteral("Účet"));
-    m_server = lockedBox(FtpTexts::ClientServerLabel, serverFrame);
-    m_user = lockedBox(FtpTexts::ClientUserLabel, serverFrame);
-    m_password = lockedBox(FtpTexts::ClientPasswordLabel, serverFrame);
-    m_password->setEchoMode(QLineEdit::Password);
-    m_server->setObjectName(QStringLiteral("txtServer"));
-    m_user->setObjectName(QStringLiteral("txtUser"));
-    m_password->setObjectName(QStringLiteral("txtPassword"));
-    grid->addWidget(accountsButton, 0, 0);
-    grid->addWidget(m_accounts, 0, 1);
-    int row = 1;
-    for (auto [label, box] : {std::pair{FtpTexts::ClientServerLabel, m_server},
-                              std::pair{FtpTexts::ClientUserLabel, m_user},
-                              std::pair{FtpTexts::ClientPasswordLabel, m_password}}) {
-        auto* l = new QLabel(text(label), serverFrame);
-        l->setBuddy(box);
-        grid->addWidget(l, row, 0);
-        grid->addWidget(box, row++, 1);
-    }
+    auto* accountsButton = m_login.build(serverFrame, grid);
     m_connect = new QPushButton(QStringLiteral("Připojit"), serverFrame);
     m_connect->setObjectName(QStringLiteral("cmdConnect"));
     m_connect->setToolTip(text(FtpTexts::ConnectTip));
     m_disconnect = new QPushButton(QStringLiteral("Odpojit"), serverFrame);
     m_disconnect->setObjectName(QStringLiteral("cmdDisconnect"));
     m_disconnect->setToolTip(text(FtpTexts::DisconnectTip));
-    grid->addWidget(m_connect, row, 0);
-    grid->addWidget(m_disconnect, row, 1);
+    grid->addWidget(m_connect, 4, 0);
+    grid->addWidget(m_disconnect, 4, 1);
     left->addWidget(serverFrame);
 
     auto* typeFrame = new QGroupBox(text(FtpTexts::TransferFrame), leftSide);
@@ -153,11 +125,11 @@ void ServerEditWindow::buildWindow()
     m_binaryOption->setObjectName(QStringLiteral("optBin"));
     m_asciiOption = new QRadioButton(text(FtpTexts::ServerEditAscii), typeFrame);
     m_asciiOption->setObjectName(QStringLiteral("optAscii"));
-    m_passive = new QCheckBox(text(FtpTexts::Passive), typeFrame);
-    m_passive->setObjectName(QStringLiteral("chkPassive"));
+    m_login.passive = new QCheckBox(text(FtpTexts::Passive), typeFrame);
+    m_login.passive->setObjectName(QStringLiteral("chkPassive"));
     types->addWidget(m_binaryOption);
     types->addWidget(m_asciiOption);
-    types->addWidget(m_passive);
+    types->addWidget(m_login.passive);
     left->addWidget(typeFrame);
 
     // The session with its proxy, as in the FTP client; hidden here: the session is
@@ -165,17 +137,17 @@ void ServerEditWindow::buildWindow()
     m_sessionFrame = new QGroupBox(text(FtpTexts::ConnectionFrame), leftSide);
     m_sessionFrame->setObjectName(QStringLiteral("Frame3"));
     auto* sessionGrid = new QGridLayout(m_sessionFrame);
-    m_proxy = new QLineEdit(m_sessionFrame);
-    m_proxy->setObjectName(QStringLiteral("txtProxy"));
-    m_proxy->setAccessibleName(text(FtpTexts::Proxy));
+    m_login.proxy = new QLineEdit(m_sessionFrame);
+    m_login.proxy->setObjectName(QStringLiteral("txtProxy"));
+    m_login.proxy->setAccessibleName(text(FtpTexts::Proxy));
     auto* proxyLabel = new QLabel(text(FtpTexts::Proxy), m_sessionFrame);
-    proxyLabel->setBuddy(m_proxy);
+    proxyLabel->setBuddy(m_login.proxy);
     m_openSession = new QPushButton(text(FtpTexts::OpenSession), m_sessionFrame);
     m_openSession->setObjectName(QStringLiteral("cmdInternetOpen"));
     m_closeSession = new QPushButton(text(FtpTexts::CloseSession), m_sessionFrame);
     m_closeSession->setObjectName(QStringLiteral("cmdClosehOpen"));
     sessionGrid->addWidget(proxyLabel, 0, 0);
-    sessionGrid->addWidget(m_proxy, 0, 1);
+    sessionGrid->addWidget(m_login.proxy, 0, 1);
     sessionGrid->addWidget(m_openSession, 1, 0);
     sessionGrid->addWidget(m_closeSession, 1, 1);
     left->addWidget(m_sessionFrame);
@@ -187,6 +159,7 @@ void ServerEditWindow::buildWindow()
 
     // A transfer that takes a while: its progress and "Zrušit"; afterwards what became of it.
     m_progressArea = new QVBoxLayout;
+    m_runner.setProgressArea(m_progressArea);
     left->addLayout(m_progressArea);
     m_transferStatus = new QLabel(leftSide);
     m_transferStatus->setObjectName(QStringLiteral("transferStatus"));
@@ -243,10 +216,11 @@ void ServerEditWindow::buildWindow()
     right->addWidget(m_originFrame);
 
     const QList<QWidget*> order{
-        accountsButton, m_accounts,     m_server,      m_user,    m_password, m_connect,
-        m_disconnect,   m_binaryOption, m_asciiOption, m_passive, m_proxy,    m_openSession,
-        m_closeSession, m_tree,         help,          m_open,    cancel,     m_detail,
-        m_list,         m_originText,   m_save};
+        accountsButton, m_login.accounts, m_login.server, m_login.user,  m_login.password,
+        m_connect,      m_disconnect,     m_binaryOption, m_asciiOption, m_login.passive,
+        m_login.proxy,  m_openSession,    m_closeSession, m_tree,        help,
+        m_open,         cancel,           m_detail,       m_list,        m_originText,
+        m_save};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -256,7 +230,7 @@ void ServerEditWindow::buildWindow()
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
     });
-    connect(m_accounts, &QComboBox::activated, this, &ServerEditWindow::chooseAccount);
+    connect(m_login.accounts, &QComboBox::activated, this, &ServerEditWindow::chooseAccount);
     connect(m_connect, &QPushButton::clicked, this, &ServerEditWindow::connectToServer);
     connect(m_disconnect, &QPushButton::clicked, this, &ServerEditWindow::disconnectFromServer);
     connect(m_openSession, &QPushButton::clicked, this, &ServerEditWindow::openSession);
@@ -284,41 +258,17 @@ void ServerEditWindow::setControls()
     const bool e = m_sessionOpen;
     const bool c = m_connected;
     const bool idle = !isBusy();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_server, m_user, m_password, m_passive, m_closeSession,
-                                         m_binaryOption, m_asciiOption})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_login.server, m_login.user, m_login.password, m_login.passive, m_closeSession,
+             m_binaryOption, m_asciiOption})
         w->setEnabled(e);
     m_connect->setEnabled(e && !c && idle);
     m_disconnect->setEnabled(e && c);
     m_openSession->setEnabled(!e);
-    m_proxy->setEnabled(!e);
-    m_accounts->setEnabled(idle && !c);
+    m_login.proxy->setEnabled(!e);
+    m_login.accounts->setEnabled(idle && !c);
     m_open->setEnabled(idle);
     m_save->setEnabled(idle && m_saveMode && c);
-}
-
-void ServerEditWindow::run(const QString& title, Job job, Done done)
-{
-    auto call = std::make_unique<Call>();
-    call->session = m_session;
-    call->job = std::move(job);
-    m_transferStatus->hide();
-    m_task = m_host->tasks().start<Call>(
-        title, std::move(call),
-        [](Call& c, TaskControl& control) {
-            c.session->setStopFlag(control.cancelFlag());
-            c.result = c.job(*c.session, control, c);
-            c.session->setStopFlag(nullptr);
-        },
-        this,
-        [this, done = std::move(done)](Task&, Call& c) {
-            m_task = nullptr;
-            done(c.result, c);
-            setControls();
-            Q_EMIT operationFinished();
-        });
-    setControls();
-    TransferFeedback::showProgressLater(m_task, m_progressArea, this);
 }
 
 void ServerEditWindow::openSession()
@@ -331,17 +281,11 @@ void ServerEditWindow::openSession()
 
 void ServerEditWindow::endSession()
 {
-    if (m_task)
-        m_task->cancel();
-    // A call still running keeps its own reference to the old session until it ends.
-    m_session = std::make_shared<FtpSession>();
+    m_runner.renewSession();
     m_tree->clear();
     m_connected = false;
     m_sessionOpen = false;
-    m_server->clear();
-    m_user->clear();
-    m_password->clear();
-    m_proxy->clear();
+    m_login.clear();
     setControls();
 }
 
@@ -351,43 +295,24 @@ void ServerEditWindow::chooseAccount(int position)
         Messages::error(this, text(FtpTexts::AccountError));
         return;
     }
-    const FtpAccount account = FtpAccountTable::shared().account(position);
-    m_server->setText(account.server);
-    m_user->setText(account.user);
-    m_password->clear();
-    FtpAccountTable::shared().readPassword(position, m_password,
-                                           [this, position](const QString& password) {
-                                               if (m_accounts->currentIndex() == position)
-                                                   m_password->setText(password);
-                                           });
-}
-
-FtpLogin ServerEditWindow::login() const
-{
-    FtpLogin login;
-    login.server = m_server->text().trimmed();
-    login.user = m_user->text();
-    login.password = m_password->text();
-    login.passive = m_passive->isChecked();
-    login.proxy = m_proxy->text();
-    return FtpTrust::withRememberedCertificate(login);
+    m_login.showAccount(position);
 }
 
 void ServerEditWindow::connectToServer()
 {
     if (!m_sessionOpen || m_connected || isBusy())
         return;
-    if (m_server->text().trimmed().isEmpty()) {
+    if (m_login.server->text().trimmed().isEmpty()) {
         Messages::notice(this, text(FtpTexts::NoAccount));
         return;
     }
-    connectWith(login());
+    connectWith(m_login.login());
 }
 
 void ServerEditWindow::connectWith(const FtpLogin& login)
 {
     const QString work = m_work.path();
-    run(
+    m_runner.run(
         text(FtpTexts::Connecting).arg(login.server),
         [login, work](FtpSession& session, TaskControl&, Call& call) {
             FtpResult result = session.connect(login);
@@ -412,9 +337,9 @@ void ServerEditWindow::connectWith(const FtpLogin& login)
                 return;
             }
             m_connected = true;
-            QTreeWidgetItem* root =
-                m_tree->addRoot(m_server->text().trimmed(), m_session->loginFolder());
-            m_currentFolder = m_session->loginFolder();
+            QTreeWidgetItem* root = m_tree->addRoot(m_login.server->text().trimmed(),
+                                                    m_runner.session()->loginFolder());
+            m_currentFolder = m_runner.session()->loginFolder();
             const QSignalBlocker quiet(m_tree);
             m_tree->addEntries(root, call.entries);
             showChangeList(call.changeList, call.listPresent);
@@ -423,9 +348,7 @@ void ServerEditWindow::connectWith(const FtpLogin& login)
 
 void ServerEditWindow::disconnectFromServer()
 {
-    if (m_task)
-        m_task->cancel();
-    m_session = std::make_shared<FtpSession>();
+    m_runner.renewSession();
     m_connected = false;
     m_tree->clear();
     setControls();
@@ -442,7 +365,7 @@ void ServerEditWindow::fetchChangeList(const QString& folder)
     if (!m_connected || isBusy())
         return;
     const QString work = m_work.path();
-    run(
+    m_runner.run(
         text(FtpTexts::Listing).arg(folder),
         [folder, work](FtpSession& session, TaskControl&, Call& call) {
             return ServerEditTransfer::fetchChangeList(session, folder, work, &call.changeList,
@@ -465,15 +388,10 @@ void ServerEditWindow::toggleNode(QTreeWidgetItem* node)
     }
     if (isBusy())
         return;
-    const QString picture = RemoteTree::picture(node);
-    const QSignalBlocker quiet(m_tree);
-    if (picture == QLatin1String("closed")) {
-        m_tree->markOpen(node);
+    if (m_tree->toggle(node)) {
         listInto(node);
         return;
     }
-    if (picture == QLatin1String("open"))
-        m_tree->markClosed(node);
     // The change list of the folder last listed.
     fetchChangeList(m_currentFolder);
 }
@@ -482,7 +400,7 @@ void ServerEditWindow::listInto(QTreeWidgetItem* node)
 {
     const QString folder = RemoteTree::path(node);
     const QString work = m_work.path();
-    run(
+    m_runner.run(
         text(FtpTexts::Listing).arg(folder),
         [folder, work](FtpSession& session, TaskControl&, Call& call) {
             FtpResult result = ServerEditTransfer::listFolder(session, folder, &call.entries);
@@ -537,23 +455,20 @@ void ServerEditWindow::openSelected()
     }
     const QString local = m_work.filePath(localName);
     ServerOriginData origin;
-    origin.accountPosition = m_accounts->currentIndex();
-    origin.server = m_server->text().trimmed();
+    origin.accountPosition = m_login.accounts->currentIndex();
+    origin.server = m_login.server->text().trimmed();
     origin.folder = folder.isEmpty() ? QStringLiteral("/") : folder;
     origin.name = name;
     const QDateTime now = QDateTime::currentDateTime();
     origin.openedText = QStringLiteral("Otevřen: ") + ServerEdit::dateText(now) +
                         QStringLiteral("  v: ") + ServerEdit::timeText(now);
     const QString what = text(FtpTexts::Downloading).arg(name);
-    run(
+    m_runner.run(
         what,
         [origin, local, what](FtpSession& session, TaskControl& control, Call& call) {
-            return ServerEditTransfer::download(
-                session, origin.folder, origin.name, local, &call.stamp,
-                [&control, what](qint64 done, qint64 total) {
-                    control.setProgress(total > 0 ? int(done * 100 / total) : 0,
-                                        TransferFeedback::progressText(what, done, total));
-                });
+            return ServerEditTransfer::download(session, origin.folder, origin.name, local,
+                                                &call.stamp,
+                                                TransferFeedback::reportTo(control, what));
         },
         [this, origin, local](const FtpResult& result, Call& call) mutable {
             if (result.status == FtpResult::Status::Cancelled) {
@@ -580,16 +495,16 @@ void ServerEditWindow::startSaveMode(DocumentWindow* document, const ServerOrigi
     m_originText->setPlainText(
         ServerEdit::originText(origin.name, folderText(origin), origin.openedText));
     setControls();
-    if (origin.accountPosition < 0 || origin.accountPosition >= m_accounts->count())
+    if (origin.accountPosition < 0 || origin.accountPosition >= m_login.accounts->count())
         return;
     // The account's fields, then the connection once its password has been read.
     const int position = origin.accountPosition;
     const FtpAccount account = FtpAccountTable::shared().account(position);
-    m_accounts->setCurrentIndex(position);
-    m_server->setText(account.server);
-    m_user->setText(account.user);
+    m_login.accounts->setCurrentIndex(position);
+    m_login.server->setText(account.server);
+    m_login.user->setText(account.user);
     FtpAccountTable::shared().readPassword(position, this, [this](const QString& password) {
-        m_password->setText(password);
+        m_login.password->setText(password);
         connectToServer();
     });
 }
@@ -625,16 +540,13 @@ void ServerEditWindow::saveWith(bool overwriteChanged)
     const QString name = m_origin.name;
     const QString work = m_work.path();
     const QString what = text(FtpTexts::Uploading).arg(name);
-    run(
+    m_runner.run(
         what,
         [folder, name, local, opened, overwriteChanged, work,
          what](FtpSession& session, TaskControl& control, Call& call) {
             call.saved = ServerEditTransfer::save(
                 session, folder, name, local, opened, overwriteChanged, work,
-                QDateTime::currentDateTime(), [&control, what](qint64 done, qint64 total) {
-                    control.setProgress(total > 0 ? int(done * 100 / total) : 0,
-                                        TransferFeedback::progressText(what, done, total));
-                });
+                QDateTime::currentDateTime(), TransferFeedback::reportTo(control, what));
             if (call.saved.status == ServerEditTransfer::SaveOutcome::Status::Saved)
                 call.listed = ServerEditTransfer::listFolder(session, folder, &call.entries).ok();
             return call.saved.result;
@@ -693,7 +605,7 @@ void ServerEditWindow::openTheirs(const QString& folder)
     ServerOriginData theirs = m_origin;
     theirs.folder = folder;
     const QString local = m_work.filePath(QStringLiteral("server-version.htm"));
-    run(
+    m_runner.run(
         text(FtpTexts::Downloading).arg(theirs.name),
         [theirs, local](FtpSession& session, TaskControl&, Call& c) {
             return ServerEditTransfer::download(session, theirs.folder, theirs.name, local,
@@ -726,9 +638,7 @@ void ServerEditWindow::toggleDetail()
 
 void ServerEditWindow::errorOut(const FtpResult& result, const QString& call)
 {
-    // A folder the server would not change into is reported as the change of folder.
-    const QString function = result.folderRefused ? QStringLiteral("rcd") : call;
-    if (!TransferFeedback::askAfterError(this, result, function,
+    if (!TransferFeedback::askAfterError(this, result, call,
                                          text(FtpTexts::CloseConnectionQuestion)))
         return;
     // "Ano" ends the session. Its frame is hidden in this window, so it is opened again

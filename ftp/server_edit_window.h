@@ -1,21 +1,16 @@
 #pragma once
 
 #include "core/ftp/server_edit.h"
+#include "ftp/login_fields.h"
 #include "ftp/remote_tree.h"
-#include "platform/ftp_session.h"
-
-#include <functional>
-#include <memory>
+#include "ftp/session_runner.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <QTemporaryDir>
 
-class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -26,8 +21,6 @@ namespace Tagomat {
 
 class DocumentWindow;
 class ProgramHost;
-class Task;
-class TaskControl;
 
 // Where a document opened from a server came from (kept with the document while it is
 // open, forgotten when it closes).
@@ -84,12 +77,8 @@ protected:
 
 private:
     struct Call;
-    using Job = std::function<FtpResult(FtpSession&, TaskControl&, Call&)>;
-    using Done = std::function<void(const FtpResult&, Call&)>;
-    void run(const QString& title, Job job, Done done);
     void buildWindow();
     void setControls();
-    FtpLogin login() const;
     void connectWith(const FtpLogin& login);
     void listInto(QTreeWidgetItem* node);
     void showChangeList(const QString& text, bool present);
@@ -100,9 +89,8 @@ private:
     void openTheirs(const QString& folder);
 
     ProgramHost* m_host;
-    std::shared_ptr<FtpSession> m_session;
     QTemporaryDir m_work;
-    QPointer<Task> m_task;
+    SessionRunner<Call> m_runner; // after m_work: a call is cancelled before it goes
     bool m_sessionOpen = false;
     bool m_connected = false;
     bool m_binary = true;
@@ -112,17 +100,12 @@ private:
     QByteArray m_bytes;
     QString m_currentFolder; // the folder last listed or changed to
 
-    QComboBox* m_accounts = nullptr;
-    QLineEdit* m_server = nullptr;
-    QLineEdit* m_user = nullptr;
-    QLineEdit* m_password = nullptr;
+    LoginFields m_login;
     QPushButton* m_connect = nullptr;
     QPushButton* m_disconnect = nullptr;
     QRadioButton* m_binaryOption = nullptr;
     QRadioButton* m_asciiOption = nullptr;
-    QCheckBox* m_passive = nullptr;
     QGroupBox* m_sessionFrame = nullptr;
-    QLineEdit* m_proxy = nullptr;
     QPushButton* m_openSession = nullptr;
     QPushButton* m_closeSession = nullptr;
     RemoteTree* m_tree = nullptr;

@@ -22,6 +22,14 @@ QString progressText(const QString& what, qint64 done, qint64 total)
                      : QStringLiteral("%1: %2").arg(what, size(done));
 }
 
+FtpSession::Progress reportTo(TaskControl& control, const QString& what)
+{
+    return [&control, what](qint64 done, qint64 total) {
+        control.setProgress(total > 0 ? int(done * 100 / total) : 0,
+                            progressText(what, done, total));
+    };
+}
+
 void showProgressLater(Task* task, QBoxLayout* area, QWidget* owner)
 {
     QPointer<Task> watched = task;
@@ -35,9 +43,10 @@ void showProgressLater(Task* task, QBoxLayout* area, QWidget* owner)
     });
 }
 
-bool askAfterError(QWidget* parent, const FtpResult& result, const QString& function,
+bool askAfterError(QWidget* parent, const FtpResult& result, const QString& call,
                    const QString& closeQuestion)
 {
+    const QString function = result.folderRefused ? QStringLiteral("rcd") : call;
     if (result.responseCode >= 400)
         Messages::notice(parent, function + QString::fromUtf8(FtpTexts::ConnectionError) +
                                      QString::number(result.responseCode) + QLatin1Char(' ') +

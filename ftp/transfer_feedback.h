@@ -10,6 +10,7 @@ class QWidget;
 namespace Tagomat {
 
 class Task;
+class TaskControl;
 
 // What the FTP windows show of their network calls.
 namespace TransferFeedback {
@@ -18,14 +19,19 @@ namespace TransferFeedback {
 // the server does not give it).
 QString progressText(const QString& what, qint64 done, qint64 total);
 
+// A transfer's progress reported to its task: the share done, and progressText.
+FtpSession::Progress reportTo(TaskControl& control, const QString& what);
+
 // A call that takes more than a moment shows a row with its progress and "Zrušit" at the
 // end of area; the row goes when the task ends.
 void showProgressLater(Task* task, QBoxLayout* area, QWidget* owner);
 
 // The error report of a failed call: the server's answer where it refused something
 // (function + " Chyba při spojení: " + code + text), then the question function +
-// " Chyba: " + number + the cause + CR LF + closeQuestion. True when answered Yes.
-bool askAfterError(QWidget* parent, const FtpResult& result, const QString& function,
+// " Chyba: " + number + the cause + CR LF + closeQuestion. A folder the server would not
+// change into is reported as the change of folder, "rcd", whatever the call. True when
+// answered Yes.
+bool askAfterError(QWidget* parent, const FtpResult& result, const QString& call,
                    const QString& closeQuestion);
 
 } // namespace TransferFeedback

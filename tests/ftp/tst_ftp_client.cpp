@@ -3,14 +3,13 @@
 // cancel), the error report, and names from the server that may not leave the folder.
 
 #include "../support/fake_host.h"
-#include "../support/ftp_servers.h"
+#include "../support/ftp_fixture.h"
 #include "../support/message_log.h"
 #include "core/ftp/ftp_accounts.h"
 #include "core/ftp/ftp_trust.h"
 #include "core/settings/settings_service.h"
 #include "editor/task_progress.h"
 #include "ftp/ftp_client_window.h"
-#include "platform/password_store.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,30 +30,7 @@
 #include <QTreeWidget>
 
 using namespace Tagomat;
-
-namespace {
-
-bool putFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QStringList filesIn(const QString& folder)
-{
-    QStringList list = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    list.sort();
-    return list;
-}
-
-} // namespace
+using FtpFixture::address;
 
 class TestFtpClient : public QObject
 {
@@ -66,14 +42,9 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         m_log.install();
         // No keyring runs for this test: the one notice that says so is had here.
-        PasswordStore::instance().read(QStringLiteral("-"), this, [](const QString&) {});
-        QTRY_VERIFY(PasswordStore::instance().sessionOnly());
+        FtpFixture::waitForPasswordsOfRun(this);
         m_log.clear();
-        QVERIFY(putFile(m_root.filePath(QStringLiteral("index.htm")), "<p>ahoj</p>\n"));
-        QVERIFY(
-            putFile(m_root.filePath(QStringLiteral("Moje stránky/Žluťoučký kůň.htm")), "kun\n"));
-        QVERIFY(QDir(m_root.path()).mkpath(QStringLiteral("prazdny")));
-        QVERIFY(QDir(m_root.path()).mkpath(QStringLiteral("nahrane")));
+        FtpFixture::makeSite(m_root.path());
         QVERIFY2(m_server.startFtp(QStringLiteral("plain"), m_root.path()),
                  qPrintable(m_server.output()));
         QVERIFY2(m_evil.startFtp(QStringLiteral("evil"), m_root.path()),
@@ -83,16 +54,12 @@ private Q_SLOTS:
     {
         m_log.clear();
         // Two accounts: the server, and the same server with a wrong password.
-        const QList<FtpAccount> accounts{
-            FtpAccount{QStringLiteral("test"), address(m_server), QStringLiteral("21"),
-                       QStringLiteral("tester"), QString()},
-            FtpAccount{QStringLiteral("spatne"), address(m_server), QStringLiteral("21"),
-                       QStringLiteral("tester"), QString()},
-            FtpAccount{QStringLiteral("zly"), address(m_evil), QStringLiteral("21"),
-                       QStringLiteral("tester"), QString()}};
+        const QList<FtpAccount> accounts{FtpFixture::account(QStringLiteral("test"), m_server),
+                                         FtpFixture::account(QStringLiteral("spatne"), m_server),
+                                         FtpFixture::account(QStringLiteral("zly"), m_evil)};
         QVERIFY(FtpAccountsFile::write(FtpAccountsFile::path(), accounts));
         QVERIFY(m_local.isValid());
-        for (const QString& f : filesIn(m_local.path()))
+        for (const QString& f : TestFiles::filesUnder(m_local.path()))
             QFile::remove(m_local.filePath(f));
     }
 
@@ -190,22 +157,23 @@ private Q_SLOTS:
         waitFor(window, [&] { window.toggleNode(folder); });
         treeOf(window)->setCurrentItem(folder->child(0));
         waitFor(window, [&] { button(window, "cmdGet")->click(); });
-        QCOMPARE(readFile(m_local.filePath(QStringLiteral("Žluťoučký kůň.htm"))),
+        QCOMPARE(TestFiles::read(m_local.filePath(QStringLiteral("Žluťoučký kůň.htm"))),
                  QByteArray("kun\n"));
         QListWidget* files = window.findChild<QListWidget*>(QStringLiteral("File1"));
         QCOMPARE(files->findItems(QStringLiteral("Žluťoučký kůň.htm"), Qt::MatchExactly).size(), 1);
 
         // Over an existing file: asked first; "Ne" keeps it.
-        QVERIFY(putFile(m_local.filePath(QStringLiteral("index.htm")), "moje"));
+        TestFiles::write(m_local.filePath(QStringLiteral("index.htm")), "moje");
         window.setLocalFolder(m_local.path());
         treeOf(window)->setCurrentItem(child(root, "index.htm"));
         m_log.answers = {Messages::Answer::No};
         button(window, "cmdGet")->click();
         QVERIFY(!window.isBusy());
-        QCOMPARE(readFile(m_local.filePath(QStringLiteral("index.htm"))), QByteArray("moje"));
+        QCOMPARE(TestFiles::read(m_local.filePath(QStringLiteral("index.htm"))),
+                 QByteArray("moje"));
         m_log.answers = {Messages::Answer::Yes};
         waitFor(window, [&] { button(window, "cmdGet")->click(); });
-        QCOMPARE(readFile(m_local.filePath(QStringLiteral("index.htm"))),
+        QCOMPARE(TestFiles::read(m_local.filePath(QStringLiteral("index.htm"))),
                  QByteArray("<p>ahoj</p>\n"));
 
         QTreeWidgetItem* target = child(root, "nahrane");
@@ -214,7 +182,7 @@ private Q_SLOTS:
             files->findItems(QStringLiteral("Žluťoučký kůň.htm"), Qt::MatchExactly).first());
         waitFor(window, [&] { button(window, "cmdPut")->click(); });
         QTRY_VERIFY(!window.isBusy());
-        QCOMPARE(readFile(m_root.filePath(QStringLiteral("nahrane/Žluťoučký kůň.htm"))),
+        QCOMPARE(TestFiles::read(m_root.filePath(QStringLiteral("nahrane/Žluťoučký kůň.htm"))),
                  QByteArray("kun\n"));
         QCOMPARE(target->data(0, FtpClientWindow::PictureRole).toString(), QStringLiteral("open"));
         QVERIFY(childTexts(target).contains(address(m_server) + "/nahrane/Žluťoučký kůň.htm"));
@@ -231,9 +199,7 @@ private Q_SLOTS:
     {
         FtpClientWindow window(&m_host);
         m_log.answers = {Messages::Answer::Yes};
-        combo(window, "cboAcount")->setCurrentIndex(1);
-        Q_EMIT combo(window, "cboAcount")->activated(1);
-        window.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("x"));
+        FtpFixture::chooseAccount(&window, 1, QStringLiteral("x"));
         waitFor(window, [&] { button(window, "cmdConnect")->click(); });
         QVERIFY(!window.isConnected());
         const QStringList texts = m_log.texts();
@@ -267,8 +233,8 @@ private Q_SLOTS:
         QVERIFY(!window.isBusy());
         QCOMPARE(m_log.texts().size(), 1);
         QVERIFY(m_log.texts().first().contains(QStringLiteral("\"../evil.txt\"")));
-        QVERIFY(filesIn(outer.path()).isEmpty());
-        QVERIFY(filesIn(inner).isEmpty());
+        QVERIFY(TestFiles::filesUnder(outer.path()).isEmpty());
+        QVERIFY(TestFiles::filesUnder(inner).isEmpty());
     }
 
     // A slow download shows its progress with a cancel button after a moment; cancelling
@@ -283,18 +249,15 @@ private Q_SLOTS:
     void slowDownload()
     {
         QFETCH(bool, cancel);
-        QVERIFY(putFile(m_root.filePath(QStringLiteral("velky.bin")), QByteArray(600000, 'x')));
+        TestFiles::write(m_root.filePath(QStringLiteral("velky.bin")), QByteArray(600000, 'x'));
         TestServer slow;
         QVERIFY(slow.startFtp(QStringLiteral("plain"), m_root.path(),
                               {QStringLiteral("--throttle"), QStringLiteral("100000")}));
         FtpClientWindow window(&m_host);
         window.show();
         window.setLocalFolder(m_local.path());
-        combo(window, "cboAcount")->setCurrentIndex(0);
-        Q_EMIT combo(window, "cboAcount")->activated(0);
+        FtpFixture::chooseAccount(&window, 0);
         window.findChild<QLineEdit*>(QStringLiteral("txtServer"))->setText(address(slow));
-        window.findChild<QLineEdit*>(QStringLiteral("txtPassword"))
-            ->setText(QStringLiteral("heslo"));
         waitFor(window, [&] { button(window, "cmdConnect")->click(); });
         QVERIFY(window.isConnected());
         treeOf(window)->setCurrentItem(child(treeOf(window)->topLevelItem(0), "velky.bin"));
@@ -312,7 +275,8 @@ private Q_SLOTS:
         else
             slow.stop();
         QTRY_VERIFY_WITH_TIMEOUT(!window.isBusy(), 20000);
-        QVERIFY2(filesIn(m_local.path()).isEmpty(), qPrintable(filesIn(m_local.path()).join(',')));
+        QVERIFY2(TestFiles::filesUnder(m_local.path()).isEmpty(),
+                 qPrintable(TestFiles::filesUnder(m_local.path()).join(',')));
         if (cancel) {
             QVERIFY(m_log.texts().isEmpty());
         } else {
@@ -398,7 +362,7 @@ private Q_SLOTS:
         QCOMPARE(file->text(0), root->text(0) + start + QStringLiteral("/index.htm"));
         treeOf(window)->setCurrentItem(file);
         waitFor(window, [&] { button(window, "cmdGet")->click(); });
-        QCOMPARE(readFile(m_local.filePath(QStringLiteral("index.htm"))),
+        QCOMPARE(TestFiles::read(m_local.filePath(QStringLiteral("index.htm"))),
                  QByteArray("<p>ahoj</p>\n"));
 
         button(window, "cmdDisconnect")->click();
@@ -442,10 +406,6 @@ private Q_SLOTS:
     }
 
 private:
-    static QString address(const TestServer& server)
-    {
-        return QStringLiteral("127.0.0.1:%1").arg(server.port());
-    }
     static QPushButton* button(QWidget& w, const char* name)
     {
         return w.findChild<QPushButton*>(QLatin1String(name));
@@ -483,10 +443,7 @@ private:
     // Chooses an account (its password typed into the box) and connects.
     void connectWith(FtpClientWindow& window, int account)
     {
-        combo(window, "cboAcount")->setCurrentIndex(account);
-        Q_EMIT combo(window, "cboAcount")->activated(account);
-        window.findChild<QLineEdit*>(QStringLiteral("txtPassword"))
-            ->setText(QStringLiteral("heslo"));
+        FtpFixture::chooseAccount(&window, account);
         waitFor(window, [&] { button(window, "cmdConnect")->click(); });
         QVERIFY2(window.isConnected(), qPrintable(m_log.texts().join('|')));
     }

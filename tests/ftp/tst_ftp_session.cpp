@@ -1,7 +1,7 @@
 // The FTP session against real servers on 127.0.0.1: pyftpdlib plain, with TLS and
 // without MLSD, a server that never answers, and OpenSSH's sshd for SFTP.
 
-#include "../support/ftp_servers.h"
+#include "../support/ftp_fixture.h"
 #include "platform/ftp_session.h"
 
 #include <thread>
@@ -16,22 +16,6 @@ using namespace Tagomat;
 
 namespace {
 
-constexpr char User[] = "tester";
-constexpr char Password[] = "heslo";
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 QStringList names(const QList<RemoteEntry>& entries)
 {
     QStringList list;
@@ -39,25 +23,6 @@ QStringList names(const QList<RemoteEntry>& entries)
         list << e.name + (e.isDirectory ? QStringLiteral("/") : QString());
     list.sort();
     return list;
-}
-
-// The files of a folder, hidden ones included (a temporary file left behind shows).
-QStringList filesIn(const QString& folder)
-{
-    QStringList list = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    list.sort();
-    return list;
-}
-
-FtpLogin loginTo(int port, const QString& prefix = {})
-{
-    FtpLogin login;
-    login.server = prefix + QStringLiteral("127.0.0.1:%1").arg(port);
-    login.user = QLatin1String(User);
-    login.password = QLatin1String(Password);
-    login.connectTimeoutSeconds = 5;
-    login.stallTimeoutSeconds = 5;
-    return login;
 }
 
 } // namespace
@@ -71,11 +36,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_root.isValid());
         QVERIFY(m_local.isValid());
-        QVERIFY(writeFile(m_root.filePath(QStringLiteral("index.htm")), "<p>ahoj</p>\n"));
-        QVERIFY(
-            writeFile(m_root.filePath(QStringLiteral("Moje stránky/Žluťoučký kůň.htm")), "kun\n"));
-        QVERIFY(QDir(m_root.path()).mkpath(QStringLiteral("prazdny")));
-        QVERIFY(QDir(m_root.path()).mkpath(QStringLiteral("nahrane")));
+        FtpFixture::makeSite(m_root.path());
         QVERIFY2(m_plain.startFtp(QStringLiteral("plain"), m_root.path()),
                  qPrintable(m_plain.output()));
     }
@@ -100,7 +61,7 @@ private Q_SLOTS:
             server = &other;
         }
         FtpSession session;
-        FtpLogin login = loginTo(server->port());
+        FtpLogin login = FtpFixture::login(server->port());
         login.passive = passive;
         FtpResult r = session.connect(login);
         QVERIFY2(r.ok(), qPrintable(r.error));
@@ -120,7 +81,7 @@ private Q_SLOTS:
         const QString local = m_local.filePath(tag + QStringLiteral(" kůň.htm"));
         r = session.get(QStringLiteral("/Moje stránky/Žluťoučký kůň.htm"), local, true);
         QVERIFY2(r.ok(), qPrintable(r.error));
-        QCOMPARE(readFile(local), QByteArray("kun\n"));
+        QCOMPARE(TestFiles::read(local), QByteArray("kun\n"));
 
         // An empty folder lists nothing, without failing.
         r = session.list(QStringLiteral("/prazdny"), &entries);
@@ -130,7 +91,7 @@ private Q_SLOTS:
         const QString remote = QStringLiteral("/nahrane/") + tag + QStringLiteral(" nová.htm");
         r = session.put(local, remote, true);
         QVERIFY2(r.ok(), qPrintable(r.error));
-        QCOMPARE(readFile(m_root.path() + remote), QByteArray("kun\n"));
+        QCOMPARE(TestFiles::read(m_root.path() + remote), QByteArray("kun\n"));
         QCOMPARE(session.changeFolder(QStringLiteral("/nahrane")).ok(), true);
         QCOMPARE(session.changeFolder(QStringLiteral("/neni")).ok(), false);
     }
@@ -139,33 +100,33 @@ private Q_SLOTS:
     void downloadReplaces()
     {
         FtpSession session;
-        QVERIFY(session.connect(loginTo(m_plain.port())).ok());
+        QVERIFY(session.connect(FtpFixture::login(m_plain.port())).ok());
         QTemporaryDir folder;
         const QString local = folder.filePath(QStringLiteral("index.htm"));
-        QVERIFY(writeFile(local, "old"));
+        TestFiles::write(local, "old");
         QVERIFY(session.get(QStringLiteral("/index.htm"), local, true).ok());
-        QCOMPARE(readFile(local), QByteArray("<p>ahoj</p>\n"));
-        QCOMPARE(filesIn(folder.path()), QStringList{"index.htm"});
+        QCOMPARE(TestFiles::read(local), QByteArray("<p>ahoj</p>\n"));
+        QCOMPARE(TestFiles::filesUnder(folder.path()), QStringList{"index.htm"});
     }
 
     // A file missing on the server fails with the server's answer and leaves nothing.
     void missingFile()
     {
         FtpSession session;
-        QVERIFY(session.connect(loginTo(m_plain.port())).ok());
+        QVERIFY(session.connect(FtpFixture::login(m_plain.port())).ok());
         QTemporaryDir folder;
         const FtpResult r = session.get(QStringLiteral("/neni.htm"),
                                         folder.filePath(QStringLiteral("neni.htm")), true);
         QVERIFY(!r.ok());
         QCOMPARE(r.responseCode, 550);
         QVERIFY(!r.responseText.isEmpty());
-        QVERIFY(filesIn(folder.path()).isEmpty());
+        QVERIFY(TestFiles::filesUnder(folder.path()).isEmpty());
     }
 
     void refusedLogin()
     {
         FtpSession session;
-        FtpLogin login = loginTo(m_plain.port());
+        FtpLogin login = FtpFixture::login(m_plain.port());
         login.password = QStringLiteral("spatne");
         const FtpResult r = session.connect(login);
         QVERIFY(!r.ok());
@@ -181,7 +142,7 @@ private Q_SLOTS:
         TestServer silent;
         QVERIFY(silent.startFtp(QStringLiteral("silent"), m_root.path()));
         FtpSession session;
-        FtpLogin login = loginTo(silent.port());
+        FtpLogin login = FtpFixture::login(silent.port());
         login.connectTimeoutSeconds = 2;
         login.stallTimeoutSeconds = 2;
         QElapsedTimer timer;
@@ -203,14 +164,14 @@ private Q_SLOTS:
     void interruptedDownload()
     {
         QFETCH(bool, cancel);
-        QVERIFY(writeFile(m_root.filePath(QStringLiteral("velky.bin")), QByteArray(400000, 'x')));
+        TestFiles::write(m_root.filePath(QStringLiteral("velky.bin")), QByteArray(400000, 'x'));
         TestServer slow;
         QVERIFY(slow.startFtp(QStringLiteral("plain"), m_root.path(),
                               {QStringLiteral("--throttle"), QStringLiteral("50000")}));
         FtpSession session;
         std::atomic<bool> stop = false;
         session.setStopFlag(&stop);
-        QVERIFY(session.connect(loginTo(slow.port())).ok());
+        QVERIFY(session.connect(FtpFixture::login(slow.port())).ok());
         QTemporaryDir folder;
         const QString local = folder.filePath(QStringLiteral("velky.bin"));
         std::atomic<qint64> seen = 0;
@@ -228,7 +189,8 @@ private Q_SLOTS:
         QVERIFY(!r.ok());
         QCOMPARE(r.status == FtpResult::Status::Cancelled, cancel);
         QVERIFY(!r.error.isEmpty());
-        QVERIFY2(filesIn(folder.path()).isEmpty(), qPrintable(filesIn(folder.path()).join(',')));
+        QVERIFY2(TestFiles::filesUnder(folder.path()).isEmpty(),
+                 qPrintable(TestFiles::filesUnder(folder.path()).join(',')));
     }
 
     // A name in a listing that climbs out of the folder comes through as it is (the client
@@ -238,7 +200,7 @@ private Q_SLOTS:
         TestServer evil;
         QVERIFY(evil.startFtp(QStringLiteral("evil"), m_root.path()));
         FtpSession session;
-        QVERIFY(session.connect(loginTo(evil.port())).ok());
+        QVERIFY(session.connect(FtpFixture::login(evil.port())).ok());
         QList<RemoteEntry> entries;
         QVERIFY(session.list(QStringLiteral("/"), &entries).ok());
         QVERIFY(names(entries).contains(QStringLiteral("../evil.txt")));
@@ -256,7 +218,7 @@ private Q_SLOTS:
             server.startFtp(QStringLiteral("tls"), m_root.path(), {QStringLiteral("--cert"), pem}),
             qPrintable(server.output()));
         FtpSession session;
-        FtpLogin login = loginTo(server.port(), QStringLiteral("ftps://"));
+        FtpLogin login = FtpFixture::login(server.port(), QStringLiteral("ftps://"));
         FtpResult r = session.connect(login);
         QCOMPARE(r.status, FtpResult::Status::UntrustedCertificate);
         QVERIFY2(r.certificateKey.startsWith(QStringLiteral("sha256//")),
@@ -276,14 +238,14 @@ private Q_SLOTS:
         QVERIFY(names(entries).contains(QStringLiteral("index.htm")));
         const QString local = folder.filePath(QStringLiteral("index.htm"));
         QVERIFY(session.get(QStringLiteral("/index.htm"), local, true).ok());
-        QCOMPARE(readFile(local), QByteArray("<p>ahoj</p>\n"));
+        QCOMPARE(TestFiles::read(local), QByteArray("<p>ahoj</p>\n"));
         QVERIFY(session.put(local, QStringLiteral("/nahrane/tls.htm"), true).ok());
-        QCOMPARE(readFile(m_root.filePath(QStringLiteral("nahrane/tls.htm"))),
+        QCOMPARE(TestFiles::read(m_root.filePath(QStringLiteral("nahrane/tls.htm"))),
                  QByteArray("<p>ahoj</p>\n"));
 
         // A plain connection to a server that demands TLS is refused by the server.
         FtpSession plain;
-        QVERIFY(!plain.connect(loginTo(server.port())).ok());
+        QVERIFY(!plain.connect(FtpFixture::login(server.port())).ok());
     }
 
     // SFTP: an unknown host key is offered to the user; once accepted it is added to
@@ -296,7 +258,7 @@ private Q_SLOTS:
             QFAIL(qPrintable("sshd did not start: " + sshd.output()));
         const QString knownHosts = folder.filePath(QStringLiteral("known_hosts"));
         FtpSession session;
-        FtpLogin login = loginTo(sshd.port(), QStringLiteral("sftp://"));
+        FtpLogin login = FtpFixture::login(sshd.port(), QStringLiteral("sftp://"));
         login.user = TestServer::userName();
         login.password.clear();
         login.knownHostsFile = knownHosts;
@@ -306,7 +268,7 @@ private Q_SLOTS:
         login.acceptedHostKey = r.hostKey;
         r = session.connect(login);
         QVERIFY2(r.ok(), qPrintable(r.error + " " + sshd.output()));
-        QVERIFY(readFile(knownHosts).contains(r.hostKey.isEmpty() ? "" : "127.0.0.1"));
+        QVERIFY(TestFiles::read(knownHosts).contains(r.hostKey.isEmpty() ? "" : "127.0.0.1"));
         login.acceptedHostKey.clear();
         r = session.connect(login);
         QVERIFY2(r.ok(), qPrintable(r.error));
@@ -318,9 +280,9 @@ private Q_SLOTS:
         QCOMPARE(names(entries), QStringList{"Žluťoučký kůň.htm"});
         const QString local = folder.filePath(QStringLiteral("kůň.htm"));
         QVERIFY(session.get(remoteFolder + QStringLiteral("/Žluťoučký kůň.htm"), local, true).ok());
-        QCOMPARE(readFile(local), QByteArray("kun\n"));
+        QCOMPARE(TestFiles::read(local), QByteArray("kun\n"));
         QVERIFY(session.put(local, m_root.path() + QStringLiteral("/nahrane/sftp.htm"), true).ok());
-        QCOMPARE(readFile(m_root.filePath(QStringLiteral("nahrane/sftp.htm"))),
+        QCOMPARE(TestFiles::read(m_root.filePath(QStringLiteral("nahrane/sftp.htm"))),
                  QByteArray("kun\n"));
     }
 

@@ -2,7 +2,7 @@
 // bytes on the server, the folder's change list, the question when the page changed on the
 // server, and a server that goes away in the middle of a save.
 
-#include "../support/ftp_servers.h"
+#include "../support/ftp_fixture.h"
 #include "core/documents/text_codec.h"
 #include "ftp/server_edit_transfer.h"
 
@@ -20,37 +20,6 @@ namespace {
 
 const QDateTime First(QDate(2026, 12, 13), QTime(10, 0, 0));
 const QDateTime Second(QDate(2026, 12, 14), QTime(11, 30, 5));
-
-bool put(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QStringList filesIn(const QString& folder)
-{
-    QStringList list = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    list.sort();
-    return list;
-}
-
-FtpLogin loginTo(int port)
-{
-    FtpLogin login;
-    login.server = QStringLiteral("127.0.0.1:%1").arg(port);
-    login.user = QStringLiteral("tester");
-    login.password = QStringLiteral("heslo");
-    login.connectTimeoutSeconds = 5;
-    login.stallTimeoutSeconds = 5;
-    return login;
-}
 
 } // namespace
 
@@ -72,10 +41,10 @@ private Q_SLOTS:
     void roundTrip()
     {
         const QString site = m_root.filePath(QStringLiteral("web"));
-        QVERIFY(put(site + QStringLiteral("/stránka.htm"),
-                    toWindows1250(QStringLiteral("<p>Žluťoučký</p>\r\n"))));
+        TestFiles::write(site + QStringLiteral("/stránka.htm"),
+                         toWindows1250(QStringLiteral("<p>Žluťoučký</p>\r\n")));
         FtpSession session;
-        QVERIFY(session.connect(loginTo(m_server.port())).ok());
+        QVERIFY(session.connect(FtpFixture::login(m_server.port())).ok());
         RemoteStamp opened;
         const QString local = m_work.filePath(QStringLiteral("stránka.htm"));
         FtpResult r = ServerEditTransfer::download(session, QStringLiteral("/web"),
@@ -83,22 +52,22 @@ private Q_SLOTS:
         QVERIFY2(r.ok(), qPrintable(r.error));
         QVERIFY(opened.exists);
         QCOMPARE(opened.size, 18);
-        const DecodedText text = decodeDocument(read(local));
+        const DecodedText text = decodeDocument(TestFiles::read(local));
         QCOMPARE(text.text, QStringLiteral("<p>Žluťoučký</p>\r\n"));
 
         const QByteArray edited =
             encodeDocument(QStringLiteral("<p>Žluťoučký kůň</p>\r\n"), text.encoding);
-        QVERIFY(put(local, edited));
+        TestFiles::write(local, edited);
         ServerEditTransfer::SaveOutcome saved =
             ServerEditTransfer::save(session, QStringLiteral("/web"), QStringLiteral("stránka.htm"),
                                      local, opened, false, m_work.path(), First);
         QVERIFY2(saved.status == Status::Saved, qPrintable(saved.result.error));
-        QCOMPARE(read(site + QStringLiteral("/stránka.htm")), edited);
+        QCOMPARE(TestFiles::read(site + QStringLiteral("/stránka.htm")), edited);
         QVERIFY(saved.changeListSent);
         QCOMPARE(
-            read(site + QStringLiteral("/sezn_hs.dat")),
+            TestFiles::read(site + QStringLiteral("/sezn_hs.dat")),
             toWindows1250(QStringLiteral("\r\nstránka.htm  upraven: 13.12.2026 10:00:00*\r\n")));
-        QCOMPARE(filesIn(site), QStringList({"sezn_hs.dat", "stránka.htm"}));
+        QCOMPARE(TestFiles::filesUnder(site), QStringList({"sezn_hs.dat", "stránka.htm"}));
 
         // Saved again from the stamp of the first save: the same line, the new time.
         saved =
@@ -106,9 +75,9 @@ private Q_SLOTS:
                                      local, saved.stamp, false, m_work.path(), Second);
         QVERIFY2(saved.status == Status::Saved, qPrintable(saved.result.error));
         QCOMPARE(
-            read(site + QStringLiteral("/sezn_hs.dat")),
+            TestFiles::read(site + QStringLiteral("/sezn_hs.dat")),
             toWindows1250(QStringLiteral("\r\nstránka.htm  upraven: 14.12.2026 11:30:05*\r\n")));
-        QCOMPARE(filesIn(site), QStringList({"sezn_hs.dat", "stránka.htm"}));
+        QCOMPARE(TestFiles::filesUnder(site), QStringList({"sezn_hs.dat", "stránka.htm"}));
     }
 
     // a.htm saved where the list holds data.htm: data.htm's entry stays as it was.
@@ -116,21 +85,21 @@ private Q_SLOTS:
     {
         const QString site = m_root.filePath(QStringLiteral("jmena"));
         const QByteArray list = "\r\ndata.htm  upraven: 01.01.2026 08:00:00*\r\n";
-        QVERIFY(put(site + QStringLiteral("/sezn_hs.dat"), list));
-        QVERIFY(put(site + QStringLiteral("/a.htm"), "stara"));
+        TestFiles::write(site + QStringLiteral("/sezn_hs.dat"), list);
+        TestFiles::write(site + QStringLiteral("/a.htm"), "stara");
         FtpSession session;
-        QVERIFY(session.connect(loginTo(m_server.port())).ok());
+        QVERIFY(session.connect(FtpFixture::login(m_server.port())).ok());
         RemoteStamp opened;
         const QString local = m_work.filePath(QStringLiteral("a.htm"));
         QVERIFY(ServerEditTransfer::download(session, QStringLiteral("/jmena"),
                                              QStringLiteral("a.htm"), local, &opened)
                     .ok());
-        QVERIFY(put(local, "nova"));
+        TestFiles::write(local, "nova");
         const auto saved =
             ServerEditTransfer::save(session, QStringLiteral("/jmena"), QStringLiteral("a.htm"),
                                      local, opened, false, m_work.path(), First);
         QVERIFY(saved.status == Status::Saved);
-        QCOMPARE(read(site + QStringLiteral("/sezn_hs.dat")),
+        QCOMPARE(TestFiles::read(site + QStringLiteral("/sezn_hs.dat")),
                  "\r\ndata.htm  upraven: 01.01.2026 08:00:00*\r\na.htm  upraven: 13.12.2026 "
                  "10:00:00*\r\n");
     }
@@ -140,28 +109,28 @@ private Q_SLOTS:
     void conflict()
     {
         const QString page = m_root.filePath(QStringLiteral("spor/index.htm"));
-        QVERIFY(put(page, "puvodni"));
+        TestFiles::write(page, "puvodni");
         FtpSession session;
-        QVERIFY(session.connect(loginTo(m_server.port())).ok());
+        QVERIFY(session.connect(FtpFixture::login(m_server.port())).ok());
         RemoteStamp opened;
         const QString local = m_work.filePath(QStringLiteral("index.htm"));
         QVERIFY(ServerEditTransfer::download(session, QStringLiteral("/spor"),
                                              QStringLiteral("index.htm"), local, &opened)
                     .ok());
-        QVERIFY(put(page, "zmeneno jinde"));
-        QVERIFY(put(local, "moje"));
+        TestFiles::write(page, "zmeneno jinde");
+        TestFiles::write(local, "moje");
         auto saved =
             ServerEditTransfer::save(session, QStringLiteral("/spor"), QStringLiteral("index.htm"),
                                      local, opened, false, m_work.path(), First);
         QVERIFY(saved.status == Status::Conflict);
         QCOMPARE(saved.stamp.size, 13);
-        QCOMPARE(read(page), "zmeneno jinde");
+        QCOMPARE(TestFiles::read(page), "zmeneno jinde");
         QVERIFY(!QFile::exists(m_root.filePath(QStringLiteral("spor/sezn_hs.dat"))));
         saved =
             ServerEditTransfer::save(session, QStringLiteral("/spor"), QStringLiteral("index.htm"),
                                      local, opened, true, m_work.path(), First);
         QVERIFY(saved.status == Status::Saved);
-        QCOMPARE(read(page), "moje");
+        QCOMPARE(TestFiles::read(page), "moje");
     }
 
     // The server goes away while the page is sent: a failure, and the page on the server is
@@ -169,18 +138,18 @@ private Q_SLOTS:
     void serverStoppedDuringSave()
     {
         const QString page = m_root.filePath(QStringLiteral("pad/index.htm"));
-        QVERIFY(put(page, "puvodni stranka"));
+        TestFiles::write(page, "puvodni stranka");
         TestServer slow;
         QVERIFY(slow.startFtp(QStringLiteral("plain"), m_root.path(),
                               {QStringLiteral("--throttle"), QStringLiteral("50000")}));
         FtpSession session;
-        QVERIFY(session.connect(loginTo(slow.port())).ok());
+        QVERIFY(session.connect(FtpFixture::login(slow.port())).ok());
         RemoteStamp opened;
         const QString local = m_work.filePath(QStringLiteral("velka.htm"));
         QVERIFY(ServerEditTransfer::download(session, QStringLiteral("/pad"),
                                              QStringLiteral("index.htm"), local, &opened)
                     .ok());
-        QVERIFY(put(local, QByteArray(400000, 'x')));
+        TestFiles::write(local, QByteArray(400000, 'x'));
         ServerEditTransfer::SaveOutcome saved;
         std::thread worker([&] {
             saved = ServerEditTransfer::save(session, QStringLiteral("/pad"),
@@ -188,12 +157,13 @@ private Q_SLOTS:
                                              m_work.path(), First);
         });
         // Stopped once part of the upload has arrived.
-        QTRY_VERIFY_WITH_TIMEOUT(filesIn(m_root.filePath(QStringLiteral("pad"))).size() > 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            TestFiles::filesUnder(m_root.filePath(QStringLiteral("pad"))).size() > 1, 10000);
         slow.stop();
         worker.join();
         QVERIFY(saved.status == Status::Failed);
         QVERIFY(!saved.result.error.isEmpty());
-        QCOMPARE(read(page), "puvodni stranka");
+        QCOMPARE(TestFiles::read(page), "puvodni stranka");
     }
 
     // What a broken upload left in a folder is deleted when the folder is listed, and left
@@ -207,12 +177,12 @@ private Q_SLOTS:
                                  QStringLiteral("index.htm"),
                                  QStringLiteral("index.htm.tagomat-4711-0badcafe.tmp")};
         for (const QString& name : others + QStringList{leftover})
-            QVERIFY(put(site + QLatin1Char('/') + name, "obsah"));
+            TestFiles::write(site + QLatin1Char('/') + name, "obsah");
         FtpSession session;
-        QVERIFY(session.connect(loginTo(m_server.port())).ok());
+        QVERIFY(session.connect(FtpFixture::login(m_server.port())).ok());
         QList<RemoteEntry> entries;
         QVERIFY(ServerEditTransfer::listFolder(session, QStringLiteral("/zbytky"), &entries).ok());
-        QCOMPARE(filesIn(site), others);
+        QCOMPARE(TestFiles::filesUnder(site), others);
         QStringList listed;
         for (const RemoteEntry& entry : entries)
             listed << entry.name;
@@ -233,19 +203,19 @@ private Q_SLOTS:
         QFETCH(QString, protocol);
         QTemporaryDir folder;
         TestServer server;
-        FtpLogin login = loginTo(0);
+        FtpLogin login = FtpFixture::login(0);
         if (protocol == QLatin1String("ftps")) {
             const QString pem = folder.filePath(QStringLiteral("server.pem"));
             QVERIFY(TestServer::makeCertificate(pem));
             QVERIFY2(server.startFtp(QStringLiteral("tls"), m_root.path(),
                                      {QStringLiteral("--cert"), pem}),
                      qPrintable(server.output()));
-            login = loginTo(server.port());
+            login = FtpFixture::login(server.port());
             login.server.prepend(QStringLiteral("ftps://"));
         } else {
             if (!server.startSsh(folder.path(), QDir::homePath()))
                 QFAIL(qPrintable("sshd did not start: " + server.output()));
-            login = loginTo(server.port());
+            login = FtpFixture::login(server.port());
             login.server.prepend(QStringLiteral("sftp://"));
             login.user = TestServer::userName();
             login.password.clear();
@@ -264,23 +234,23 @@ private Q_SLOTS:
         // FTP names are from the server's top; SFTP's are the real paths.
         const QString remote = protocol == QLatin1String("sftp") ? site : "/" + protocol;
         const QString name = QStringLiteral("Žluťoučký kůň.htm");
-        QVERIFY(put(site + "/" + name, "puvodni"));
+        TestFiles::write(site + "/" + name, "puvodni");
         RemoteStamp opened;
         const QString local = m_work.filePath(QStringLiteral("secure.htm"));
         r = ServerEditTransfer::download(session, remote, name, local, &opened);
         QVERIFY2(r.ok(), qPrintable(r.error));
-        QCOMPARE(read(local), "puvodni");
+        QCOMPARE(TestFiles::read(local), "puvodni");
         for (const QByteArray& text : {QByteArray("prvni"), QByteArray("druhe ulozeni")}) {
-            QVERIFY(put(local, text));
+            TestFiles::write(local, text);
             const auto saved = ServerEditTransfer::save(session, remote, name, local, opened, false,
                                                         m_work.path(), First);
             QVERIFY2(saved.status == Status::Saved, qPrintable(saved.result.error));
             QVERIFY(saved.changeListSent);
-            QCOMPARE(read(site + "/" + name), text);
+            QCOMPARE(TestFiles::read(site + "/" + name), text);
             opened = saved.stamp;
         }
-        QCOMPARE(filesIn(site), QStringList({"sezn_hs.dat", name}));
-        QCOMPARE(ServerEdit::changeListText(read(site + QStringLiteral("/sezn_hs.dat"))),
+        QCOMPARE(TestFiles::filesUnder(site), QStringList({"sezn_hs.dat", name}));
+        QCOMPARE(ServerEdit::changeListText(TestFiles::read(site + QStringLiteral("/sezn_hs.dat"))),
                  QStringLiteral("\r\nŽluťoučký kůň.htm  upraven: 13.12.2026 10:00:00*"));
     }
 

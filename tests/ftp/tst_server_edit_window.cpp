@@ -3,7 +3,7 @@
 // save it back; the question when the page changed on the server; a server that is gone
 // when the document is saved.
 
-#include "../support/ftp_servers.h"
+#include "../support/ftp_fixture.h"
 #include "../support/main_window_fixture.h"
 #include "../support/message_log.h"
 #include "core/documents/text_codec.h"
@@ -13,7 +13,6 @@
 #include "host/command_ids.h"
 #include "host/command_list.h"
 #include "host/task_service.h"
-#include "platform/password_store.h"
 #include "platform/source_editor.h"
 
 #include <QApplication>
@@ -32,19 +31,6 @@
 using namespace Tagomat;
 
 namespace {
-
-bool putFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 ServerEditWindow* openWindow()
 {
@@ -74,8 +60,7 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         // No keyring runs for this test: the one notice that says so is had here.
         m_log.install();
-        PasswordStore::instance().read(QStringLiteral("-"), this, [](const QString&) {});
-        QTRY_VERIFY(PasswordStore::instance().sessionOnly());
+        FtpFixture::waitForPasswordsOfRun(this);
         MessageLog::uninstall();
         QVERIFY2(m_server.startFtp(QStringLiteral("plain"), m_root.path()),
                  qPrintable(m_server.output()));
@@ -83,10 +68,8 @@ private Q_SLOTS:
     void init()
     {
         m_main = openMainWindow(m_log);
-        QVERIFY(FtpAccountsFile::write(
-            FtpAccountsFile::path(),
-            {FtpAccount{QStringLiteral("test"), QStringLiteral("127.0.0.1:%1").arg(m_server.port()),
-                        QStringLiteral("21"), QStringLiteral("tester"), QString()}}));
+        QVERIFY(FtpAccountsFile::write(FtpAccountsFile::path(),
+                                       {FtpFixture::account(QStringLiteral("test"), m_server)}));
         // The account's password, kept for this run (no keyring runs here).
         PasswordStore::instance().write(QStringLiteral("test"), QStringLiteral("heslo"));
     }
@@ -102,11 +85,11 @@ private Q_SLOTS:
     void roundTrip()
     {
         const QByteArray original = toWindows1250(QStringLiteral("<p>Příliš žluťoučký</p>\r\n"));
-        QVERIFY(putFile(m_root.filePath(QStringLiteral("web/stránka.htm")), original));
+        TestFiles::write(m_root.filePath(QStringLiteral("web/stránka.htm")), original);
         // What a broken upload left goes when the folder is listed.
         const QString leftover =
             m_root.filePath(QStringLiteral("web/.stránka.htm.tagomat-7-0badcafe.tmp"));
-        QVERIFY(putFile(leftover, "<p>Příl"));
+        TestFiles::write(leftover, "<p>Příl");
         DocumentWindow* doc = openFromServer(QStringLiteral("web"), QStringLiteral("stránka.htm"));
         QVERIFY(doc);
         QVERIFY(!QFile::exists(leftover));
@@ -128,10 +111,10 @@ private Q_SLOTS:
         ServerEditWindow* window = saveMode(doc);
         QVERIFY(window);
         saveInto(window, QStringLiteral("web"));
-        QCOMPARE(readFile(m_root.filePath(QStringLiteral("web/stránka.htm"))),
+        QCOMPARE(TestFiles::read(m_root.filePath(QStringLiteral("web/stránka.htm"))),
                  toWindows1250(QStringLiteral("<p>Příliš žluťoučký kůň</p>\r\n")));
         const QString list =
-            fromWindows1250(readFile(m_root.filePath(QStringLiteral("web/sezn_hs.dat"))));
+            fromWindows1250(TestFiles::read(m_root.filePath(QStringLiteral("web/sezn_hs.dat"))));
         QVERIFY2(list.startsWith(QStringLiteral("\r\nstránka.htm  upraven: ")), qPrintable(list));
         QVERIFY(list.endsWith(QStringLiteral("*\r\n")));
         QVERIFY(!doc->isModified());
@@ -148,8 +131,9 @@ private Q_SLOTS:
         window->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
         QCOMPARE(m_log.texts(), QStringList{QStringLiteral("Vyberte adresář na serveru")});
         QVERIFY(doc->isModified());
-        QCOMPARE(fromWindows1250(readFile(m_root.filePath(QStringLiteral("web/stránka.htm")))),
-                 QStringLiteral("<p>Příliš žluťoučký kůň</p>\r\n"));
+        QCOMPARE(
+            fromWindows1250(TestFiles::read(m_root.filePath(QStringLiteral("web/stránka.htm")))),
+            QStringLiteral("<p>Příliš žluťoučký kůň</p>\r\n"));
     }
 
     // The page changed on the server since it was opened: the user is asked; "Storno" sends
@@ -157,10 +141,10 @@ private Q_SLOTS:
     void conflict()
     {
         const QString page = m_root.filePath(QStringLiteral("spor/index.htm"));
-        QVERIFY(putFile(page, "puvodni\r\n"));
+        TestFiles::write(page, "puvodni\r\n");
         DocumentWindow* doc = openFromServer(QStringLiteral("spor"), QStringLiteral("index.htm"));
         QVERIFY(doc);
-        QVERIFY(putFile(page, "zmeneno jinde\r\n"));
+        TestFiles::write(page, "zmeneno jinde\r\n");
         doc->editor()->setText(QStringLiteral("moje\r\n"));
         ServerEditWindow* window = saveMode(doc);
         m_log.answers = {Messages::Answer::Cancel};
@@ -168,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(m_log.texts().size(), 1);
         QVERIFY(m_log.texts().first().startsWith(
             QStringLiteral("Dokument na serveru se od otevření změnil.")));
-        QCOMPARE(readFile(page), "zmeneno jinde\r\n");
+        QCOMPARE(TestFiles::read(page), "zmeneno jinde\r\n");
         QVERIFY(doc->isModified());
 
         const int before = m_main->documents().size();
@@ -178,12 +162,12 @@ private Q_SLOTS:
         QTRY_COMPARE(m_main->documents().size(), before + 1);
         QCOMPARE(m_main->documents().last()->editor()->text(), QStringLiteral("zmeneno jinde\r\n"));
         QCOMPARE(doc->editor()->text(), QStringLiteral("moje\r\n"));
-        QCOMPARE(readFile(page), "zmeneno jinde\r\n");
+        QCOMPARE(TestFiles::read(page), "zmeneno jinde\r\n");
 
         m_log.clear();
         m_log.answers = {Messages::Answer::Yes};
         saveInto(window, QStringLiteral("spor"), false);
-        QTRY_COMPARE(readFile(page), "moje\r\n");
+        QTRY_COMPARE(TestFiles::read(page), "moje\r\n");
         QTRY_VERIFY(!doc->isModified());
     }
 
@@ -193,12 +177,10 @@ private Q_SLOTS:
     {
         TestServer other;
         QVERIFY(other.startFtp(QStringLiteral("plain"), m_root.path()));
-        QVERIFY(FtpAccountsFile::write(
-            FtpAccountsFile::path(),
-            {FtpAccount{QStringLiteral("test"), QStringLiteral("127.0.0.1:%1").arg(other.port()),
-                        QStringLiteral("21"), QStringLiteral("tester"), QString()}}));
+        QVERIFY(FtpAccountsFile::write(FtpAccountsFile::path(),
+                                       {FtpFixture::account(QStringLiteral("test"), other)}));
         const QString page = m_root.filePath(QStringLiteral("pad/index.htm"));
-        QVERIFY(putFile(page, "puvodni\r\n"));
+        TestFiles::write(page, "puvodni\r\n");
         DocumentWindow* doc = openFromServer(QStringLiteral("pad"), QStringLiteral("index.htm"));
         QVERIFY(doc);
         doc->editor()->setText(QStringLiteral("nove\r\n"));
@@ -215,7 +197,7 @@ private Q_SLOTS:
                  qPrintable(m_log.texts().join('|')));
         QVERIFY(doc->isModified());
         QCOMPARE(doc->editor()->text(), QStringLiteral("nove\r\n"));
-        QCOMPARE(readFile(page), "puvodni\r\n");
+        QCOMPARE(TestFiles::read(page), "puvodni\r\n");
     }
 
     // The window's messages for what is missing: no node, an account that is no longer in
@@ -223,7 +205,7 @@ private Q_SLOTS:
     void missingChoices()
     {
         QVERIFY(QDir(m_root.path()).mkpath(QStringLiteral("prazdna")));
-        QVERIFY(putFile(m_root.filePath(QStringLiteral("vyber/index.htm")), "x\r\n"));
+        TestFiles::write(m_root.filePath(QStringLiteral("vyber/index.htm")), "x\r\n");
         ServerEditWindow* window = connectedWindow();
         QVERIFY(window);
         window->toggleNode(nullptr);
@@ -265,13 +247,11 @@ private Q_SLOTS:
         TestServer slow;
         QVERIFY(slow.startFtp(QStringLiteral("plain"), m_root.path(),
                               {QStringLiteral("--throttle"), QStringLiteral("50000")}));
-        QVERIFY(FtpAccountsFile::write(
-            FtpAccountsFile::path(),
-            {FtpAccount{QStringLiteral("test"), QStringLiteral("127.0.0.1:%1").arg(slow.port()),
-                        QStringLiteral("21"), QStringLiteral("tester"), QString()}}));
+        QVERIFY(FtpAccountsFile::write(FtpAccountsFile::path(),
+                                       {FtpFixture::account(QStringLiteral("test"), slow)}));
         const QString folder = save ? QStringLiteral("dlouhe-ulozeni") : QStringLiteral("dlouha");
         const QByteArray page = save ? QByteArray("mala\r\n") : QByteArray(1000000, 'a');
-        QVERIFY(putFile(m_root.filePath(folder + QStringLiteral("/index.htm")), page));
+        TestFiles::write(m_root.filePath(folder + QStringLiteral("/index.htm")), page);
         const int before = m_main->documents().size();
         ServerEditWindow* window = nullptr;
         DocumentWindow* doc = nullptr;
@@ -311,7 +291,7 @@ private Q_SLOTS:
                       : QStringLiteral("Otevírání zrušeno: stránka na serveru zůstala beze "
                                        "změny, dokument nebyl otevřen."));
         QTRY_VERIFY(!window->findChild<TaskProgressRow*>());
-        QCOMPARE(readFile(m_root.filePath(folder + QStringLiteral("/index.htm"))), page);
+        QCOMPARE(TestFiles::read(m_root.filePath(folder + QStringLiteral("/index.htm"))), page);
         QCOMPARE(QDir(m_root.filePath(folder)).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("index.htm")});
         QCOMPARE(m_main->documents().size(), before + (save ? 1 : 0));
@@ -354,11 +334,7 @@ private:
         ServerEditWindow* window = openWindow();
         if (!window)
             return nullptr;
-        auto* accounts = window->findChild<QComboBox*>(QStringLiteral("cboAcount"));
-        accounts->setCurrentIndex(0);
-        Q_EMIT accounts->activated(0);
-        window->findChild<QLineEdit*>(QStringLiteral("txtPassword"))
-            ->setText(QStringLiteral("heslo"));
+        FtpFixture::chooseAccount(window, 0);
         window->findChild<QPushButton*>(QStringLiteral("cmdConnect"))->click();
         if (!QTest::qWaitFor([&] { return window->isConnected() && !window->isBusy(); }, 20000))
             return nullptr;
