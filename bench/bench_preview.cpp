@@ -3,10 +3,13 @@
 // clicked, and a watcher thread with its own display connection reads rows of the screen
 // back until the page's pixels show.
 //
-//   bench_preview [MB] [engine folder]
-//                           prints "name value unit" lines; with a folder, the web engine
-//                           plug-in is loaded from there (the build of another commit, for
-//                           a comparison in the same run) instead of this build's:
+//   bench_preview [MB] [prepared] [engine folder]
+//                           prints "name value unit" lines; with "prepared", the web engine
+//                           is started ahead of the click as the program does once its
+//                           main window is up (VisualEditor::prepareEngine); with a folder,
+//                           the web engine plug-in is loaded from there (the build of
+//                           another commit, for a comparison in the same run) instead of
+//                           this build's:
 //     preview_first_ms         the click to the first page's pixels on the screen
 //     preview_again_ms         back to the source and again to "Náhled" (the engine runs)
 //     preview_blank_frames     frames read between the click and the page in which the
@@ -15,9 +18,10 @@
 //     preview_blank_ms         the time from the first such frame to the last
 //     preview_window_recreated 1 when the main window's native window was replaced
 //     preview_window_unmapped  1 when it was seen unmapped or gone meanwhile
+//     preview_longest_wait_ms  the longest the event loop was kept waiting meanwhile
 //     rss_* / pss_*            memory of this process and of the web engine's processes
-//                              (its descendants): before, with the page, after the
-//                              document was closed
+//                              (its descendants): before, with the engine prepared (with
+//                              "prepared"), with the page, after the document was closed
 //
 // Run it under Xvfb (bench/run.sh N preview), never with the offscreen platform.
 
@@ -44,6 +48,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Tagomat;
 
@@ -183,9 +188,19 @@ int main(int argc, char* argv[])
                      qPrintable(QGuiApplication::platformName()));
         return 2;
     }
-    const int megabytes = argc > 1 ? std::atoi(argv[1]) : 1;
-    if (argc > 2)
-        VisualEditor::setEngineFolderForTests(QString::fromLocal8Bit(argv[2]));
+    int megabytes = 1;
+    bool prepared = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        bool number = false;
+        const int value = argument.toInt(&number);
+        if (number)
+            megabytes = value;
+        else if (argument == QLatin1String("prepared"))
+            prepared = true;
+        else
+            VisualEditor::setEngineFolderForTests(argument);
+    }
     Messages::setResponder([](const Messages::Request&) { return Messages::Answer::No; });
     SettingsStore::deleteAll();
     SettingsStore::write(QStringLiteral("nastaveni"), QStringLiteral("Tip"), QStringLiteral("0"));
@@ -204,6 +219,12 @@ int main(int argc, char* argv[])
         return 1;
     QTest::qWait(500);
     reportMemory("before");
+    if (prepared) {
+        // As the program does after its start; the user reads the source a moment.
+        VisualEditor::prepareEngine();
+        QTest::qWait(3000);
+        reportMemory("prepared");
+    }
 
     QTabWidget* tabs = doc->tabs();
     const int preview = tabIndex(tabs, QStringLiteral("Náhled"));
@@ -220,13 +241,25 @@ int main(int argc, char* argv[])
     {
         ScreenWatch watch(before, screenRect(chrome), screenRect(document), PageColour);
         QTest::qWait(100);
+        // The event loop's pulse meanwhile: the longest wait between two ticks.
+        QElapsedTimer pulse;
+        double longestGapMs = 0;
+        QTimer ticks;
+        ticks.setInterval(5);
+        QObject::connect(&ticks, &QTimer::timeout, [&pulse, &longestGapMs] {
+            longestGapMs = std::max(longestGapMs, pulse.nsecsElapsed() / 1e6);
+            pulse.start();
+        });
         const double click = ScreenWatch::nowMs();
+        pulse.start();
+        ticks.start();
         clickTab(tabs, preview);
         if (!waitFor([&watch] { return watch.colourShown(); }, 20000)) {
             std::fprintf(stderr, "the page did not show\n");
             status = 1;
         }
         const double shown = ScreenWatch::nowMs();
+        ticks.stop();
         double firstBlank = -1;
         double lastBlank = -1;
         int blank = 0;
@@ -257,6 +290,7 @@ int main(int argc, char* argv[])
         report("preview_blank_ms", blank ? lastBlank - firstBlank : 0, "ms");
         report("preview_window_recreated", window.winId() != before, "");
         report("preview_window_unmapped", unmapped, "");
+        report("preview_longest_wait_ms", longestGapMs, "ms");
     }
     QTest::qWait(1500);
     reportMemory("page");

@@ -108,6 +108,10 @@ public:
     // (an empty text restores the default); the program itself never does.
     static QString engineLibraryPath();
     static void setEngineFolderForTests(const QString& folder);
+    // Loads the plug-in and starts the web engine ahead of the first page, in a few
+    // short steps of the event loop, for the program to call once its main window is
+    // up and idle: the first page then shows without waiting for the engine to start.
+    static void prepareEngine();
 
 Q_SIGNALS:
     void keyPressed();

@@ -131,12 +131,16 @@ public:
     virtual QVariant evaluate(const QString& script) = 0;
 };
 
-// The plug-in's one exported function, by this name: an engine for the control, or
-// null when the plug-in was built for another version of this interface.
+// The plug-in's exported functions, by these names. The factory: an engine for the
+// control, or null when the plug-in was built for another version of this interface.
 inline constexpr int VisualEngineInterfaceVersion = 1;
 inline constexpr char CreateVisualEngineSymbol[] = "tagomat_create_visual_engine";
 using CreateVisualEngine = VisualEngine* (*)(int interfaceVersion, QWidget* control,
                                              const VisualEngineCallbacks& callbacks,
                                              bool browseMode, const VisualEngineOptions& options);
+// Starts the web engine ahead of the first control, while the program is idle: its
+// profile, with Chromium's browser side and the processes render processes come from.
+inline constexpr char PrepareVisualEnginesSymbol[] = "tagomat_prepare_visual_engines";
+using PrepareVisualEngines = void (*)(int interfaceVersion);
 
 } // namespace Tagomat
