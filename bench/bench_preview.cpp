@@ -3,6 +3,11 @@
 // clicked, and a watcher thread with its own display connection reads rows of the screen
 // back until the page's pixels show.
 //
+//   bench_preview program <program> [MB]
+//                           the same from outside the real program: it is started with the
+//                           page, left alone 3 s, and "Náhled" is clicked with xdotool; prints
+//                           program_preview_first_ms, _blank_frames, _window_unmapped and
+//                           the memory of the program and its engine with the page
 //   bench_preview [MB] [prepared] [engine folder]
 //                           prints "name value unit" lines; with "prepared", the web engine
 //                           is started ahead of the click as the program does once its
@@ -42,6 +47,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -120,7 +126,7 @@ long pssKb(const QString& pid)
 }
 
 // The processes descended from this one: the web engine's zygote, renderers and helpers.
-QStringList descendants()
+QStringList descendants(qint64 root)
 {
     QHash<QString, QString> parentOf;
     for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
@@ -134,7 +140,7 @@ QStringList descendants()
             parentOf.insert(pid, QString::fromLatin1(rest.at(1)));
     }
     QStringList found;
-    QStringList next{QString::number(QCoreApplication::applicationPid())};
+    QStringList next{QString::number(root)};
     while (!next.isEmpty()) {
         const QString parent = next.takeFirst();
         for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it)
@@ -146,12 +152,13 @@ QStringList descendants()
     return found;
 }
 
-void reportMemory(const char* when)
+// The memory of a process (this one by default) and of its descendants.
+void reportMemory(const char* when, qint64 process = QCoreApplication::applicationPid())
 {
-    const QString self = QString::number(QCoreApplication::applicationPid());
+    const QString self = QString::number(process);
     long rss = 0;
     long pss = 0;
-    const QStringList engine = descendants();
+    const QStringList engine = descendants(process);
     for (const QString& pid : engine) {
         rss += statusKb(pid, "VmRSS:");
         pss += pssKb(pid);
@@ -177,10 +184,111 @@ void clickTab(QTabWidget* tabs, int index)
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
 }
 
+// The X window of a process's shown top-level window that fills the screen (Qt names
+// its windows' process in _NET_WM_PID), or 0.
+unsigned long mainWindowOf(qint64 pid, int screenWidth)
+{
+    const std::vector<unsigned long> windows = ScreenWatch::shownTopLevels(pid);
+    for (unsigned long w : windows)
+        if (ScreenWatch::width(w) == screenWidth)
+            return w;
+    return 0;
+}
+
+// The real program from outside, as the user meets it: started with the page on its
+// command line in a home of its own, its main window left alone a moment (the program
+// starts the web engine in the background meanwhile), then "Náhled" clicked with
+// xdotool, and the screen read back until the page shows.
+int measureProgram(const QString& program, int megabytes)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QDir().mkpath(home + QStringLiteral("/.config/Tagomat"));
+    QFile ini(home + QStringLiteral("/.config/Tagomat/Tagomat.ini"));
+    if (!ini.open(QIODevice::WriteOnly))
+        return 1;
+    ini.write("[nastaveni]\ntip=0\n");
+    ini.close();
+    const QString page = writePage(dir.filePath(QStringLiteral("page.htm")), megabytes);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    QProcess tagomat;
+    tagomat.setProcessEnvironment(env);
+    tagomat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tagomat.setStandardOutputFile(QProcess::nullDevice());
+    tagomat.start(program, {page});
+    if (!tagomat.waitForStarted())
+        return 1;
+    const int screenWidth = ScreenWatch::screenWidth();
+    unsigned long window = 0;
+    if (!waitFor(
+            [&] {
+                window = mainWindowOf(tagomat.processId(), screenWidth);
+                return window != 0;
+            },
+            30000)) {
+        std::fprintf(stderr, "no main window of %s\n", qPrintable(program));
+        return 1;
+    }
+    // The main window fills the screen; its maximised document shows its source, with
+    // the tabs at the bottom of the workspace ("Náhled" the second, as the end-to-end
+    // script clicks it).
+    const int screenHeight = ScreenWatch::screenHeight();
+    const QPoint tab(332, screenHeight - 41);
+    const QRect chrome(0, 0, screenWidth, 60);
+    const QRect document(245, 95, screenWidth - 270, screenHeight - 165);
+    QTest::qWait(3000);
+    reportMemory("prepared", tagomat.processId());
+    int status = 0;
+    {
+        ScreenWatch watch(window, screenRect(chrome), screenRect(document), PageColour);
+        QTest::qWait(100);
+        const double click = ScreenWatch::nowMs();
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(tab.x()),
+                           QString::number(tab.y()), QStringLiteral("click"), QStringLiteral("1")});
+        if (!waitFor([&watch] { return watch.colourShown(); }, 20000)) {
+            std::fprintf(stderr, "the page did not show\n");
+            status = 1;
+        }
+        const double shown = ScreenWatch::nowMs();
+        int blank = 0;
+        int frames = 0;
+        bool unmapped = false;
+        double firstPage = shown;
+        for (const ScreenWatch::Frame& f : watch.frames()) {
+            if (f.ms < click || f.ms > shown)
+                continue;
+            ++frames;
+            blank += f.blank;
+            unmapped = unmapped || f.unmapped;
+            if (f.colour && firstPage == shown)
+                firstPage = f.ms;
+        }
+        report("program_preview_first_ms", firstPage - click, "ms");
+        report("program_preview_frames_read", frames, "");
+        report("program_preview_blank_frames", blank, "");
+        report("program_preview_window_unmapped", unmapped, "");
+    }
+    QTest::qWait(1500);
+    reportMemory("page", tagomat.processId());
+    tagomat.kill();
+    tagomat.waitForFinished();
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc > 2 && qstrcmp(argv[1], "program") == 0) {
+        QCoreApplication app(argc, argv);
+        return measureProgram(QString::fromLocal8Bit(argv[2]), argc > 3 ? std::atoi(argv[3]) : 1);
+    }
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
