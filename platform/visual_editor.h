@@ -27,8 +27,8 @@ struct TableParameters
 // The visual editing control: renders an HTML document and, in editing mode, lets
 // the user change it. The web engine behind it is created only when the control is
 // first shown or given a page, so a document window costs nothing until its view is
-// used; the engine lives in a plug-in (libtagomat_webview.so) loaded then, so the
-// program maps no web engine library before. Without the plug-in the control shows
+// used; the engine lives in a plug-in (libtagomat_webview.so) loaded then or by
+// prepareEngine(), whichever comes first. Without the plug-in the control shows
 // why in its place and does nothing. Commands run asynchronously in the page; their
 // status is kept current by the page, so that asking for it is synchronous.
 class VisualEditor : public QWidget

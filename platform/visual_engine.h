@@ -2,9 +2,9 @@
 
 // The seam between the visual editing control (VisualEditor, built into the program)
 // and the web engine that renders and edits its page, which lives in a plug-in loaded
-// the first time a control needs it. Plain virtual functions and callbacks only: the
-// plug-in uses no symbol of the program, and the program maps no web engine library
-// until a page is shown.
+// the first time a control needs it or the program starts it ahead. Plain virtual
+// functions and callbacks only: the plug-in uses no symbol of the program, and the
+// program maps no web engine library before it loads the plug-in.
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 // The web engine behind the visual editing control, built as a plug-in of its own:
-// the program maps Qt WebEngine only when the first page is shown. Everything here has
-// hidden visibility but the factory at the end.
+// the program maps Qt WebEngine only once its main window is up. Everything here has
+// hidden visibility but the two functions at the end.
 
 #include "page_server.h"
 #include "platform/visual_engine.h"
