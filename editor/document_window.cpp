@@ -205,9 +205,15 @@ void DocumentWindow::setCaption(const QString& caption)
 void DocumentWindow::showModified(bool modified)
 {
     // A changed document shows the colour of the setting baredi; a saved one the
-    // system's window colour.
+    // system's window colour (or the colour it was given for that).
     setMarkColour(modified ? colourFromNumber(Settings::get<ProgramSettings>().changeMarkColour)
-                           : QApplication::palette().color(QPalette::Window));
+                           : QApplication::palette().color(m_unchangedRole));
+}
+
+void DocumentWindow::setUnchangedColourRole(QPalette::ColorRole role)
+{
+    m_unchangedRole = role;
+    showModified(m_document->isModified());
 }
 
 void DocumentWindow::setMarkColour(const QColor& colour)

@@ -74,6 +74,10 @@ public:
     // the window shows it in its background colour.
     bool isModified() const { return m_document->isModified(); }
     void clearModified() { m_document->setModified(false); }
+    // The colour the unchanged document shows: the system's window colour, or another
+    // colour of the system's palette (the pages a site skeleton makes show the face of
+    // a button).
+    void setUnchangedColourRole(QPalette::ColorRole role);
     bool isUnnamed() const { return m_document->isUnnamed(); }
     QString workingCopyPath() const { return m_document->workingCopyPath(); }
 
@@ -143,6 +147,7 @@ private:
     DocumentWindowHost* m_host;
     QPointer<QWidget> m_frame;
     Document* m_document;
+    QPalette::ColorRole m_unchangedRole = QPalette::Window;
     SourceEditor* m_editor;
     QTabWidget* m_tabs;
     QComboBox* m_languageBox;

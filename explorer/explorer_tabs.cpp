@@ -7,10 +7,12 @@
 #include "explorer/dir_tree.h"
 #include "explorer/file_list.h"
 #include "host/program_host.h"
+#include "platform/external_programs.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
 #include "widgets/image_preview_window.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
@@ -286,6 +288,21 @@ PicturesTab::PicturesTab(QWidget* parent)
     layout->addWidget(m_pictures);
     connect(m_pictures, &QListView::clicked, this, &PicturesTab::showPicture);
     connect(m_pictures, &FileList::entered, this, &PicturesTab::showPicture);
+    // The context menu (also the menu key) hands the picture under the caret to the
+    // graphics editor of the program settings.
+    auto* edit = new QAction(QStringLiteral("Otevřít v grafickém editoru"), m_pictures);
+    edit->setObjectName(QStringLiteral("openInGraphicsEditor"));
+    m_pictures->addAction(edit);
+    m_pictures->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(edit, &QAction::triggered, this, &PicturesTab::openInGraphicsEditor);
+}
+
+void PicturesTab::openInGraphicsEditor()
+{
+    const QModelIndex index = m_pictures->currentIndex();
+    if (index.isValid())
+        ExternalPrograms::openInGraphicsEditor(this,
+                                               m_pictures->filePath(m_pictures->nameAt(index)));
 }
 
 void PicturesTab::setFolder(const QString& folder)

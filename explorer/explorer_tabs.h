@@ -114,6 +114,8 @@ public:
     void setHost(ProgramHost* host) { m_host = host; }
     FileList* pictureList() const { return m_pictures; }
     void setFolder(const QString& folder);
+    // Starts the graphics editor with the picture under the caret.
+    void openInGraphicsEditor();
 
 private:
     void showPicture(const QModelIndex& index);

@@ -2,10 +2,10 @@
 
 #include "core/ftp/ftp_paths.h"
 #include "core/ftp/ftp_texts.h"
-#include "editor/task_progress.h"
 #include "ftp/accounts_window.h"
 #include "ftp/ftp_account_table.h"
 #include "ftp/ftp_trust_questions.h"
+#include "ftp/transfer_feedback.h"
 #include "host/program_host.h"
 #include "host/task_service.h"
 #include "platform/messages.h"
@@ -23,12 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStorageInfo>
-#include <QStyle>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -44,17 +41,6 @@ QString text(const char* t)
 QString plain(QString caption)
 {
     return caption.remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
-}
-
-// A progress text: "Přijímám index.htm: 1,2 MB z 50,0 MB".
-QString progressText(const QString& what, qint64 done, qint64 total)
-{
-    const QLocale czech(QLocale::Czech);
-    const auto size = [&czech](qint64 bytes) {
-        return czech.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
-    };
-    return total > 0 ? QStringLiteral("%1: %2 z %3").arg(what, size(done), size(total))
-                     : QStringLiteral("%1: %2").arg(what, size(done));
 }
 
 // Moves through the folder list with the keys: Right or Space opens the current folder.
@@ -177,11 +163,7 @@ void FtpClientWindow::buildWindow()
     connectRow->addWidget(m_disconnect);
     grid->addLayout(connectRow, 4, 0, 1, 2);
 
-    m_tree = new QTreeWidget(serverSide);
-    m_tree->setObjectName(QStringLiteral("TreeView1"));
-    m_tree->setAccessibleName(QStringLiteral("Soubory na serveru"));
-    m_tree->setHeaderHidden(true);
-    m_tree->setExpandsOnDoubleClick(false);
+    m_tree = new RemoteTree(serverSide);
     m_tree->setMinimumSize(280, 260);
     auto* serverLayout = new QVBoxLayout(serverSide);
     serverLayout->addWidget(frame1);
@@ -356,7 +338,7 @@ void FtpClientWindow::endSession()
         m_task->cancel();
     m_session = std::make_shared<FtpSession>();
     if (m_connected)
-        removeTree();
+        m_tree->clear();
     m_connected = false;
     m_server->clear();
     m_user->clear();
@@ -410,25 +392,13 @@ void FtpClientWindow::run(const QString& title, Job job, Done done)
         },
         this,
         [this, done = std::move(done)](Task&, Call& c) {
-            if (m_progress)
-                m_progress->deleteLater();
             m_task = nullptr;
             done(c.result, c);
             setControls(m_sessionOpen);
             Q_EMIT operationFinished();
         });
     setControls(m_sessionOpen);
-    // A call that takes more than a moment shows its progress and a cancel button.
-    QTimer::singleShot(1000, this, &FtpClientWindow::showProgress);
-}
-
-void FtpClientWindow::showProgress()
-{
-    if (!isBusy() || m_progress)
-        return;
-    m_progress = new TaskProgressRow(m_task, this);
-    m_progress->setObjectName(QStringLiteral("progress"));
-    m_progressArea->addWidget(m_progress);
+    TransferFeedback::showProgressLater(m_task, m_progressArea, this);
 }
 
 void FtpClientWindow::connectToServer()
@@ -475,41 +445,9 @@ void FtpClientWindow::connectWith(const FtpLogin& login)
 void FtpClientWindow::connected(const FtpResult&, const QList<RemoteEntry>& entries)
 {
     m_connected = true;
-    m_serverName = m_server->text().trimmed();
     setControls(true);
-    auto* root = new QTreeWidgetItem(m_tree, {m_serverName});
-    root->setIcon(0, style()->standardIcon(QStyle::SP_DriveNetIcon));
-    root->setData(0, PictureRole, QStringLiteral("root"));
-    const QString folder = m_session->loginFolder();
-    root->setData(0, PathRole, folder);
-    root->setExpanded(true);
-    m_tree->setCurrentItem(root);
-    addEntries(root, entries);
-}
-
-void FtpClientWindow::addEntries(QTreeWidgetItem* node, const QList<RemoteEntry>& entries)
-{
-    if (entries.isEmpty())
-        return;
-    // A node's text is the server name and the absolute remote path.
-    const QString folder = node->data(0, PathRole).toString();
-    const QString nodeText = m_serverName + (folder == QLatin1String("/") ? QString() : folder);
-    QTreeWidgetItem* last = nullptr;
-    for (const RemoteEntry& entry : entries) {
-        last = new QTreeWidgetItem(node, {nodeText + QLatin1Char('/') + entry.name});
-        last->setData(0, PathRole, FtpPaths::join(folder, entry.name));
-        last->setData(0, NameRole, entry.name);
-        if (entry.isDirectory) {
-            last->setData(0, PictureRole, QStringLiteral("closed"));
-            last->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
-            last->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-        } else {
-            last->setData(0, PictureRole, QStringLiteral("leaf"));
-            last->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
-        }
-    }
-    node->setExpanded(true);
-    m_tree->scrollToItem(last);
+    QTreeWidgetItem* root = m_tree->addRoot(m_server->text().trimmed(), m_session->loginFolder());
+    m_tree->addEntries(root, entries);
 }
 
 void FtpClientWindow::listInto(QTreeWidgetItem* node)
@@ -521,11 +459,8 @@ void FtpClientWindow::listInto(QTreeWidgetItem* node)
             return session.list(folder, &call.entries);
         },
         [this, node, folder](const FtpResult& result, Call& call) {
-            // The node may have gone meanwhile (disconnected): find it by its path.
-            bool present = false;
-            for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
-                present = present || *it == node;
-            if (!present)
+            // The node may have gone meanwhile (disconnected).
+            if (!m_tree->holds(node))
                 return;
             if (!result.ok()) {
                 if (result.status != FtpResult::Status::Cancelled)
@@ -536,7 +471,7 @@ void FtpClientWindow::listInto(QTreeWidgetItem* node)
                 Messages::notice(this, text(FtpTexts::EmptyFolder));
                 return;
             }
-            addEntries(node, call.entries);
+            m_tree->addEntries(node, call.entries);
         });
 }
 
@@ -552,24 +487,14 @@ void FtpClientWindow::toggleNode(QTreeWidgetItem* node)
     }
     if (isBusy())
         return;
-    const QString picture = node->data(0, PictureRole).toString();
+    const QString picture = RemoteTree::picture(node);
     const QSignalBlocker quiet(m_tree);
     if (picture == QLatin1String("closed")) {
-        node->setData(0, PictureRole, QStringLiteral("open"));
-        node->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
-        node->setExpanded(true);
+        m_tree->markOpen(node);
         listInto(node);
     } else if (picture == QLatin1String("open")) {
-        node->setData(0, PictureRole, QStringLiteral("closed"));
-        node->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
-        qDeleteAll(node->takeChildren());
-        node->setExpanded(false);
+        m_tree->markClosed(node);
     }
-}
-
-void FtpClientWindow::removeTree()
-{
-    m_tree->clear();
 }
 
 void FtpClientWindow::disconnectFromServer()
@@ -577,7 +502,7 @@ void FtpClientWindow::disconnectFromServer()
     if (m_task)
         m_task->cancel();
     m_session = std::make_shared<FtpSession>();
-    removeTree();
+    m_tree->clear();
     m_connected = false;
     setControls(true);
 }
@@ -595,10 +520,9 @@ void FtpClientWindow::download()
     }
     if (isBusy())
         return;
-    const QString remote = node->data(0, PathRole).toString();
-    const QString remoteName = node->data(0, PictureRole).toString() == QLatin1String("root")
-                                   ? node->text(0)
-                                   : node->data(0, NameRole).toString();
+    const QString remote = RemoteTree::path(node);
+    const QString remoteName =
+        RemoteTree::picture(node) == QLatin1String("root") ? node->text(0) : RemoteTree::name(node);
     // A name from the server is used only as a plain name inside the shown folder.
     const QString name = FtpPaths::plainLocalName(remoteName);
     if (name.isEmpty()) {
@@ -617,7 +541,7 @@ void FtpClientWindow::download()
         [remote, local, binary, what](FtpSession& session, TaskControl& control, Call&) {
             return session.get(remote, local, binary, [&control, what](qint64 done, qint64 total) {
                 control.setProgress(total > 0 ? int(done * 100 / total) : 0,
-                                    progressText(what, done, total));
+                                    TransferFeedback::progressText(what, done, total));
             });
         },
         [this](const FtpResult& result, Call&) {
@@ -636,7 +560,7 @@ void FtpClientWindow::upload()
         Messages::notice(this, text(FtpTexts::ChooseFolderToPut));
         return;
     }
-    if (node->data(0, PictureRole).toString() == QLatin1String("leaf")) {
+    if (RemoteTree::isFile(node)) {
         Messages::notice(this, text(FtpTexts::ChooseServerFolder));
         return;
     }
@@ -648,7 +572,7 @@ void FtpClientWindow::upload()
     if (isBusy())
         return;
     const QString local = QDir(m_localFolder).filePath(file->text());
-    const QString remote = FtpPaths::join(node->data(0, PathRole).toString(), file->text());
+    const QString remote = FtpPaths::join(RemoteTree::path(node), file->text());
     const bool binary = m_binary;
     const QString what = text(FtpTexts::Uploading).arg(file->text());
     run(
@@ -656,27 +580,21 @@ void FtpClientWindow::upload()
         [local, remote, binary, what](FtpSession& session, TaskControl& control, Call&) {
             return session.put(local, remote, binary, [&control, what](qint64 done, qint64 total) {
                 control.setProgress(total > 0 ? int(done * 100 / total) : 0,
-                                    progressText(what, done, total));
+                                    TransferFeedback::progressText(what, done, total));
             });
         },
         [this, node](const FtpResult& result, Call&) {
-            bool present = false;
-            for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
-                present = present || *it == node;
             if (!result.ok()) {
                 if (result.status != FtpResult::Status::Cancelled)
                     errorOut(result, QStringLiteral("FtpPutFile"));
                 return;
             }
-            if (!present)
+            if (!m_tree->holds(node))
                 return;
             // The folder is listed again.
             const QSignalBlocker quiet(m_tree);
             qDeleteAll(node->takeChildren());
-            if (node->data(0, PictureRole).toString() == QLatin1String("closed")) {
-                node->setData(0, PictureRole, QStringLiteral("open"));
-                node->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
-            }
+            m_tree->markOpen(node);
             listInto(node);
         });
 }
@@ -685,16 +603,7 @@ void FtpClientWindow::errorOut(const FtpResult& result, const QString& call)
 {
     // A folder the server would not change into is reported as the change of folder.
     const QString function = result.folderRefused ? QStringLiteral("rcd") : call;
-    // The server's own answer, when it refused something.
-    if (result.responseCode >= 400)
-        Messages::notice(this, function + text(FtpTexts::ConnectionError) +
-                                   QString::number(result.responseCode) + QLatin1Char(' ') +
-                                   result.responseText);
-    const QString question = function + text(FtpTexts::Error) + QString::number(result.code) +
-                             QStringLiteral(" – ") + result.error + QStringLiteral("\r\n") +
-                             text(FtpTexts::CloseQuestion);
-    if (Messages::ask(this, question, Messages::Icon::Question, Messages::Choice::YesNo,
-                      Messages::Answer::No) == Messages::Answer::Yes)
+    if (TransferFeedback::askAfterError(this, result, function, text(FtpTexts::CloseQuestion)))
         endSession();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ftp/remote_tree.h"
 #include "platform/ftp_session.h"
 
 #include <functional>
@@ -15,7 +16,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 
@@ -24,7 +24,6 @@ namespace Tagomat {
 class ProgramHost;
 class Task;
 class TaskControl;
-class TaskProgressRow;
 
 // The FTP client (frmFtp): the server as a tree of folders and files on the left, the
 // local drive, folder and file lists on the right, and single files moved between them.
@@ -42,9 +41,9 @@ public:
     // Item data of the remote tree's nodes.
     enum Role
     {
-        PictureRole = Qt::UserRole, // "root", "closed", "open", "leaf"
-        PathRole,                   // the absolute remote path
-        NameRole                    // the name the listing gave
+        PictureRole = RemoteTree::PictureRole, // "root", "closed", "open", "leaf"
+        PathRole = RemoteTree::PathRole,       // the absolute remote path
+        NameRole = RemoteTree::NameRole        // the name the listing gave
     };
 
     bool isSessionOpen() const { return m_sessionOpen; }
@@ -79,7 +78,6 @@ private:
     using Job = std::function<FtpResult(FtpSession&, TaskControl&, Call&)>;
     using Done = std::function<void(const FtpResult&, Call&)>;
     void run(const QString& title, Job job, Done done);
-    void showProgress();
 
     void buildWindow();
     void setControls(bool sessionOpen);
@@ -88,8 +86,6 @@ private:
     void connectWith(const FtpLogin& login);
     void connected(const FtpResult& result, const QList<RemoteEntry>& entries);
     void listInto(QTreeWidgetItem* node);
-    void addEntries(QTreeWidgetItem* node, const QList<RemoteEntry>& entries);
-    void removeTree();
     void errorOut(const FtpResult& result, const QString& function);
     void showLocalFolder();
     void chooseDrive(int index);
@@ -99,10 +95,8 @@ private:
     bool m_sessionOpen = false;
     bool m_connected = false;
     bool m_binary = true;
-    QString m_serverName; // the root node's text
     QString m_localFolder;
     QPointer<Task> m_task;
-    QPointer<TaskProgressRow> m_progress;
 
     QComboBox* m_accounts = nullptr;
     QPushButton* m_accountsButton = nullptr;
@@ -111,7 +105,7 @@ private:
     QLineEdit* m_password = nullptr;
     QPushButton* m_connect = nullptr;
     QPushButton* m_disconnect = nullptr;
-    QTreeWidget* m_tree = nullptr;
+    RemoteTree* m_tree = nullptr;
     QPushButton* m_get = nullptr;
     QPushButton* m_put = nullptr;
     QRadioButton* m_binaryOption = nullptr;

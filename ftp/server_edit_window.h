@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ftp/server_edit.h"
+#include "ftp/remote_tree.h"
 #include "platform/ftp_session.h"
 
 #include <functional>
@@ -18,7 +19,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTreeWidget;
+class QVBoxLayout;
 class QTreeWidgetItem;
 
 namespace Tagomat {
@@ -43,7 +44,8 @@ struct ServerOriginData
 // Opening a document from a server (frmOFtp) and saving it back: an account, the server's
 // folders and files as a tree, and on the right the change list of the folder being
 // browsed and, in save mode, where the saved document came from. Network calls run as
-// tasks of the host's task service.
+// tasks of the host's task service; a transfer that takes a while shows its progress and
+// can be cancelled.
 class ServerEditWindow : public QDialog
 {
     Q_OBJECT
@@ -52,16 +54,14 @@ public:
     explicit ServerEditWindow(ProgramHost* host, QWidget* parent = nullptr);
     ~ServerEditWindow() override;
 
-    enum Role
-    {
-        KindRole = Qt::UserRole, // "root", "closed", "open", "leaf"
-        PathRole                 // the absolute remote path
-    };
-
+    bool isSessionOpen() const { return m_sessionOpen; }
     bool isConnected() const { return m_connected; }
     bool isBusy() const;
     bool isSaveMode() const { return m_saveMode; }
 
+    // The session: opened when the window opens (its frame is hidden here).
+    void openSession();
+    void endSession();
     void connectToServer();
     void disconnectFromServer();
     void chooseAccount(int position);
@@ -80,27 +80,30 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private:
     struct Call;
-    using Job = std::function<FtpResult(FtpSession&, Call&)>;
+    using Job = std::function<FtpResult(FtpSession&, TaskControl&, Call&)>;
     using Done = std::function<void(const FtpResult&, Call&)>;
     void run(const QString& title, Job job, Done done);
     void buildWindow();
     void setControls();
     FtpLogin login() const;
     void connectWith(const FtpLogin& login);
-    void addEntries(QTreeWidgetItem* node, const QList<RemoteEntry>& entries);
+    void listInto(QTreeWidgetItem* node);
     void showChangeList(const QString& text, bool present);
     void fetchChangeList(const QString& folder);
-    QString selectedFolder() const;
     void errorOut(const FtpResult& result, const QString& function);
     void saveWith(bool overwriteChanged);
+    void saved(const QString& folder, QTreeWidgetItem* node, Call& call);
+    void openTheirs(const QString& folder);
 
     ProgramHost* m_host;
     std::shared_ptr<FtpSession> m_session;
     QTemporaryDir m_work;
     QPointer<Task> m_task;
+    bool m_sessionOpen = false;
     bool m_connected = false;
     bool m_binary = true;
     bool m_saveMode = false;
@@ -118,7 +121,13 @@ private:
     QRadioButton* m_binaryOption = nullptr;
     QRadioButton* m_asciiOption = nullptr;
     QCheckBox* m_passive = nullptr;
-    QTreeWidget* m_tree = nullptr;
+    QGroupBox* m_sessionFrame = nullptr;
+    QLineEdit* m_proxy = nullptr;
+    QPushButton* m_openSession = nullptr;
+    QPushButton* m_closeSession = nullptr;
+    RemoteTree* m_tree = nullptr;
+    QVBoxLayout* m_progressArea = nullptr;
+    QLabel* m_transferStatus = nullptr;
     QPushButton* m_open = nullptr;
     QPushButton* m_detail = nullptr;
     QGroupBox* m_rightSide = nullptr;

@@ -77,6 +77,8 @@ inline const QString ToolsCssClasses = QStringLiteral("tools.cssClasses");
 inline const QString ToolsRobot = QStringLiteral("tools.robot");
 inline const QString ToolsNewProject = QStringLiteral("tools.newProject");
 inline const QString ToolsImageInfo = QStringLiteral("tools.imageInfo");
+// The check of the active document's markup and links.
+inline const QString ToolsPageCheck = QStringLiteral("tools.pageCheck");
 // The external programs named in the program settings.
 inline const QString ToolsBrowser1 = QStringLiteral("tools.browser1");
 inline const QString ToolsBrowser2 = QStringLiteral("tools.browser2");

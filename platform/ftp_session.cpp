@@ -100,6 +100,11 @@ QString publicKeyPin(const QByteArray& pem)
 
 } // namespace
 
+QString describeTransferError(int curlCode)
+{
+    return describe(CURLcode(curlCode));
+}
+
 struct FtpSession::Private
 {
     CURL* curl = nullptr;
@@ -412,6 +417,11 @@ const FtpAddress& FtpSession::address() const
 void FtpSession::setStopFlag(const std::atomic<bool>* flag)
 {
     d->stop = flag;
+}
+
+const std::atomic<bool>* FtpSession::stopFlag() const
+{
+    return d->stop;
 }
 
 namespace {

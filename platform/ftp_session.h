@@ -104,10 +104,15 @@ public:
     // The calls made from now on stop soon after this flag is set (the task's cancel
     // flag, set before each call from the task that makes it) and end Cancelled.
     void setStopFlag(const std::atomic<bool>* flag);
+    const std::atomic<bool>* stopFlag() const;
 
 private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// What a libcurl result code (a CURLcode) means to the user, for every transfer of the
+// program.
+QString describeTransferError(int curlCode);
 
 } // namespace Tagomat

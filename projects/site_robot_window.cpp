@@ -1,6 +1,8 @@
 #include "projects/site_robot_window.h"
 
 #include "core/files/bounded_read.h"
+#include "core/settings/settings_service.h"
+#include "editor/document_window.h"
 #include "host/program_host.h"
 #include "host/task_service.h"
 #include "platform/file_dialogs.h"
@@ -101,6 +103,10 @@ SiteRobotWindow::SiteRobotWindow(ProgramHost* host, const QString& programFolder
 {
     setWindowTitle(Caption);
     setObjectName(QStringLiteral("frmVizard"));
+    // The folder chosen last time, while it is still there, before the one proposed.
+    const QString remembered = Settings::get<TargetFolder>().folder;
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        m_target = remembered;
 
     auto* targetRow = new QHBoxLayout;
     auto* targetCaption = new QLabel(QStringLiteral("Cílový adresář:"), this);
@@ -231,6 +237,7 @@ void SiteRobotWindow::chooseTarget()
         return;
     m_target = QDir::cleanPath(chosen);
     m_targetLabel->setText(m_target);
+    Settings::set(TargetFolder{m_target});
 }
 
 bool SiteRobotWindow::eventFilter(QObject* watched, QEvent* event)
@@ -339,8 +346,16 @@ void SiteRobotWindow::startSkeleton(Skeleton skeleton, bool replace)
         [this](Task& task, SkeletonWork& w) {
             m_task = nullptr;
             if (task.state() == Task::State::Done && w.error.isEmpty()) {
-                for (const QString& page : w.plan.pages)
-                    m_host->openFile(w.target + QLatin1Char('/') + page);
+                for (const QString& page : w.plan.pages) {
+                    DocumentWindow* doc = m_host->openFile(w.target + QLatin1Char('/') + page);
+                    // A page that got its sample text shows the face of a button
+                    // while it is unchanged.
+                    const bool sample =
+                        std::any_of(w.plan.samples.cbegin(), w.plan.samples.cend(),
+                                    [&page](const SamplePage& s) { return s.page == page; });
+                    if (doc && sample)
+                        doc->setUnchangedColourRole(QPalette::Button);
+                }
             } else if (task.state() != Task::State::Cancelled) {
                 const QString error = w.error.isEmpty() ? task.error() : w.error;
                 Messages::notice(this, error, Messages::Icon::Exclamation, Caption);

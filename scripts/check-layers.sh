@@ -2,7 +2,7 @@
 # Fails when an include runs against the layer direction:
 #   app -> shell -> features -> widgets -> editor -> host -> platform -> core
 # A folder may include its own files and those of any lower layer. The feature
-# folders (dialogs, css, imagemap, explorer, quickinsert, ftp, projects, settings) never
+# folders (dialogs, css, imagemap, explorer, quickinsert, ftp, projects, settings, checks) never
 # include each other; what more than one of them uses lives in widgets/ (the shared
 # widgets layer).
 # A folder of code that is in no layer of the table fails too (an include of it, or a
@@ -17,7 +17,7 @@ python3 - "$@" <<'PY'
 import os, re, sys
 rank = {"core": 0, "platform": 1, "host": 2, "editor": 3, "widgets": 4,
         "dialogs": 5, "css": 5, "imagemap": 5, "explorer": 5, "quickinsert": 5, "ftp": 5,
-        "projects": 5, "settings": 5,
+        "projects": 5, "settings": 5, "checks": 5,
         "shell": 6, "app": 7}
 # Top folders that hold no code of the program's layers.
 outside = {"tests", "bench", "data", "scripts", "build", "docs", "cmake", "packaging"}

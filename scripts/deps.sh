@@ -6,7 +6,7 @@ packages=(
     g++ cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev qt6-multimedia-dev
     qt6-translations-l10n qt6-l10n-tools libqscintilla2-qt6-dev libgl-dev
-    libcurl4-openssl-dev qtkeychain-qt6-dev
+    libcurl4-openssl-dev qtkeychain-qt6-dev libtidy-dev
 )
 if [ "${1:-}" = "--test" ]; then
     packages+=(clang-format xvfb xauth x11-apps imagemagick python3 python3-pyftpdlib python3-openssl openssh-server xdotool

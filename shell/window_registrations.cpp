@@ -1,5 +1,6 @@
 #include "shell/window_registrations.h"
 
+#include "checks/register_checks.h"
 #include "css/register_css_tools.h"
 #include "dialogs/register_image_dialogs.h"
 #include "dialogs/register_table_form_dialogs.h"
@@ -35,6 +36,7 @@ void registerWindows()
     registerExternalPrograms();
     registerCssTools();
     registerProjectWindows();
+    registerChecks();
 }
 
 } // namespace Tagomat

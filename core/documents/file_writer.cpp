@@ -235,7 +235,9 @@ WriteOutcome writeFile(const QString& givenPath, const QByteArray& bytes,
     }
     // The new file keeps the permissions of the one it replaces (new files: 0666 less umask).
     mode_t mode = existing.st_mode & 07777;
-    if (!exists) {
+    if (!exists && options.newFileMode >= 0) {
+        mode = mode_t(options.newFileMode) & 07777;
+    } else if (!exists) {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;

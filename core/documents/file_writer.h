@@ -39,6 +39,9 @@ struct WriteOptions
     // a file is not written at all.
     bool inPlace = false;
     QString backupFolder;
+    // The permissions of a file the write makes new (an existing file keeps its own);
+    // -1: 0666 less the umask.
+    int newFileMode = -1;
 };
 
 // The one writer of the program. Writes bytes so that a failure never leaves the file

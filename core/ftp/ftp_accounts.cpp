@@ -68,17 +68,12 @@ Reading read(const QString& path)
 
 bool write(const QString& path, const QList<FtpAccount>& accounts)
 {
-    // A new file is made empty for its owner alone first; the writer keeps the
-    // permissions of the file it replaces.
-    if (!QFile::exists(path)) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        file.close();
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    }
-    return writeFile(path, format(accounts)).ok();
+    // A new file is readable by its owner alone; the writer keeps the permissions of
+    // a file it replaces.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    WriteOptions options;
+    options.newFileMode = 0600;
+    return writeFile(path, format(accounts), options).ok();
 }
 
 } // namespace Tagomat::FtpAccountsFile

@@ -80,4 +80,42 @@ inline constexpr char Listing[] = "Čtu adresář %1";
 inline constexpr char Downloading[] = "Přijímám %1";
 inline constexpr char Uploading[] = "Odesílám %1";
 
+// Opening a document from a server and saving it back.
+inline constexpr char ServerEditCaption[] = "Otevření dokumentu ze serveru ...";
+inline constexpr char ServerEditAscii[] = "Ascii";
+inline constexpr char ServerEditHelp[] = "Nápověda";
+inline constexpr char OpenDocument[] = "Otevřít";
+inline constexpr char Cancel[] = "Storno";
+inline constexpr char DetailWide[] = "<< Detail, uložení";
+inline constexpr char DetailNarrow[] = "Detail, uložení >>";
+inline constexpr char ChangeListFrame[] = "Seznam dosud editovanýh dokumentů";
+inline constexpr char NoChangeListYet[] =
+    "Nebylo zahájeno spojení není možné načíst seznam souborů a jejich změn";
+inline constexpr char OriginFrame[] = "Původní umístění ukládaného dokumnentu";
+inline constexpr char SaveDocument[] = "Uložit dokumet";
+inline constexpr char NoChangeList[] = "Adresář neobsahuje soubor informací o změnách.";
+inline constexpr char AccountError[] = "Chyba OFTP 11_002";
+inline constexpr char NoAccount[] = "Není vybrán účet (server ftp).";
+inline constexpr char NotConnectedServerEdit[] = "Není navázáno spojení se serverem!";
+inline constexpr char ChooseFolder[] = "Vyberte adresář";
+inline constexpr char CloseConnectionQuestion[] = "Ukončit aktivní spojení?";
+inline constexpr char ConnectFailed[] = "Chyba při spojení";
+inline constexpr char ServerEditHelpCaption[] = " otevřít z FTP";
+inline constexpr char ServerEditHelpText[] =
+    "Toto okno slouží k otevření existuijícího dokumentu na serveru FTP.Pokud otevřete dokument "
+    "pomocí tohoto průvodce je mmožné jej po ukončení editace uložit na server do původního "
+    "adresáře k čemuž slouží žluté tlačítko v záložce editačního okna 'FTP-edit'.Dokument si po "
+    "dobu editace 'nese informace s sebou'.Na serveru bude v příslušných adresářích vytvořen "
+    "seznam souborů, které byly otevřeny a uloženy pomocí programu.O nastavení účtů více v "
+    "hlavní nápovědě v kapitole 'pomocníci'.";
+inline constexpr char TemporaryFileFailed[] =
+    "FTP_05  nepodařilo se uložit dočasný soubor dokument nebude uložen aktuálně.";
+inline constexpr char ConflictQuestion[] =
+    "Dokument na serveru se od otevření změnil.\r\nAno – přepsat jej vaší verzí\r\nNe – otevřít "
+    "verzi ze serveru v novém okně vedle vaší\r\nStorno – neukládat";
+inline constexpr char OpenCancelled[] =
+    "Otevírání zrušeno: stránka na serveru zůstala beze změny, dokument nebyl otevřen.";
+inline constexpr char SaveCancelled[] =
+    "Ukládání zrušeno: stránka na serveru i dokument zůstaly beze změny.";
+
 } // namespace Tagomat::FtpTexts

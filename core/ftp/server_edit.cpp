@@ -2,6 +2,7 @@
 
 #include "core/documents/text_codec.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace Tagomat::ServerEdit {
@@ -90,6 +91,13 @@ QString uploadName(const QString& fileName, const QString& token)
 {
     return QLatin1Char('.') + fileName + QStringLiteral(".tagomat-") + token +
            QStringLiteral(".tmp");
+}
+
+bool isUploadLeftover(const QString& name)
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\..+\\.tagomat-[0-9]+-[0-9a-f]{8}\\.tmp")));
+    return pattern.match(name).hasMatch();
 }
 
 QString originText(const QString& fileName, const QString& folderText, const QString& openedText)

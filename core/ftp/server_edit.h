@@ -51,8 +51,12 @@ QString changeListText(const QByteArray& bytes);
 // no conflict (nothing would be overwritten); a value unknown on either side is not compared.
 bool changedOnServer(const RemoteStamp& opened, const RemoteStamp& now);
 
-// The name an upload is first written under in the page's folder; token makes it unique.
+// The name an upload is first written under in the page's folder:
+// "." + fileName + ".tagomat-" + token + ".tmp", token being "<pid>-<8 hexadecimal digits>".
 QString uploadName(const QString& fileName, const QString& token);
+// Whether a name in a server folder is one that uploadName makes (and nothing else): what a
+// broken upload leaves behind.
+bool isUploadLeftover(const QString& name);
 
 // The text shown as where a saved document came from ("Text2").
 QString originText(const QString& fileName, const QString& folderText, const QString& openedText);

@@ -311,4 +311,15 @@ LibraryOutcome makeLibraryProject(const LibraryProject& project, const QString& 
     return outcome;
 }
 
+TargetFolder TargetFolder::read(const SettingsSnapshot& stored)
+{
+    return {stored.value(QString::fromLatin1(Section), QStringLiteral("cil"))};
+}
+
+QList<SettingsEntry> TargetFolder::entries() const
+{
+    return {{QString::fromLatin1(Section), QStringLiteral("cil"),
+             folder.isEmpty() ? std::nullopt : std::optional(folder)}};
+}
+
 } // namespace Tagomat::SiteRobot

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/settings_store.h"
+
 #include <atomic>
 
 #include <QList>
@@ -106,5 +108,17 @@ struct LibraryOutcome
 LibraryOutcome makeLibraryProject(const LibraryProject& project, const QString& libraryFolder,
                                   const QString& targetFolder,
                                   const std::atomic<bool>* cancel = nullptr);
+
+// The target folder last chosen in the robot's window: section "robot", key "cil".
+struct TargetFolder
+{
+    static constexpr const char* Section = "robot";
+
+    QString folder; // empty while none was chosen
+
+    static TargetFolder read(const SettingsSnapshot& stored);
+    QList<SettingsEntry> entries() const;
+    bool operator==(const TargetFolder&) const = default;
+};
 
 } // namespace Tagomat::SiteRobot

@@ -5,6 +5,8 @@
 #include "../support/main_window_fixture.h"
 #include "../support/message_log.h"
 #include "core/explorer/folder_listing.h"
+#include "core/settings/settings_keys.h"
+#include "core/settings/settings_store.h"
 #include "explorer/dir_tree.h"
 #include "explorer/explorer_tabs.h"
 #include "explorer/file_list.h"
@@ -13,6 +15,7 @@
 
 #include <memory>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -406,6 +409,47 @@ private Q_SLOTS:
         QCOMPARE(shown->info().width, 30u);
         QCOMPARE(shown->info().height, 20u);
         delete shown;
+    }
+
+    // The context menu of a picture starts the graphics editor with that picture, as
+    // its one argument; without a graphics editor set the error window says so.
+    void pictureGoesToTheGraphicsEditor()
+    {
+        const QString folder = m_temporary->filePath(QStringLiteral("obrazky"));
+        QVERIFY(QDir().mkpath(folder));
+        putFile(folder + QStringLiteral("/a b.png"));
+        const QString record = m_temporary->filePath(QStringLiteral("arguments.txt"));
+        const QString program = m_temporary->filePath(QStringLiteral("editor.sh"));
+        putFile(program, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '%1.tmp' && "
+                                        "mv '%1.tmp' '%1'\n")
+                             .arg(record)
+                             .toUtf8());
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+        PicturesTab pictures;
+        pictures.setFolder(folder);
+        FileList* list = pictures.pictureList();
+        QTRY_COMPARE(list->fileNames(), QStringList{QStringLiteral("a b.png")});
+        auto* open = list->findChild<QAction*>(QStringLiteral("openInGraphicsEditor"));
+        QVERIFY(open && list->actions().contains(open));
+        QCOMPARE(open->text(), QStringLiteral("Otevřít v grafickém editoru"));
+        list->setCurrentIndex(list->model()->index(0, 0, list->rootIndex()));
+
+        MessageLog log;
+        log.install();
+        SettingsStore::write(QString::fromLatin1(Settings::Section::Nastaveni),
+                             QString::fromLatin1(Settings::Key::gredi), QString());
+        open->trigger();
+        QCOMPARE(log.texts(Messages::Kind::Error),
+                 QStringList{QStringLiteral("Program nenalezen,zkontrolujte zadanou cestu v "
+                                            "nastavení.")});
+        SettingsStore::write(QString::fromLatin1(Settings::Section::Nastaveni),
+                             QString::fromLatin1(Settings::Key::gredi), program);
+        open->trigger();
+        QTRY_VERIFY(QFile::exists(record));
+        QFile result(record);
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(result.readAll()), "1\n" + folder + "/a b.png\n");
+        MessageLog::uninstall();
     }
 
 private:

@@ -105,6 +105,33 @@ private Q_SLOTS:
         QFETCH(bool, changed);
         QCOMPARE(ServerEdit::changedOnServer(opened, now), changed);
     }
+
+    // Only the names an upload is first written under count as its leftovers.
+    void uploadLeftover_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("leftover");
+        QTest::newRow("made") << ServerEdit::uploadName(QStringLiteral("a b.htm"),
+                                                        QStringLiteral("4711-0badcafe"))
+                              << true;
+        QTest::newRow("change list") << ".sezn_hs.dat.tagomat-12-00ff00ff.tmp" << true;
+        QTest::newRow("the page") << "index.htm" << false;
+        QTest::newRow("no dot") << "index.htm.tagomat-12-00ff00ff.tmp" << false;
+        QTest::newRow("no page name") << ".tagomat-12-00ff00ff.tmp" << false;
+        QTest::newRow("more after") << ".index.htm.tagomat-12-00ff00ff.tmp.bak" << false;
+        QTest::newRow("line break after") << ".index.htm.tagomat-12-00ff00ff.tmp\n" << false;
+        QTest::newRow("upper case") << ".index.htm.tagomat-12-00FF00FF.tmp" << false;
+        QTest::newRow("short token") << ".index.htm.tagomat-12-00ff00f.tmp" << false;
+        QTest::newRow("no pid") << ".index.htm.tagomat--00ff00ff.tmp" << false;
+        QTest::newRow("local download") << ".index.htm.tagomat-12-aB3xYz.tmp" << false;
+    }
+
+    void uploadLeftover()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, leftover);
+        QCOMPARE(ServerEdit::isUploadLeftover(name), leftover);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestServerEdit)

@@ -196,6 +196,30 @@ private Q_SLOTS:
         QCOMPARE(read(page), "puvodni stranka");
     }
 
+    // What a broken upload left in a folder is deleted when the folder is listed, and left
+    // out of its entries; files of other names stay.
+    void leftoverRemoved()
+    {
+        const QString site = m_root.filePath(QStringLiteral("zbytky"));
+        const QString leftover =
+            ServerEdit::uploadName(QStringLiteral("index.htm"), QStringLiteral("4711-0badcafe"));
+        const QStringList others{QStringLiteral(".index.htm.tagomat-4711-0badcafe.tmp.bak"),
+                                 QStringLiteral("index.htm"),
+                                 QStringLiteral("index.htm.tagomat-4711-0badcafe.tmp")};
+        for (const QString& name : others + QStringList{leftover})
+            QVERIFY(put(site + QLatin1Char('/') + name, "obsah"));
+        FtpSession session;
+        QVERIFY(session.connect(loginTo(m_server.port())).ok());
+        QList<RemoteEntry> entries;
+        QVERIFY(ServerEditTransfer::listFolder(session, QStringLiteral("/zbytky"), &entries).ok());
+        QCOMPARE(filesIn(site), others);
+        QStringList listed;
+        for (const RemoteEntry& entry : entries)
+            listed << entry.name;
+        listed.sort();
+        QCOMPARE(listed, others);
+    }
+
     // FTPS and SFTP save the same way: the page replaced (twice, over itself) through a
     // temporary name, a name with a blank and Czech letters, the change list beside it.
     void secure_data()

@@ -8,9 +8,11 @@
 #include "../support/message_log.h"
 #include "core/documents/text_codec.h"
 #include "core/ftp/ftp_accounts.h"
+#include "editor/task_progress.h"
 #include "ftp/server_edit_window.h"
 #include "host/command_ids.h"
 #include "host/command_list.h"
+#include "host/task_service.h"
 #include "platform/password_store.h"
 #include "platform/source_editor.h"
 
@@ -24,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace Tagomat;
@@ -54,7 +57,7 @@ ServerEditWindow* openWindow()
 QTreeWidgetItem* childNamed(QTreeWidgetItem* node, const QString& name)
 {
     for (int i = 0; i < node->childCount(); ++i)
-        if (node->child(i)->text(0) == name)
+        if (RemoteTree::name(node->child(i)) == name)
             return node->child(i);
     return nullptr;
 }
@@ -100,8 +103,13 @@ private Q_SLOTS:
     {
         const QByteArray original = toWindows1250(QStringLiteral("<p>Příliš žluťoučký</p>\r\n"));
         QVERIFY(putFile(m_root.filePath(QStringLiteral("web/stránka.htm")), original));
+        // What a broken upload left goes when the folder is listed.
+        const QString leftover =
+            m_root.filePath(QStringLiteral("web/.stránka.htm.tagomat-7-0badcafe.tmp"));
+        QVERIFY(putFile(leftover, "<p>Příl"));
         DocumentWindow* doc = openFromServer(QStringLiteral("web"), QStringLiteral("stránka.htm"));
         QVERIFY(doc);
+        QVERIFY(!QFile::exists(leftover));
         QCOMPARE(doc->caption(), QStringLiteral("FTP_1_tmp.htm"));
         QCOMPARE(doc->editor()->text(), QStringLiteral("<p>Příliš žluťoučký</p>\r\n"));
         QVERIFY(!doc->isModified());
@@ -202,11 +210,115 @@ private Q_SLOTS:
         window->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(!window->isBusy(), 20000);
         QVERIFY2(!m_log.texts().isEmpty() &&
-                     m_log.texts().last().startsWith(QStringLiteral("FtpPutFile")),
+                     m_log.texts().last().startsWith(QStringLiteral("FtpPutFile Chyba: ")) &&
+                     m_log.texts().last().endsWith(QStringLiteral("\r\nUkončit aktivní spojení?")),
                  qPrintable(m_log.texts().join('|')));
         QVERIFY(doc->isModified());
         QCOMPARE(doc->editor()->text(), QStringLiteral("nove\r\n"));
         QCOMPARE(readFile(page), "puvodni\r\n");
+    }
+
+    // The window's messages for what is missing: no node, an account that is no longer in
+    // the table, an empty folder; in save mode, no folder chosen.
+    void missingChoices()
+    {
+        QVERIFY(QDir(m_root.path()).mkpath(QStringLiteral("prazdna")));
+        QVERIFY(putFile(m_root.filePath(QStringLiteral("vyber/index.htm")), "x\r\n"));
+        ServerEditWindow* window = connectedWindow();
+        QVERIFY(window);
+        window->toggleNode(nullptr);
+        window->chooseAccount(5);
+        QTreeWidget* tree = window->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+        QTreeWidgetItem* empty = childNamed(tree->topLevelItem(0), QStringLiteral("prazdna"));
+        tree->setCurrentItem(empty);
+        expand(window);
+        QCOMPARE(m_log.texts(), (QStringList{QStringLiteral("Není nic vybráno"),
+                                             QStringLiteral("Chyba OFTP 11_002"),
+                                             QStringLiteral("Tento adresář je prázdný!")}));
+        QCOMPARE(empty->childCount(), 0);
+        QCOMPARE(RemoteTree::picture(empty), QStringLiteral("open"));
+        window->close();
+
+        m_log.clear();
+        DocumentWindow* doc = openFromServer(QStringLiteral("vyber"), QStringLiteral("index.htm"));
+        QVERIFY(doc);
+        window = saveMode(doc);
+        QVERIFY(window);
+        window->findChild<QTreeWidget*>(QStringLiteral("TreeView1"))->setCurrentItem(nullptr);
+        window->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+        QCOMPARE(m_log.texts(), QStringList{QStringLiteral("Vyberte adresář")});
+        QVERIFY(!window->isBusy());
+    }
+
+    // A long transfer shows its progress with "Zrušit" in the window. Cancelled, an opening
+    // makes no document, and a save leaves the page on the server (no temporary file beside
+    // it) and the document as they were; the window says so.
+    void cancelLongTransfer_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("open") << false;
+        QTest::newRow("save") << true;
+    }
+    void cancelLongTransfer()
+    {
+        QFETCH(bool, save);
+        TestServer slow;
+        QVERIFY(slow.startFtp(QStringLiteral("plain"), m_root.path(),
+                              {QStringLiteral("--throttle"), QStringLiteral("50000")}));
+        QVERIFY(FtpAccountsFile::write(
+            FtpAccountsFile::path(),
+            {FtpAccount{QStringLiteral("test"), QStringLiteral("127.0.0.1:%1").arg(slow.port()),
+                        QStringLiteral("21"), QStringLiteral("tester"), QString()}}));
+        const QString folder = save ? QStringLiteral("dlouhe-ulozeni") : QStringLiteral("dlouha");
+        const QByteArray page = save ? QByteArray("mala\r\n") : QByteArray(1000000, 'a');
+        QVERIFY(putFile(m_root.filePath(folder + QStringLiteral("/index.htm")), page));
+        const int before = m_main->documents().size();
+        ServerEditWindow* window = nullptr;
+        DocumentWindow* doc = nullptr;
+        const QString large(1000000, QLatin1Char('b'));
+        if (save) {
+            doc = openFromServer(folder, QStringLiteral("index.htm"));
+            QVERIFY(doc);
+            doc->editor()->setText(large);
+            window = saveMode(doc);
+            QVERIFY(window);
+            QTreeWidget* tree = window->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+            tree->setCurrentItem(childNamed(tree->topLevelItem(0), folder));
+            window->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+        } else {
+            window = connectedWindow();
+            QVERIFY(window);
+            QTreeWidget* tree = window->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+            tree->setCurrentItem(childNamed(tree->topLevelItem(0), folder));
+            expand(window);
+            tree->setCurrentItem(childNamed(tree->currentItem(), QStringLiteral("index.htm")));
+            window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        }
+        QVERIFY(window->isBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<TaskProgressRow*>(), 5000);
+        TaskProgressRow* row = window->findChild<TaskProgressRow*>();
+        QTRY_VERIFY(row->label()->text().contains(QStringLiteral(" z ")));
+        QVERIFY(row->label()->text().startsWith(save ? QStringLiteral("Odesílám index.htm: ")
+                                                     : QStringLiteral("Přijímám index.htm: ")));
+        row->cancelButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isBusy(), 20000);
+        QVERIFY2(m_log.texts().isEmpty(), qPrintable(m_log.texts().join('|')));
+        auto* status = window->findChild<QLabel*>(QStringLiteral("transferStatus"));
+        QVERIFY(status->isVisible());
+        QCOMPARE(status->text(),
+                 save ? QStringLiteral(
+                            "Ukládání zrušeno: stránka na serveru i dokument zůstaly beze změny.")
+                      : QStringLiteral("Otevírání zrušeno: stránka na serveru zůstala beze "
+                                       "změny, dokument nebyl otevřen."));
+        QTRY_VERIFY(!window->findChild<TaskProgressRow*>());
+        QCOMPARE(readFile(m_root.filePath(folder + QStringLiteral("/index.htm"))), page);
+        QCOMPARE(QDir(m_root.filePath(folder)).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("index.htm")});
+        QCOMPARE(m_main->documents().size(), before + (save ? 1 : 0));
+        if (save) {
+            QVERIFY(doc->isModified());
+            QCOMPARE(doc->editor()->text(), large);
+        }
     }
 
     // "<< Detail, uložení" narrows the window to the server side and widens it again.
@@ -215,6 +327,11 @@ private Q_SLOTS:
         CommandList::trigger(m_main, CommandId::FileOpenFromFtp);
         ServerEditWindow* window = openWindow();
         QVERIFY(window);
+        // The session is open at once, without a proxy; its frame is hidden.
+        QVERIFY(window->isSessionOpen());
+        QVERIFY(!window->findChild<QWidget*>(QStringLiteral("Frame3"))->isVisible());
+        QVERIFY(window->findChild<QLineEdit*>(QStringLiteral("txtProxy"))->text().isEmpty());
+        QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("cmdInternetOpen"))->isEnabled());
         auto* detail = window->findChild<QPushButton*>(QStringLiteral("Command4"));
         auto* list = window->findChild<QWidget*>(QStringLiteral("Text1"));
         QVERIFY(list->isVisible());
@@ -230,10 +347,9 @@ private Q_SLOTS:
     }
 
 private:
-    // "Otevřít z FTP", the account, the folder, the file, "Otevřít": the new FTP document.
-    DocumentWindow* openFromServer(const QString& folder, const QString& name)
+    // "Otevřít z FTP", the account, "Připojit": the window, connected.
+    ServerEditWindow* connectedWindow()
     {
-        const int before = m_main->documents().size();
         CommandList::trigger(m_main, CommandId::FileOpenFromFtp);
         ServerEditWindow* window = openWindow();
         if (!window)
@@ -245,6 +361,15 @@ private:
             ->setText(QStringLiteral("heslo"));
         window->findChild<QPushButton*>(QStringLiteral("cmdConnect"))->click();
         if (!QTest::qWaitFor([&] { return window->isConnected() && !window->isBusy(); }, 20000))
+            return nullptr;
+        return window;
+    }
+    // The connected window, the folder, the file, "Otevřít": the new FTP document.
+    DocumentWindow* openFromServer(const QString& folder, const QString& name)
+    {
+        const int before = m_main->documents().size();
+        ServerEditWindow* window = connectedWindow();
+        if (!window)
             return nullptr;
         QTreeWidget* tree = window->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
         tree->setCurrentItem(childNamed(tree->topLevelItem(0), folder));

@@ -1,3 +1,4 @@
+#include "../support/test_files.h"
 #include "core/projects/site_robot.h"
 
 #include <QDir>
@@ -11,39 +12,14 @@ using namespace Tagomat::SiteRobot;
 
 namespace {
 
-void put(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-// Every file under a folder, relative and sorted.
-QStringList filesUnder(const QString& folder)
-{
-    QStringList found;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found << QDir(folder).relativeFilePath(it.next());
-    found.sort();
-    return found;
-}
-
 // A program folder with the eight sample pages and three pictures, each saying its name.
 void fillProgramFolder(const QString& folder)
 {
     for (int i = 1; i <= 8; ++i)
-        put(folder + QStringLiteral("/src/hz/%1.htm").arg(i),
-            QByteArray("sample ") + QByteArray::number(i));
+        TestFiles::write(folder + QStringLiteral("/src/hz/%1.htm").arg(i),
+                         QByteArray("sample ") + QByteArray::number(i));
     for (const char* picture : {"horz.jpg", "levz.jpg", "levm.jpg"})
-        put(folder + "/src/obr/" + picture, picture);
+        TestFiles::write(folder + "/src/obr/" + picture, picture);
 }
 
 } // namespace
@@ -104,22 +80,23 @@ private Q_SLOTS:
         for (const QString& file : files) {
             const QString name = file.section('=', 0, 0);
             expectedNames << name;
-            QCOMPARE(QString::fromUtf8(contents(target.path() + '/' + name)), file.section('=', 1));
+            QCOMPARE(QString::fromUtf8(TestFiles::read(target.path() + '/' + name)),
+                     file.section('=', 1));
         }
-        QCOMPARE(filesUnder(target.path()), expectedNames);
+        QCOMPARE(TestFiles::filesUnder(target.path()), expectedNames);
 
         // A second run finds the folder and writes nothing into it.
         QVERIFY(skeletonExists(plan, target.path()));
-        put(target.path() + '/' + plan.folder + "/mine.htm", "kept");
+        TestFiles::write(target.path() + '/' + plan.folder + "/mine.htm", "kept");
         QVERIFY(!makeSkeleton(plan, program.path(), target.path()).isEmpty());
-        QCOMPARE(contents(target.path() + '/' + plan.folder + "/mine.htm"), "kept");
-        QCOMPARE(filesUnder(target.path()).size(), expectedNames.size() + 1);
+        QCOMPARE(TestFiles::read(target.path() + '/' + plan.folder + "/mine.htm"), "kept");
+        QCOMPARE(TestFiles::filesUnder(target.path()).size(), expectedNames.size() + 1);
 
         // Answered Yes: the old folder goes and the skeleton is made anew.
         QCOMPARE(removeSkeleton(plan, target.path()), QString());
         QVERIFY(!skeletonExists(plan, target.path()));
         QCOMPARE(makeSkeleton(plan, program.path(), target.path()), QString());
-        QCOMPARE(filesUnder(target.path()), expectedNames);
+        QCOMPARE(TestFiles::filesUnder(target.path()), expectedNames);
     }
 
     void removeKeepsWhatALinkPointsTo()
@@ -127,12 +104,12 @@ private Q_SLOTS:
         QTemporaryDir program, target, outside;
         fillProgramFolder(program.path());
         const SkeletonPlan plan = skeletonPlan(Skeleton::NoFrames);
-        put(outside.path() + "/precious.htm", "precious");
+        TestFiles::write(outside.path() + "/precious.htm", "precious");
         QVERIFY(QFile::link(outside.path(), target.path() + "/web222"));
         QVERIFY(skeletonExists(plan, target.path()));
         QVERIFY(!makeSkeleton(plan, program.path(), target.path()).isEmpty());
         QCOMPARE(removeSkeleton(plan, target.path()), QString());
-        QCOMPARE(contents(outside.path() + "/precious.htm"), "precious");
+        QCOMPARE(TestFiles::read(outside.path() + "/precious.htm"), "precious");
         QVERIFY(!QFileInfo(target.path() + "/web222").isSymLink());
     }
 
@@ -196,34 +173,34 @@ private Q_SLOTS:
     void libraryProject()
     {
         QTemporaryDir library, target;
-        put(library.path() + "/firma/index.htm", "<h1>Firma</h1>");
-        put(library.path() + "/firma/nahled.png", "png");
-        put(library.path() + "/firma/obr/logo.gif", "gif");
-        put(library.path() + "/firma/obr/male/ikona.gif", "ico");
+        TestFiles::write(library.path() + "/firma/index.htm", "<h1>Firma</h1>");
+        TestFiles::write(library.path() + "/firma/nahled.png", "png");
+        TestFiles::write(library.path() + "/firma/obr/logo.gif", "gif");
+        TestFiles::write(library.path() + "/firma/obr/male/ikona.gif", "ico");
         const DescriptionRead read =
             readDescription("Firma\nfirma\nJan\njan@example.org\nnahled.png\nfirma\nindex.htm\n");
         QVERIFY(read.ok());
         const LibraryOutcome made = makeLibraryProject(read.project, library.path(), target.path());
         QCOMPARE(made.error, QString());
         QCOMPARE(made.mainPage, target.path() + "/firma/index.htm");
-        QCOMPARE(filesUnder(target.path()),
+        QCOMPARE(TestFiles::filesUnder(target.path()),
                  QStringList({"firma/index.htm", "firma/nahled.png", "firma/obr/logo.gif",
                               "firma/obr/male/ikona.gif"}));
-        QCOMPARE(contents(target.path() + "/firma/obr/male/ikona.gif"), "ico");
+        QCOMPARE(TestFiles::read(target.path() + "/firma/obr/male/ikona.gif"), "ico");
 
         // A second time the folder exists: refused, nothing changed.
-        put(target.path() + "/firma/index.htm", "edited");
+        TestFiles::write(target.path() + "/firma/index.htm", "edited");
         const LibraryOutcome again =
             makeLibraryProject(read.project, library.path(), target.path());
         QCOMPARE(again.error,
                  "Cílový adresář: " + target.path() + "/firma již existuje a nemůže být přepsán.");
-        QCOMPARE(contents(target.path() + "/firma/index.htm"), "edited");
+        QCOMPARE(TestFiles::read(target.path() + "/firma/index.htm"), "edited");
     }
 
     void libraryProjectWithoutMainPage()
     {
         QTemporaryDir library, target;
-        put(library.path() + "/t/a.htm", "a");
+        TestFiles::write(library.path() + "/t/a.htm", "a");
         LibraryProject project{"T", "t", "", "", "n.png", "t", "index.htm"};
         const LibraryOutcome made = makeLibraryProject(project, library.path(), target.path());
         QCOMPARE(made.error, cannotCreateMessage(target.path() + "/t"));
@@ -233,13 +210,13 @@ private Q_SLOTS:
     void libraryLinksAreNotFollowed()
     {
         QTemporaryDir library, target, outside;
-        put(outside.path() + "/secret.txt", "secret");
-        put(library.path() + "/t/index.htm", "i");
+        TestFiles::write(outside.path() + "/secret.txt", "secret");
+        TestFiles::write(library.path() + "/t/index.htm", "i");
         QVERIFY(QFile::link(outside.path() + "/secret.txt", library.path() + "/t/secret.txt"));
         QVERIFY(QFile::link(outside.path(), library.path() + "/t/sub"));
         LibraryProject project{"T", "t", "", "", "n.png", "t", "index.htm"};
         QCOMPARE(makeLibraryProject(project, library.path(), target.path()).error, QString());
-        QCOMPARE(filesUnder(target.path()), QStringList({"t/index.htm"}));
+        QCOMPARE(TestFiles::filesUnder(target.path()), QStringList({"t/index.htm"}));
     }
 
     // The shipped samples make every skeleton, and every shipped library project can be
@@ -255,7 +232,7 @@ private Q_SLOTS:
             QDir(data + "/sabpak").entryList({"*.sbr"}, QDir::Files, QDir::Name);
         QVERIFY(descriptions.size() >= 2);
         for (const QString& name : descriptions) {
-            const DescriptionRead read = readDescription(contents(data + "/sabpak/" + name));
+            const DescriptionRead read = readDescription(TestFiles::read(data + "/sabpak/" + name));
             QVERIFY2(read.ok(), qPrintable(name + ": " + read.error));
             const QString folder = data + "/sabpak/" + read.project.templateFolder;
             QVERIFY2(!QImage(folder + "/" + read.project.preview).isNull(), qPrintable(name));
@@ -298,10 +275,10 @@ private Q_SLOTS:
         QTemporaryDir root;
         const QString library = root.path() + "/lib/sabpak";
         const QString target = root.path() + "/home/target";
-        put(library + "/t/index.htm", "i");
-        put(root.path() + "/lib/t/index.htm", "outside");
+        TestFiles::write(library + "/t/index.htm", "i");
+        TestFiles::write(root.path() + "/lib/t/index.htm", "outside");
         QDir().mkpath(target);
-        const QStringList before = filesUnder(root.path());
+        const QStringList before = TestFiles::filesUnder(root.path());
         const QString text =
             "X\n" + folder + "\nA\nK\nn.png\n" + templateFolder + "\n" + mainPage + "\n";
         const DescriptionRead read = readDescription(text.toUtf8());
@@ -309,7 +286,7 @@ private Q_SLOTS:
         // Even handed over unchecked, the disk work refuses it.
         const LibraryProject project{"X", folder, "A", "K", "n.png", templateFolder, mainPage};
         QVERIFY(!makeLibraryProject(project, library, target).error.isEmpty());
-        QCOMPARE(filesUnder(root.path()), before);
+        QCOMPARE(TestFiles::filesUnder(root.path()), before);
         QVERIFY(!QFileInfo::exists("/tmp/robot-escape"));
         QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }

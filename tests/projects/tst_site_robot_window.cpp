@@ -1,7 +1,11 @@
 #include "../support/fake_host.h"
 #include "../support/message_log.h"
+#include "../support/test_files.h"
+#include "core/documents/document.h"
+#include "editor/document_window.h"
 #include "projects/site_robot_window.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
@@ -18,29 +22,28 @@ using Messages::Answer;
 
 namespace {
 
-void put(const QString& path, const QByteArray& bytes)
+// A host whose opened files become real document windows.
+class WindowHost : public FakeHost, public DocumentWindowHost
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+public:
+    QMap<QString, DocumentWindow*> windows;
+    ~WindowHost() override { qDeleteAll(windows); }
 
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QStringList filesUnder(const QString& folder)
-{
-    QStringList found;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found << QDir(folder).relativeFilePath(it.next());
-    found.sort();
-    return found;
-}
+    DocumentWindow* openFile(const QString& path) override
+    {
+        FakeHost::openFile(path);
+        auto* doc = new Document(path, Document::Kind::Page);
+        auto* window = new DocumentWindow(this, doc);
+        doc->setParent(window);
+        windows.insert(QFileInfo(path).fileName(), window);
+        return window;
+    }
+    ProgramHost* programHost() override { return this; }
+    void documentStateChanged(DocumentWindow*) override {}
+    void setStatusText(const QString&) override {}
+    void showEditMenu(const QPoint&) override {}
+    void releaseDocument(DocumentWindow*) override {}
+};
 
 } // namespace
 
@@ -55,23 +58,25 @@ private Q_SLOTS:
         m_log.clear();
         m_log.install();
         for (int i = 1; i <= 8; ++i)
-            put(m_program.path() + QStringLiteral("/src/hz/%1.htm").arg(i),
-                "sample " + QByteArray::number(i));
+            TestFiles::write(m_program.path() + QStringLiteral("/src/hz/%1.htm").arg(i),
+                             "sample " + QByteArray::number(i));
         for (const char* picture : {"horz.jpg", "levz.jpg", "levm.jpg"})
-            put(m_program.path() + "/src/obr/" + picture, picture);
+            TestFiles::write(m_program.path() + "/src/obr/" + picture, picture);
         QImage preview(8, 6, QImage::Format_RGB32);
         preview.fill(Qt::red);
         QDir().mkpath(m_program.path() + "/sabpak/firma/obr");
         QVERIFY(preview.save(m_program.path() + "/sabpak/firma/nahled.png"));
-        put(m_program.path() + "/sabpak/firma/index.htm", "<h1>Firma</h1>");
-        put(m_program.path() + "/sabpak/firma/obr/logo.gif", "gif");
-        put(m_program.path() + "/sabpak/firma.sbr",
+        TestFiles::write(m_program.path() + "/sabpak/firma/index.htm", "<h1>Firma</h1>");
+        TestFiles::write(m_program.path() + "/sabpak/firma/obr/logo.gif", "gif");
+        TestFiles::write(
+            m_program.path() + "/sabpak/firma.sbr",
             "Firma\r\nfirma\r\nJan\r\njan@example.org\r\nnahled.png\r\nfirma\r\nindex.htm\r\n");
-        put(m_program.path() + "/sabpak/zly.sbr", "Zlý\n../../venku\nA\nK\nn.png\nfirma\ni.htm\n");
-        put(m_program.path() + "/sabpak/bez_nahledu.sbr",
-            "Bez\nbez\nA\nK\nchybi.png\nfirma\nindex.htm\n");
-        put(m_program.path() + "/sabpak/kratky.sbr", "Krátký\nk\n");
-        put(m_program.path() + "/sabpak/jiny.txt", "not a project");
+        TestFiles::write(m_program.path() + "/sabpak/zly.sbr",
+                         "Zlý\n../../venku\nA\nK\nn.png\nfirma\ni.htm\n");
+        TestFiles::write(m_program.path() + "/sabpak/bez_nahledu.sbr",
+                         "Bez\nbez\nA\nK\nchybi.png\nfirma\nindex.htm\n");
+        TestFiles::write(m_program.path() + "/sabpak/kratky.sbr", "Krátký\nk\n");
+        TestFiles::write(m_program.path() + "/sabpak/jiny.txt", "not a project");
     }
     void cleanup()
     {
@@ -108,6 +113,54 @@ private Q_SLOTS:
         QTRY_COMPARE(host.opened.size(), 2);
     }
 
+    // The pages that got their sample text show the face of a button while unchanged;
+    // the others the window colour, and a change the change colour.
+    void samplePagesShowTheButtonFace()
+    {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Window, QColor(0xee, 0xee, 0xee));
+        palette.setColor(QPalette::Button, QColor(0xcc, 0xdd, 0xcc));
+        QApplication::setPalette(palette);
+        WindowHost host;
+        SiteRobotWindow window(&host, m_program.path(), m_target.path());
+        window.makeSkeleton(SiteRobot::Skeleton::TwoFrames);
+        QTRY_COMPARE(host.windows.size(), 6);
+        const auto colour = [&host](const char* name) {
+            return host.windows.value(QString::fromLatin1(name))->palette().color(QPalette::Window);
+        };
+        QCOMPARE(colour("str1.htm"), QColor(0xcc, 0xdd, 0xcc));
+        QCOMPARE(colour("str4.htm"), QColor(0xcc, 0xdd, 0xcc));
+        QCOMPARE(colour("seznam.htm"), QColor(0xee, 0xee, 0xee));
+        QCOMPARE(colour("index.htm"), QColor(0xee, 0xee, 0xee));
+        host.windows.value(QStringLiteral("str1.htm"))->document()->setModified(true);
+        QCOMPARE(colour("str1.htm"), QColor(0x00, 0xff, 0x00));
+        QApplication::setPalette(QPalette());
+    }
+
+    // The target folder chosen is proposed by the next window while it exists.
+    void targetFolderIsRemembered()
+    {
+        const QString chosen = m_target.path() + QStringLiteral("/weby");
+        QVERIFY(QDir().mkpath(chosen));
+        FakeHost host;
+        {
+            SiteRobotWindow window(&host, m_program.path(), QDir::homePath());
+            QCOMPARE(window.targetFolder(), QDir::homePath());
+            m_log.files << chosen;
+            for (QPushButton* b : window.findChildren<QPushButton*>())
+                if (b->accessibleName() == QStringLiteral("Změnit cílový adresář"))
+                    b->click();
+            QCOMPARE(window.targetFolder(), chosen);
+        }
+        {
+            SiteRobotWindow window(&host, m_program.path(), QDir::homePath());
+            QCOMPARE(window.targetFolder(), chosen);
+        }
+        QVERIFY(QDir(chosen).removeRecursively());
+        SiteRobotWindow window(&host, m_program.path(), QDir::homePath());
+        QCOMPARE(window.targetFolder(), QDir::homePath());
+    }
+
     void threeFramesTwice()
     {
         const QString t = m_target.path();
@@ -122,12 +175,13 @@ private Q_SLOTS:
                                   t + "/web111/SRC/str1.htm", t + "/web111/SRC/str2.htm",
                                   t + "/web111/SRC/str3.htm", t + "/web111/SRC/str4.htm",
                                   t + "/web111/index.htm"}));
-            QCOMPARE(contents(t + "/web111/SRC/str2.htm"), QString("<H1>Hrušky</H>").toUtf8());
-            QCOMPARE(contents(t + "/web111/SRC/seznam.htm"), "sample 2");
+            QCOMPARE(TestFiles::read(t + "/web111/SRC/str2.htm"),
+                     QString("<H1>Hrušky</H>").toUtf8());
+            QCOMPARE(TestFiles::read(t + "/web111/SRC/seznam.htm"), "sample 2");
             QVERIFY(m_log.requests.isEmpty());
         }
-        put(t + "/web111/SRC/str1.htm", "edited");
-        const QStringList made = filesUnder(t);
+        TestFiles::write(t + "/web111/SRC/str1.htm", "edited");
+        const QStringList made = TestFiles::filesUnder(t);
         for (const Answer answer : {Answer::No, Answer::Cancel}) {
             m_log.clear();
             m_log.answers = {answer};
@@ -142,8 +196,8 @@ private Q_SLOTS:
             QCOMPARE(m_log.requests[0].choice, Messages::Choice::YesNoCancel);
             QCOMPARE(m_log.requests[0].icon, Messages::Icon::Question);
             QVERIFY(host.opened.isEmpty());
-            QCOMPARE(filesUnder(t), made);
-            QCOMPARE(contents(t + "/web111/SRC/str1.htm"), "edited");
+            QCOMPARE(TestFiles::filesUnder(t), made);
+            QCOMPARE(TestFiles::read(t + "/web111/SRC/str1.htm"), "edited");
         }
         m_log.clear();
         m_log.answers = {Answer::Yes};
@@ -153,8 +207,8 @@ private Q_SLOTS:
         window.makeSkeleton(SiteRobot::Skeleton::ThreeFrames);
         QTRY_VERIFY(!window.isVisible());
         QCOMPARE(host.opened.size(), 7);
-        QCOMPARE(contents(t + "/web111/SRC/str1.htm"), "<H1>Jablka</H>");
-        QCOMPARE(filesUnder(t), made);
+        QCOMPARE(TestFiles::read(t + "/web111/SRC/str1.htm"), "<H1>Jablka</H>");
+        QCOMPARE(TestFiles::filesUnder(t), made);
     }
 
     void libraryProject()
@@ -179,12 +233,12 @@ private Q_SLOTS:
         QTest::keyClick(list, Qt::Key_Return);
         QTRY_VERIFY(!window.isVisible());
         QCOMPARE(host.opened, QStringList(m_target.path() + "/firma/index.htm"));
-        QCOMPARE(filesUnder(m_target.path()),
+        QCOMPARE(TestFiles::filesUnder(m_target.path()),
                  QStringList({"firma/index.htm", "firma/nahled.png", "firma/obr/logo.gif"}));
         QVERIFY(m_log.requests.isEmpty());
 
         // Again: the folder exists and is not written.
-        put(m_target.path() + "/firma/index.htm", "edited");
+        TestFiles::write(m_target.path() + "/firma/index.htm", "edited");
         FakeHost again;
         SiteRobotWindow second(&again, m_program.path(), m_target.path());
         second.show();
@@ -195,7 +249,7 @@ private Q_SLOTS:
                                             "/firma již existuje a nemůže být přepsán."));
         QCOMPARE(m_log.requests[0].caption, "FVIZ_05");
         QVERIFY(again.opened.isEmpty());
-        QCOMPARE(contents(m_target.path() + "/firma/index.htm"), "edited");
+        QCOMPARE(TestFiles::read(m_target.path() + "/firma/index.htm"), "edited");
     }
 
     void badDescriptions_data()
@@ -213,7 +267,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         QFETCH(QString, message);
-        const QStringList before = filesUnder(QFileInfo(m_target.path()).path());
+        const QStringList before = TestFiles::filesUnder(QFileInfo(m_target.path()).path());
         FakeHost host;
         SiteRobotWindow window(&host, m_program.path(), m_target.path());
         window.show();
@@ -223,7 +277,7 @@ private Q_SLOTS:
         window.makeProject();
         QTest::qWait(50);
         QVERIFY(window.isVisible());
-        QCOMPARE(filesUnder(m_target.path()), QStringList());
+        QCOMPARE(TestFiles::filesUnder(m_target.path()), QStringList());
         QVERIFY(!QFileInfo::exists(QFileInfo(m_target.path()).path() + "/venku"));
     }
 

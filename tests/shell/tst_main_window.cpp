@@ -353,8 +353,9 @@ private Q_SLOTS:
         QCOMPARE(titles("Okna"), (QStringList{"Kaskáda", "Mozaika", "Ikony"}));
         QCOMPARE(titles("Nástroje"),
                  (QStringList{"FTP klient", "Editor css", "Načíst class z dokum.", "Robot",
-                              "Nový projekt", "Informace o obrázku...", "Náhled v prohlížeči 1",
-                              "Náhled v prohlížeči 2", "Otevřít v grafickém editoru"}));
+                              "Nový projekt", "Kontrola stránky", "Informace o obrázku...",
+                              "Náhled v prohlížeči 1", "Náhled v prohlížeči 2",
+                              "Otevřít v grafickém editoru"}));
         QCOMPARE(titles("Nastavení"), (QStringList{"Nastavení programu", "Nastavení editoru",
                                                    "Zobrazovat tip dne", "Zobrazovat průzkumník"}));
         QCOMPARE(titles("Nápověda"), (QStringList{"Nápověda", "O programu"}));
