@@ -3,6 +3,7 @@
 #include "core/settings/program_folder.h"
 #include "core/settings/settings_store.h"
 #include "platform/messages.h"
+#include "platform/visual_editor.h"
 #include "shell/instance_channel.h"
 #include "shell/main_window.h"
 #include "shell/splash_window.h"
@@ -165,16 +166,28 @@ void prepareBehindSplash(MainWindow& window)
     }
 }
 
+// How long after its first paint the main window is left alone before the web engine
+// is started in the background.
+constexpr int EngineStartDelayMs = 500;
+
 void showMainWindow(MainWindow& window, bool timing)
 {
-    if (timing) {
-        QElapsedTimer afterSplash;
-        afterSplash.start();
-        afterFirstPaint(&window, [afterSplash] {
+    QElapsedTimer afterSplash;
+    afterSplash.start();
+    afterFirstPaint(&window, [&window, afterSplash, timing] {
+        if (timing)
             fprintf(stderr, "startup: main window painted %lld ms after the splash\n",
                     afterSplash.elapsed());
+        // The first "Náhled" or "Vizuálně" would otherwise wait for the web engine to start
+        // (its libraries, OpenGL, Chromium's processes: some 200–300 ms); the program
+        // starts it once its window is up, a step at a time while nothing else runs.
+        QTimer::singleShot(EngineStartDelayMs, &window, [afterSplash, timing] {
+            if (timing)
+                fprintf(stderr, "startup: web engine started %lld ms after the splash\n",
+                        afterSplash.elapsed());
+            VisualEditor::prepareEngine();
         });
-    }
+    });
     window.load();
     fillScreen(&window);
     window.showMaximized();

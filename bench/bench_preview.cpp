@@ -3,10 +3,18 @@
 // clicked, and a watcher thread with its own display connection reads rows of the screen
 // back until the page's pixels show.
 //
-//   bench_preview [MB] [engine folder]
-//                           prints "name value unit" lines; with a folder, the web engine
-//                           plug-in is loaded from there (the build of another commit, for
-//                           a comparison in the same run) instead of this build's:
+//   bench_preview program <program> [MB]
+//                           the same from outside the real program: it is started with the
+//                           page, left alone 3 s, and "Náhled" is clicked with xdotool; prints
+//                           program_preview_first_ms, _blank_frames, _window_unmapped and
+//                           the memory of the program and its engine with the page
+//   bench_preview [MB] [prepared] [engine folder]
+//                           prints "name value unit" lines; with "prepared", the web engine
+//                           is started ahead of the click as the program does once its
+//                           main window is up (VisualEditor::prepareEngine); with a folder,
+//                           the web engine plug-in is loaded from there (the build of
+//                           another commit, for a comparison in the same run) instead of
+//                           this build's:
 //     preview_first_ms         the click to the first page's pixels on the screen
 //     preview_again_ms         back to the source and again to "Náhled" (the engine runs)
 //     preview_blank_frames     frames read between the click and the page in which the
@@ -15,9 +23,10 @@
 //     preview_blank_ms         the time from the first such frame to the last
 //     preview_window_recreated 1 when the main window's native window was replaced
 //     preview_window_unmapped  1 when it was seen unmapped or gone meanwhile
+//     preview_longest_wait_ms  the longest the event loop was kept waiting meanwhile
 //     rss_* / pss_*            memory of this process and of the web engine's processes
-//                              (its descendants): before, with the page, after the
-//                              document was closed
+//                              (its descendants): before, with the engine prepared (with
+//                              "prepared"), with the page, after the document was closed
 //
 // Run it under Xvfb (bench/run.sh N preview), never with the offscreen platform.
 
@@ -38,12 +47,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Tagomat;
 
@@ -115,7 +126,7 @@ long pssKb(const QString& pid)
 }
 
 // The processes descended from this one: the web engine's zygote, renderers and helpers.
-QStringList descendants()
+QStringList descendants(qint64 root)
 {
     QHash<QString, QString> parentOf;
     for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
@@ -129,7 +140,7 @@ QStringList descendants()
             parentOf.insert(pid, QString::fromLatin1(rest.at(1)));
     }
     QStringList found;
-    QStringList next{QString::number(QCoreApplication::applicationPid())};
+    QStringList next{QString::number(root)};
     while (!next.isEmpty()) {
         const QString parent = next.takeFirst();
         for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it)
@@ -141,12 +152,13 @@ QStringList descendants()
     return found;
 }
 
-void reportMemory(const char* when)
+// The memory of a process (this one by default) and of its descendants.
+void reportMemory(const char* when, qint64 process = QCoreApplication::applicationPid())
 {
-    const QString self = QString::number(QCoreApplication::applicationPid());
+    const QString self = QString::number(process);
     long rss = 0;
     long pss = 0;
-    const QStringList engine = descendants();
+    const QStringList engine = descendants(process);
     for (const QString& pid : engine) {
         rss += statusKb(pid, "VmRSS:");
         pss += pssKb(pid);
@@ -172,10 +184,111 @@ void clickTab(QTabWidget* tabs, int index)
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
 }
 
+// The X window of a process's shown top-level window that fills the screen (Qt names
+// its windows' process in _NET_WM_PID), or 0.
+unsigned long mainWindowOf(qint64 pid, int screenWidth)
+{
+    const std::vector<unsigned long> windows = ScreenWatch::shownTopLevels(pid);
+    for (unsigned long w : windows)
+        if (ScreenWatch::width(w) == screenWidth)
+            return w;
+    return 0;
+}
+
+// The real program from outside, as the user meets it: started with the page on its
+// command line in a home of its own, its main window left alone a moment (the program
+// starts the web engine in the background meanwhile), then "Náhled" clicked with
+// xdotool, and the screen read back until the page shows.
+int measureProgram(const QString& program, int megabytes)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QDir().mkpath(home + QStringLiteral("/.config/Tagomat"));
+    QFile ini(home + QStringLiteral("/.config/Tagomat/Tagomat.ini"));
+    if (!ini.open(QIODevice::WriteOnly))
+        return 1;
+    ini.write("[nastaveni]\ntip=0\n");
+    ini.close();
+    const QString page = writePage(dir.filePath(QStringLiteral("page.htm")), megabytes);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    QProcess tagomat;
+    tagomat.setProcessEnvironment(env);
+    tagomat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tagomat.setStandardOutputFile(QProcess::nullDevice());
+    tagomat.start(program, {page});
+    if (!tagomat.waitForStarted())
+        return 1;
+    const int screenWidth = ScreenWatch::screenWidth();
+    unsigned long window = 0;
+    if (!waitFor(
+            [&] {
+                window = mainWindowOf(tagomat.processId(), screenWidth);
+                return window != 0;
+            },
+            30000)) {
+        std::fprintf(stderr, "no main window of %s\n", qPrintable(program));
+        return 1;
+    }
+    // The main window fills the screen; its maximised document shows its source, with
+    // the tabs at the bottom of the workspace ("Náhled" the second, as the end-to-end
+    // script clicks it).
+    const int screenHeight = ScreenWatch::screenHeight();
+    const QPoint tab(332, screenHeight - 41);
+    const QRect chrome(0, 0, screenWidth, 60);
+    const QRect document(245, 95, screenWidth - 270, screenHeight - 165);
+    QTest::qWait(3000);
+    reportMemory("prepared", tagomat.processId());
+    int status = 0;
+    {
+        ScreenWatch watch(window, screenRect(chrome), screenRect(document), PageColour);
+        QTest::qWait(100);
+        const double click = ScreenWatch::nowMs();
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(tab.x()),
+                           QString::number(tab.y()), QStringLiteral("click"), QStringLiteral("1")});
+        if (!waitFor([&watch] { return watch.colourShown(); }, 20000)) {
+            std::fprintf(stderr, "the page did not show\n");
+            status = 1;
+        }
+        const double shown = ScreenWatch::nowMs();
+        int blank = 0;
+        int frames = 0;
+        bool unmapped = false;
+        double firstPage = shown;
+        for (const ScreenWatch::Frame& f : watch.frames()) {
+            if (f.ms < click || f.ms > shown)
+                continue;
+            ++frames;
+            blank += f.blank;
+            unmapped = unmapped || f.unmapped;
+            if (f.colour && firstPage == shown)
+                firstPage = f.ms;
+        }
+        report("program_preview_first_ms", firstPage - click, "ms");
+        report("program_preview_frames_read", frames, "");
+        report("program_preview_blank_frames", blank, "");
+        report("program_preview_window_unmapped", unmapped, "");
+    }
+    QTest::qWait(1500);
+    reportMemory("page", tagomat.processId());
+    tagomat.kill();
+    tagomat.waitForFinished();
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc > 2 && qstrcmp(argv[1], "program") == 0) {
+        QCoreApplication app(argc, argv);
+        return measureProgram(QString::fromLocal8Bit(argv[2]), argc > 3 ? std::atoi(argv[3]) : 1);
+    }
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
@@ -183,9 +296,19 @@ int main(int argc, char* argv[])
                      qPrintable(QGuiApplication::platformName()));
         return 2;
     }
-    const int megabytes = argc > 1 ? std::atoi(argv[1]) : 1;
-    if (argc > 2)
-        VisualEditor::setEngineFolderForTests(QString::fromLocal8Bit(argv[2]));
+    int megabytes = 1;
+    bool prepared = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        bool number = false;
+        const int value = argument.toInt(&number);
+        if (number)
+            megabytes = value;
+        else if (argument == QLatin1String("prepared"))
+            prepared = true;
+        else
+            VisualEditor::setEngineFolderForTests(argument);
+    }
     Messages::setResponder([](const Messages::Request&) { return Messages::Answer::No; });
     SettingsStore::deleteAll();
     SettingsStore::write(QStringLiteral("nastaveni"), QStringLiteral("Tip"), QStringLiteral("0"));
@@ -204,6 +327,12 @@ int main(int argc, char* argv[])
         return 1;
     QTest::qWait(500);
     reportMemory("before");
+    if (prepared) {
+        // As the program does after its start; the user reads the source a moment.
+        VisualEditor::prepareEngine();
+        QTest::qWait(3000);
+        reportMemory("prepared");
+    }
 
     QTabWidget* tabs = doc->tabs();
     const int preview = tabIndex(tabs, QStringLiteral("Náhled"));
@@ -220,13 +349,25 @@ int main(int argc, char* argv[])
     {
         ScreenWatch watch(before, screenRect(chrome), screenRect(document), PageColour);
         QTest::qWait(100);
+        // The event loop's pulse meanwhile: the longest wait between two ticks.
+        QElapsedTimer pulse;
+        double longestGapMs = 0;
+        QTimer ticks;
+        ticks.setInterval(5);
+        QObject::connect(&ticks, &QTimer::timeout, [&pulse, &longestGapMs] {
+            longestGapMs = std::max(longestGapMs, pulse.nsecsElapsed() / 1e6);
+            pulse.start();
+        });
         const double click = ScreenWatch::nowMs();
+        pulse.start();
+        ticks.start();
         clickTab(tabs, preview);
         if (!waitFor([&watch] { return watch.colourShown(); }, 20000)) {
             std::fprintf(stderr, "the page did not show\n");
             status = 1;
         }
         const double shown = ScreenWatch::nowMs();
+        ticks.stop();
         double firstBlank = -1;
         double lastBlank = -1;
         int blank = 0;
@@ -257,6 +398,7 @@ int main(int argc, char* argv[])
         report("preview_blank_ms", blank ? lastBlank - firstBlank : 0, "ms");
         report("preview_window_recreated", window.winId() != before, "");
         report("preview_window_unmapped", unmapped, "");
+        report("preview_longest_wait_ms", longestGapMs, "ms");
     }
     QTest::qWait(1500);
     reportMemory("page");

@@ -4,9 +4,11 @@
 # same virtual display, printing the ratios against both.
 #   bench/run.sh [runs]          (default 3 runs each, the median is reported)
 #   bench/run.sh runs startup    only start-up, the program and the floor in turns
-#   bench/run.sh runs preview    only the first preview (bench_preview, 1 MB page); with
-#                                BASE=<commit> also with the web engine plug-in of that
-#                                commit (built in build-bench-base), the two in turns
+#   bench/run.sh runs preview    only the first preview (bench_preview, 1 MB page), with
+#                                the web engine started ahead as the program does and
+#                                started by the click, in turns; with BASE=<commit> also
+#                                with the web engine plug-in of that commit (built in
+#                                build-bench-base)
 # The build runs as many compile jobs as CMAKE_BUILD_PARALLEL_LEVEL allows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +18,7 @@ only="${2:-}"
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGOMAT_BUILD_BENCH=ON \
     -DTAGOMAT_BUILD_TESTS=OFF >/dev/null
 if [ "$only" = preview ]; then
-    cmake --build build-bench --target bench_preview tagomat_webview >/dev/null
+    cmake --build build-bench --target bench_preview tagomat tagomat_webview >/dev/null
     if [ -n "${BASE:-}" ]; then
         # The plug-in of the other commit, in a worktree of its own: the program around it
         # is this one's, so the two differ only in the web engine's side.
@@ -141,21 +143,37 @@ preview_run() { # [plug-in folder]
         XDG_CACHE_HOME="$home/.cache" build-bench/bench/bench_preview 1 "$@" 2>/dev/null
 }
 preview_in_turns() {
-    local names=(now)
+    local names=(prepared click)
     if [ -n "${BASE:-}" ]; then names+=(base); fi
     for _ in $(seq "$runs"); do
-        preview_run >>"$work/preview-now"
+        preview_run prepared >>"$work/preview-prepared"
+        preview_run >>"$work/preview-click"
+        # The real program from outside, its data from the source tree.
+        TAGOMAT_DATA_DIR="$PWD/data" build-bench/bench/bench_preview program build-bench/tagomat \
+            1 2>/dev/null >>"$work/preview-program"
         if [ -n "${BASE:-}" ]; then
             preview_run "$PWD/build-bench-base/build/plugins" >>"$work/preview-base"
         fi
     done
+    echo "== program: this tree's program from outside, the page clicked 3 s after its start"
+    for key in program_preview_first_ms program_preview_blank_frames \
+        program_preview_window_unmapped rss_main_prepared pss_main_prepared rss_engine_prepared \
+        pss_engine_prepared rss_main_page pss_main_page rss_engine_page pss_engine_page; do
+        printf '%-28s %10s   (quartiles %s)\n' "$key" \
+            "$(awk -v k="$key" '$1 == k {print $2}' "$work/preview-program" | median)" \
+            "$(awk -v k="$key" '$1 == k {print $2}' "$work/preview-program" | quartiles)"
+    done
     for name in "${names[@]}"; do
-        local what="this tree"; [ "$name" = base ] && what="$BASE"
+        local what="this tree, the engine started ahead"
+        [ "$name" = click ] && what="this tree, the engine started by the click"
+        [ "$name" = base ] && what="$BASE, the engine started by the click"
         echo "== ${name}: the plug-in of ${what} (median, quartiles of $runs runs)"
         for key in preview_first_ms preview_again_ms preview_blank_frames preview_blank_ms \
-            preview_window_recreated preview_window_unmapped rss_main_before rss_main_page \
-            pss_engine_page rss_engine_page engine_processes_page rss_main_closed \
-            pss_engine_closed rss_engine_closed engine_processes_closed; do
+            preview_window_recreated preview_window_unmapped preview_longest_wait_ms \
+            rss_main_before rss_main_prepared pss_main_prepared rss_engine_prepared \
+            pss_engine_prepared rss_main_page pss_main_page pss_engine_page rss_engine_page \
+            engine_processes_page rss_main_closed pss_engine_closed rss_engine_closed \
+            engine_processes_closed; do
             printf '%-28s %10s   (quartiles %s)\n' "$key" \
                 "$(awk -v k="$key" '$1 == k {print $2}' "$work/preview-$name" | median)" \
                 "$(awk -v k="$key" '$1 == k {print $2}' "$work/preview-$name" | quartiles)"

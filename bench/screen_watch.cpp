@@ -1,5 +1,6 @@
 #include "bench/screen_watch.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <chrono>
@@ -86,4 +87,73 @@ void ScreenWatch::run()
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
     }
     XCloseDisplay(display);
+}
+
+std::vector<unsigned long> ScreenWatch::shownTopLevels(long long pid)
+{
+    std::vector<unsigned long> found;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return found;
+    XSetErrorHandler(ignoreErrors);
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (pidAtom &&
+        XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            Atom type = 0;
+            int format = 0;
+            unsigned long items = 0;
+            unsigned long after = 0;
+            unsigned char* data = nullptr;
+            XWindowAttributes attributes{};
+            if (!XGetWindowAttributes(display, children[i], &attributes) ||
+                attributes.map_state != IsViewable)
+                continue;
+            if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type,
+                                   &format, &items, &after, &data) == Success &&
+                data) {
+                if (items == 1 && format == 32 &&
+                    static_cast<long long>(*reinterpret_cast<unsigned long*>(data)) == pid)
+                    found.push_back(children[i]);
+                XFree(data);
+            }
+        }
+        XFree(children);
+    }
+    XCloseDisplay(display);
+    return found;
+}
+
+int ScreenWatch::width(unsigned long window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return 0;
+    XSetErrorHandler(ignoreErrors);
+    XWindowAttributes attributes{};
+    const int w = XGetWindowAttributes(display, window, &attributes) ? attributes.width : 0;
+    XCloseDisplay(display);
+    return w;
+}
+
+int ScreenWatch::screenWidth()
+{
+    Display* display = XOpenDisplay(nullptr);
+    const int w = display ? DisplayWidth(display, DefaultScreen(display)) : 0;
+    if (display)
+        XCloseDisplay(display);
+    return w;
+}
+
+int ScreenWatch::screenHeight()
+{
+    Display* display = XOpenDisplay(nullptr);
+    const int h = display ? DisplayHeight(display, DefaultScreen(display)) : 0;
+    if (display)
+        XCloseDisplay(display);
+    return h;
 }

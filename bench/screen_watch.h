@@ -36,6 +36,12 @@ public:
 
     // A monotonic clock in milliseconds, the one the frames are stamped with.
     static double nowMs();
+    // The shown top-level windows of a process (by _NET_WM_PID, which Qt sets), a
+    // window's width, the screen's size.
+    static std::vector<unsigned long> shownTopLevels(long long pid);
+    static int width(unsigned long window);
+    static int screenWidth();
+    static int screenHeight();
 
 private:
     void run();

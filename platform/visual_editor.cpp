@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QOpenGLContext>
+#include <QTimer>
 #include <QVBoxLayout>
 
 // Qt's setter of the context every OpenGL context of the program shares with, exported
@@ -43,6 +44,7 @@ struct EngineLibrary
 {
     bool tried = false;
     CreateVisualEngine create = nullptr;
+    PrepareVisualEngines prepare = nullptr;
     QString error;
 };
 
@@ -87,6 +89,8 @@ EngineLibrary& loadEngineLibrary()
         if (void* handle = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL)) {
             library.create =
                 reinterpret_cast<CreateVisualEngine>(::dlsym(handle, CreateVisualEngineSymbol));
+            library.prepare =
+                reinterpret_cast<PrepareVisualEngines>(::dlsym(handle, PrepareVisualEnginesSymbol));
             if (!library.create)
                 library.error = cannotLoad(path, QStringLiteral("knihovna nemá funkci %1")
                                                      .arg(QLatin1String(CreateVisualEngineSymbol)));
@@ -117,6 +121,27 @@ QString VisualEditor::engineLibraryPath()
     return QDir::cleanPath(programFolder + QLatin1Char('/') +
                            QStringLiteral(TAGOMAT_WEBVIEW_INSTALL_RELATIVE_DIR) + QLatin1Char('/') +
                            EngineLibraryName);
+}
+
+void VisualEditor::prepareEngine()
+{
+    // The shared OpenGL context and the plug-in, then the engine's own start: each in
+    // a turn of the event loop of its own, so that input is answered between them.
+    QTimer::singleShot(0, qApp, [] {
+        if (engineLibrary().tried)
+            return;
+        const QString path = engineLibraryPath();
+        if (QFileInfo(path).isFile())
+            provideSharedOpenGlContext();
+        QTimer::singleShot(0, qApp, [] {
+            EngineLibrary& library = loadEngineLibrary();
+            if (library.create && library.prepare)
+                QTimer::singleShot(0, qApp, [] {
+                    if (PrepareVisualEngines prepare = engineLibrary().prepare)
+                        prepare(VisualEngineInterfaceVersion);
+                });
+        });
+    });
 }
 
 void VisualEditor::setEngineFolderForTests(const QString& folder)

@@ -27,8 +27,8 @@ struct TableParameters
 // The visual editing control: renders an HTML document and, in editing mode, lets
 // the user change it. The web engine behind it is created only when the control is
 // first shown or given a page, so a document window costs nothing until its view is
-// used; the engine lives in a plug-in (libtagomat_webview.so) loaded then, so the
-// program maps no web engine library before. Without the plug-in the control shows
+// used; the engine lives in a plug-in (libtagomat_webview.so) loaded then or by
+// prepareEngine(), whichever comes first. Without the plug-in the control shows
 // why in its place and does nothing. Commands run asynchronously in the page; their
 // status is kept current by the page, so that asking for it is synchronous.
 class VisualEditor : public QWidget
@@ -108,6 +108,10 @@ public:
     // (an empty text restores the default); the program itself never does.
     static QString engineLibraryPath();
     static void setEngineFolderForTests(const QString& folder);
+    // Loads the plug-in and starts the web engine ahead of the first page, in a few
+    // short steps of the event loop, for the program to call once its main window is
+    // up and idle: the first page then shows without waiting for the engine to start.
+    static void prepareEngine();
 
 Q_SIGNALS:
     void keyPressed();

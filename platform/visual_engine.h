@@ -2,9 +2,9 @@
 
 // The seam between the visual editing control (VisualEditor, built into the program)
 // and the web engine that renders and edits its page, which lives in a plug-in loaded
-// the first time a control needs it. Plain virtual functions and callbacks only: the
-// plug-in uses no symbol of the program, and the program maps no web engine library
-// until a page is shown.
+// the first time a control needs it or the program starts it ahead. Plain virtual
+// functions and callbacks only: the plug-in uses no symbol of the program, and the
+// program maps no web engine library before it loads the plug-in.
 
 #include <functional>
 
@@ -131,12 +131,16 @@ public:
     virtual QVariant evaluate(const QString& script) = 0;
 };
 
-// The plug-in's one exported function, by this name: an engine for the control, or
-// null when the plug-in was built for another version of this interface.
+// The plug-in's exported functions, by these names. The factory: an engine for the
+// control, or null when the plug-in was built for another version of this interface.
 inline constexpr int VisualEngineInterfaceVersion = 1;
 inline constexpr char CreateVisualEngineSymbol[] = "tagomat_create_visual_engine";
 using CreateVisualEngine = VisualEngine* (*)(int interfaceVersion, QWidget* control,
                                              const VisualEngineCallbacks& callbacks,
                                              bool browseMode, const VisualEngineOptions& options);
+// Starts the web engine ahead of the first control, while the program is idle: its
+// profile, with Chromium's browser side and the processes render processes come from.
+inline constexpr char PrepareVisualEnginesSymbol[] = "tagomat_prepare_visual_engines";
+using PrepareVisualEngines = void (*)(int interfaceVersion);
 
 } // namespace Tagomat

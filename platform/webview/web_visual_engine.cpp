@@ -1,6 +1,6 @@
 // The web engine behind the visual editing control, built as a plug-in of its own:
-// the program maps Qt WebEngine only when the first page is shown. Everything here has
-// hidden visibility but the factory at the end.
+// the program maps Qt WebEngine only once its main window is up. Everything here has
+// hidden visibility but the two functions at the end.
 
 #include "page_server.h"
 #include "platform/visual_engine.h"
@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 #include <utility>
 
 #include <QApplication>
@@ -190,6 +191,16 @@ protected:
                                   const QString&) override
     {}
 };
+
+// Chromium ends the whole process when root runs it with its sandbox on (it refuses
+// to start): the engine is then never started before the user asks for a page.
+bool engineCanStartUnasked()
+{
+    if (::geteuid() != 0)
+        return true;
+    return !qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX") ||
+           qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").split(' ').contains("--no-sandbox");
+}
 
 class EditorView : public QWebEngineView
 {
@@ -727,6 +738,15 @@ tagomat_create_visual_engine(int interfaceVersion, QWidget* control,
     if (interfaceVersion != Tagomat::VisualEngineInterfaceVersion)
         return nullptr;
     return new Tagomat::WebVisualEngine(control, callbacks, browseMode, options);
+}
+
+extern "C" Q_DECL_EXPORT void tagomat_prepare_visual_engines(int interfaceVersion)
+{
+    // The engine's profile starts Chromium's browser side and its zygote processes, which
+    // the first page's render process is forked from.
+    if (interfaceVersion == Tagomat::VisualEngineInterfaceVersion &&
+        Tagomat::engineCanStartUnasked())
+        Tagomat::documentProfile();
 }
 
 #include "web_visual_engine.moc"

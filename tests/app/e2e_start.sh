@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program, waits for its main window, opens a new document with
-# Ctrl+N, takes screenshots, checks that no web engine library is mapped, then changes
-# the document, opens the help window, shows the preview and ends the program with
-# SIGTERM, answering its question, and expects a clean exit.
+# Ctrl+N, takes screenshots, checks that the web engine is started only after the main
+# window was painted, then changes the document, opens the help window, shows the
+# preview and ends the program with SIGTERM, answering its question, and expects a
+# clean exit.
 set -euo pipefail
 program="$1"
 out="$2"
@@ -30,10 +31,15 @@ shown=$(( ($(date +%s%N) - start) / 1000000 ))
 echo "main window after ${shown} ms (the splash takes 2000 ms of it)"
 sleep 0.5
 import -window root "$out/start.png"
-# The splash is painted before the main window is built behind it, and the main
-# window is painted after the splash.
-order=$(grep -o -E 'splash painted|main window built|main window painted' "$out/tagomat.log" | tr '\n' ,)
-if [ "$order" != "splash painted,main window built,main window painted," ]; then
+# The splash is painted before the main window is built behind it, the main window
+# is painted after the splash, and only then is the web engine started.
+for _ in $(seq 100); do
+    grep -q 'web engine started' "$out/tagomat.log" && break
+    sleep 0.1
+done
+order=$(grep -o -E 'splash painted|main window built|main window painted|web engine started' \
+    "$out/tagomat.log" | tr '\n' ,)
+if [ "$order" != "splash painted,main window built,main window painted,web engine started," ]; then
     echo "e2e_start: start-up steps in the wrong order: $order" >&2
     cat "$out/tagomat.log" >&2
     exit 1
@@ -45,12 +51,26 @@ sleep 0.3
 import -window root "$out/new-document.png"
 # The new document's working copy lies in the per-user program folder.
 test -f "$XDG_DATA_HOME/Tagomat/src/Nový1_tmp.htm"
-# No page is shown yet: the web engine plug-in and Qt WebEngine are not in the process.
-if grep -E 'WebEngine|WebChannel|tagomat_webview' "/proc/$pid/maps" >&2; then
-    echo "e2e_start: web engine libraries mapped before any page was shown" >&2
+# The program does not link the web engine: the plug-in brings it in, started in the
+# background once the main window is up, when its libraries are mapped and Chromium's
+# processes (the zygotes) run before any page is asked for.
+if ldd "$program" | grep -E 'WebEngine|WebChannel' >&2; then
+    echo "e2e_start: the program links the web engine" >&2
     exit 1
 fi
-# Nor is the sound preview's plug-in with Qt Multimedia, before any sound is previewed.
+started=no
+for _ in $(seq 100); do
+    if grep -q -E 'WebEngine' "/proc/$pid/maps" && pgrep -P "$pid" -f QtWebEngineProcess >/dev/null; then
+        started=yes
+        break
+    fi
+    sleep 0.1
+done
+if [ "$started" != yes ]; then
+    echo "e2e_start: the web engine was not started after the main window" >&2
+    exit 1
+fi
+# The sound preview's plug-in with Qt Multimedia is not loaded before any sound is previewed.
 if grep -E 'Multimedia|tagomat_sound' "/proc/$pid/maps" >&2; then
     echo "e2e_start: audio libraries mapped before any sound was previewed" >&2
     exit 1

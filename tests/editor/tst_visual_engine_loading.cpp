@@ -68,16 +68,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("library"); // what lies in the folder under the plug-in's name
         QTest::addColumn<QString>("cause");   // the end of the message; empty: the loader's own
-        QTest::newRow("missing") << QString() << QStringLiteral("soubor neexistuje");
-        QTest::newRow("not a library") << QStringLiteral("text") << QString();
-        QTest::newRow("other version") << QStringLiteral(TAGOMAT_ENGINE_STUB)
-                                       << QStringLiteral("knihovna je jiné verze než program");
+        QTest::addColumn<bool>("prepared");   // the program started the engine ahead
+        for (const bool prepared : {false, true}) {
+            const char* when = prepared ? ", started ahead" : "";
+            QTest::addRow("missing%s", when)
+                << QString() << QStringLiteral("soubor neexistuje") << prepared;
+            QTest::addRow("not a library%s", when)
+                << QStringLiteral("text") << QString() << prepared;
+            QTest::addRow("other version%s", when)
+                << QStringLiteral(TAGOMAT_ENGINE_STUB)
+                << QStringLiteral("knihovna je jiné verze než program") << prepared;
+        }
     }
 
     void unavailableEngine()
     {
         QFETCH(QString, library);
         QFETCH(QString, cause);
+        QFETCH(bool, prepared);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(QStringLiteral("libtagomat_webview.so"));
@@ -90,6 +98,12 @@ private Q_SLOTS:
         }
         VisualEditor::setEngineFolderForTests(folder.path());
         QCOMPARE(VisualEditor::engineLibraryPath(), path);
+        if (prepared) {
+            VisualEditor::prepareEngine();
+            // Its steps are queued one after the other, each for the next turn.
+            for (int turn = 0; turn < 10; ++turn)
+                QCoreApplication::processEvents();
+        }
 
         DocumentWindow* doc = m_main->newDocument();
         QVERIFY(doc);
