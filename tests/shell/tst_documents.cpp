@@ -981,6 +981,11 @@ private Q_SLOTS:
     // it draws: the whole line took 5 to 10 times as long as the page of lines).
     void singleLineOpensAboutAsFastAsItsLines()
     {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+        // Unoptimised or instrumented, our colouring is slowed many times more than the
+        // editing control's own code: the ratio says nothing of the program shipped.
+        QSKIP("timing ratio of an optimised build only");
+#endif
         const QByteArray lines = pageOfLines(6 * 1024 * 1024);
         TestFiles::write(path(QStringLiteral("lines.htm")), lines);
         TestFiles::write(path(QStringLiteral("line.htm")), oneLine(lines));
