@@ -30,9 +30,10 @@ tipWindow() {
 tipShown() {
     xdotool search --all --onlyvisible --pid "$pid" --name "$tipName" >/dev/null
 }
-# Waits up to 10 s for a line of the settings file (the program writes it as it can).
+# Waits up to 30 s for a line of the settings file (the program writes it as it can; an
+# instrumented build starting its web engine in the background may take long).
 waitForIni() {
-    for _ in $(seq 50); do
+    for _ in $(seq 150); do
         grep -i -q "$1" "$ini" 2>/dev/null && return 0
         sleep 0.2
     done

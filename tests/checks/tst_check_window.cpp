@@ -220,7 +220,13 @@ private Q_SLOTS:
             QStringLiteral("<!DOCTYPE html>\n<html><head><title>T</title></head><body>\n");
         const QString paragraph =
             QStringLiteral("<p>Řádek textu s <a href=\"#k\">odkazem</a> a <em>důrazem.</p>\n");
-        while (text.size() < 6 * 1024 * 1024)
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+        // Unoptimised or instrumented, tidy takes ten times as long: a smaller page.
+        const qsizetype size = 1024 * 1024;
+#else
+        const qsizetype size = 6 * 1024 * 1024;
+#endif
+        while (text.size() < size)
             text += paragraph;
         const int paragraphs = int(text.count(QStringLiteral("<p>")));
         text += QStringLiteral("<p id=\"k\">konec</p>\n</body></html>\n");
