@@ -115,7 +115,10 @@ CssEditorWindow::CssEditorWindow(QWidget* parent)
     updateSelector();
 }
 
-CssEditorWindow::~CssEditorWindow() = default;
+CssEditorWindow::~CssEditorWindow()
+{
+    removePreview();
+}
 
 void CssEditorWindow::open(ProgramHost* host, QWidget* owner)
 {
@@ -496,6 +499,14 @@ void CssEditorWindow::removePreview()
     if (m_previewWritten.valid())
         removeIfSame(previewPath(), m_previewWritten);
     m_previewWritten = FileIdentity();
+}
+
+void CssEditorWindow::done(int result)
+{
+    // Closing by any way ("Zavřít", Escape, the title bar) leaves no preview file behind;
+    // neither does destroying the window with its owner.
+    removePreview();
+    TagDialog::done(result);
 }
 
 void CssEditorWindow::setFolded(bool folded)

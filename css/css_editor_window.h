@@ -20,8 +20,9 @@ class VisualEditor;
 // values, each click appending one declaration line; the rule goes into the style sheet
 // of the "Soubor" tab, into the active document or onto the clipboard. The sheet can be
 // commented, opened as a new document and previewed on a sample page ("Náhled", written
-// to src/tmpcss.htm of the program folder while that tab is shown). Not modal, on top of
-// the other windows; one at a time. What it holds lives only while it is open.
+// to src/tmpcss.htm of the program folder while that tab is shown, and removed when another
+// tab is chosen or the window closes). Not modal, on top of the other windows; one at a
+// time. What it holds lives only while it is open.
 class CssEditorWindow : public TagDialog
 {
     Q_OBJECT
@@ -40,6 +41,8 @@ public:
     // The preview file's path.
     static QString previewPath();
     bool isFolded() const { return m_folded; }
+
+    void done(int result) override;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

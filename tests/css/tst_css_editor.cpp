@@ -275,6 +275,51 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path));
     }
 
+    // Closing the window, or destroying it, while "Náhled" is shown removes the preview file
+    // it wrote; a file another program put there in the meantime stays.
+    void previewGoesWithTheWindow_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("replaced");
+        for (const char* end : {"Zavřít", "Escape", "title bar", "destroyed"})
+            QTest::newRow(end) << QString::fromUtf8(end) << false;
+        QTest::newRow("replaced, Zavřít") << QStringLiteral("Zavřít") << true;
+        QTest::newRow("replaced, destroyed") << QStringLiteral("destroyed") << true;
+    }
+    void previewGoesWithTheWindow()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, replaced);
+        const QString path = CssEditorWindow::previewPath();
+        child<QTabWidget>(m_editor, "SSTab1")->setCurrentIndex(2);
+        QVERIFY(QFile::exists(path));
+        const QByteArray other = "<html>another program's page</html>";
+        if (replaced) {
+            QVERIFY(QFile::remove(path));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(other), other.size());
+        }
+        if (end == QLatin1String("Zavřít"))
+            click(m_editor, "close");
+        else if (end == QLatin1String("Escape"))
+            QTest::keyClick(m_editor->focusWidget() ? m_editor->focusWidget() : m_editor.data(),
+                            Qt::Key_Escape);
+        else if (end == QLatin1String("title bar"))
+            QVERIFY(m_editor->close());
+        else
+            delete m_editor.data();
+        QVERIFY(!m_editor || !m_editor->isVisible());
+        QCOMPARE(QFile::exists(path), replaced);
+        if (replaced) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), other);
+            file.close();
+            QVERIFY(QFile::remove(path));
+        }
+    }
+
     // "Sbalit" leaves the top of the tabs; the window's own surface brings it back.
     void folding()
     {
