@@ -33,9 +33,10 @@ inline constexpr char HelpText[] =
     "dokument na který má oblast odkazovat.Po kliknutí na Ok se do kódu vloží data "
     "oblasti.Takto postupujte až budou vybrány všechny oblasti.Po kliknutí na Aplikovat v "
     "hlavním okně se kód automaticky uzavře a vloží do dokumentu.";
-// The picture chooser: the kinds the editor shows (PNG too, beside BMP, JPEG and GIF).
+// The picture chooser: the kinds the editor shows (PNG too, beside BMP, JPEG and GIF); its
+// caption lists every extension it accepts.
 inline constexpr char PictureFilter[] =
-    "Soubory obrázků         (bmp,jpg,gif)|*.bmp;*.jpg;*.jpeg;*.gif;*.png|";
+    "Soubory obrázků         (bmp,jpg,jpeg,gif,png)|*.bmp;*.jpg;*.jpeg;*.gif;*.png|";
 // The error code of a picture that cannot be loaded.
 inline constexpr char LoadErrorCode[] = "FKMAP_02";
 

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +120,7 @@ private Q_SLOTS:
         QTest::newRow("PNG") << "a.png";
         QTest::newRow("BMP") << "a.bmp";
         QTest::newRow("JPEG") << "a.jpg";
+        QTest::newRow("JPEG, long extension") << "a.jpeg";
         QTest::newRow("GIF") << "a.gif";
     }
     void loadsPicture()
@@ -129,9 +131,15 @@ private Q_SLOTS:
         QVERIFY(loadPicture(path));
         QCOMPARE(m_log.fileRequests.size(), 1);
         const FileDialogs::Request& request = m_log.fileRequests.first();
-        QCOMPARE(request.filters.first().text,
-                 QStringLiteral("Soubory obrázků         (bmp,jpg,gif)"));
-        QVERIFY(request.filters.first().patterns.contains(QStringLiteral("*.png")));
+        // The filter's caption lists the extensions it accepts, the picture's among them.
+        const FileDialogs::Filter& filter = request.filters.first();
+        QCOMPARE(filter.text, QStringLiteral("Soubory obrázků         (bmp,jpg,jpeg,gif,png)"));
+        QStringList listed;
+        for (const QString& extension :
+             filter.text.section(QLatin1Char('('), 1).chopped(1).split(QLatin1Char(',')))
+            listed << QStringLiteral("*.") + extension;
+        QCOMPARE(filter.patterns, listed);
+        QVERIFY(filter.patterns.contains(QStringLiteral("*.") + QFileInfo(name).suffix()));
         QCOMPARE(sizeLabel()->text(), QStringLiteral("Š=120  V=80"));
         QCOMPARE(canvas()->size(), QSize(120, 80));
         QCOMPARE(field("Text1")->text(), path);
