@@ -257,7 +257,7 @@ QWidget* CssEditorWindow::buildStylesTab()
     m_withBorderStyle->setObjectName(QStringLiteral("Check3"));
     m_borderStyle = list("Combo11", CssEditorLists::borderStyles());
     m_borderStyle->setAccessibleName(text(T::BorderStyleCheck));
-    QPushButton* borderOk = smallButton(text(T::Ok), "Command5", border);
+    QPushButton* borderOk = smallButton(text(T::Ok), "applyBorder", border);
     borderOk->setToolTip(text(T::BorderOkToolTip));
     borderOk->setAccessibleName(text(T::Border) + QStringLiteral(" ") + text(T::BorderOkToolTip));
     borderGrid->addWidget(m_withBorderStyle, 2, 0);
@@ -277,7 +277,7 @@ QWidget* CssEditorWindow::buildStylesTab()
     auto* backgroundGrid = new QGridLayout(background);
     m_image = new QLineEdit(background);
     m_image->setObjectName(QStringLiteral("Text3"));
-    QPushButton* imageOk = smallButton(text(T::Ok), "Command11", background);
+    QPushButton* imageOk = smallButton(text(T::Ok), "applyImage", background);
     imageOk->setAccessibleName(text(T::BackgroundImage) + QStringLiteral(" ") + text(T::Ok));
     backgroundGrid->addWidget(fieldLabel(text(T::BackgroundImage), m_image), 0, 0, 1, 2);
     backgroundGrid->addWidget(m_image, 1, 0);
@@ -320,8 +320,8 @@ QWidget* CssEditorWindow::buildStylesTab()
 
     QPushButton* add = makeApplyButton(text(T::AddToSheet));
     add->setObjectName(QStringLiteral("applySheet"));
-    QPushButton* insert = smallButton(text(T::InsertIntoDocument), "applyDocument", page);
-    QPushButton* copy = smallButton(text(T::ToClipboard), "applyClipboard", page);
+    QPushButton* insert = smallButton(text(T::InsertIntoDocument), "toDocument", page);
+    QPushButton* copy = smallButton(text(T::ToClipboard), "toClipboard", page);
     connect(add, &QPushButton::clicked, this, &CssEditorWindow::addToSheet);
     connect(insert, &QPushButton::clicked, this, &CssEditorWindow::insertIntoDocument);
     connect(copy, &QPushButton::clicked, this, &CssEditorWindow::copyToClipboard);
@@ -349,11 +349,11 @@ QWidget* CssEditorWindow::buildStylesTab()
     // Tab follows the frames as they are read, then the rule from its selector down.
     QWidget* previous = nullptr;
     for (const char* name :
-         {"Combo1",    "Combo2",     "Combo3",        "Command7",      "Command8", "Combo4",
-          "Combo9",    "Combo5",     "Combo6",        "Combo7",        "Combo8",   "Combo10",
-          "Combo13",   "Command6",   "Check3",        "Combo11",       "Command5", "Text3",
-          "Command11", "Combo12",    "Check1",        "List1",         "Check2",   "Text2",
-          "Text1",     "applySheet", "applyDocument", "applyClipboard"}) {
+         {"Combo1",     "Combo2",     "Combo3",     "Command7",   "Command8",    "Combo4",
+          "Combo9",     "Combo5",     "Combo6",     "Combo7",     "Combo8",      "Combo10",
+          "Combo13",    "Command6",   "Check3",     "Combo11",    "applyBorder", "Text3",
+          "applyImage", "Combo12",    "Check1",     "List1",      "Check2",      "Text2",
+          "Text1",      "applySheet", "toDocument", "toClipboard"}) {
         QWidget* next = page->findChild<QWidget*>(QLatin1String(name));
         Q_ASSERT(next);
         if (previous)
@@ -373,7 +373,7 @@ QWidget* CssEditorWindow::buildSheetTab()
     m_comment = new QLineEdit(text(T::InitialComment), page);
     m_comment->setObjectName(QStringLiteral("Text7"));
     m_comment->setAccessibleName(text(T::CommentName));
-    QPushButton* commentOk = smallButton(text(T::Ok), "Command9", page);
+    QPushButton* commentOk = smallButton(text(T::Ok), "applyComment", page);
     commentOk->setToolTip(text(T::CommentToolTip));
     commentOk->setAccessibleName(text(T::CommentToolTip));
     connect(commentOk, &QPushButton::clicked, this, &CssEditorWindow::insertComment);

@@ -159,7 +159,7 @@ private Q_SLOTS:
         child<QComboBox>(m_editor, "Combo7")->setCurrentText(QStringLiteral("right"));
         choose(child<QComboBox>(m_editor, "Combo8"), QStringLiteral("auto"));
         child<QLineEdit>(m_editor, "Text3")->setText(QStringLiteral("url(a b.gif)"));
-        click(m_editor, "Command11");
+        click(m_editor, "applyImage");
         choose(child<QComboBox>(m_editor, "Combo12"), QStringLiteral("center"));
         QCOMPARE(m_editor->declarations(),
                  QStringLiteral("      font-size: 10px;\r\n"
@@ -198,7 +198,7 @@ private Q_SLOTS:
             child<QComboBox>(m_editor, "Combo11")->setCurrentText(QStringLiteral("dashed"));
         }
         child<QCheckBox>(m_editor, "Check3")->setChecked(withStyle);
-        click(m_editor, "Command5");
+        click(m_editor, "applyBorder");
         QCOMPARE(m_editor->declarations(), declaration);
     }
 
@@ -220,17 +220,17 @@ private Q_SLOTS:
         // Without a document that takes it, the rule stays.
         m_host->writable = false;
         choose(child<QComboBox>(m_editor, "Combo1"), QStringLiteral("10px"));
-        click(m_editor, "applyDocument");
+        click(m_editor, "toDocument");
         QCOMPARE(m_editor->declarations(), QStringLiteral("      font-size: 10px;"));
         QVERIFY(m_host->written.isEmpty());
         m_host->writable = true;
-        click(m_editor, "applyDocument");
+        click(m_editor, "toDocument");
         QCOMPARE(m_host->written, QStringList{"insert:" + rule + "|0"});
         QCOMPARE(m_editor->declarations(), QString());
         QCOMPARE(clipboard->text(), QStringLiteral("the user's own"));
 
         choose(child<QComboBox>(m_editor, "Combo1"), QStringLiteral("10px"));
-        click(m_editor, "applyClipboard");
+        click(m_editor, "toClipboard");
         QCOMPARE(clipboard->text(), rule);
         QCOMPARE(m_editor->declarations(), QString());
     }
@@ -245,7 +245,7 @@ private Q_SLOTS:
         c.setPosition(6);
         c.setPosition(7, QTextCursor::KeepAnchor);
         sheet->setTextCursor(c);
-        click(m_editor, "Command9");
+        click(m_editor, "applyComment");
         QCOMPARE(m_editor->styleSheet(), QStringLiteral(".a  {}/* Ponámka - komentář */.b  {}"));
         click(m_editor, "Command10");
         QCOMPARE(m_host->sheets, QStringList{m_editor->styleSheet()});

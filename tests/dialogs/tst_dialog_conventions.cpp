@@ -74,6 +74,9 @@ enum class Convention
     TabOrder,
     Escape,
     Enter,
+    // Part of Enter: the window is closed once it has applied, a tag dialog's result in
+    // the document. An exception for this part alone keeps the rest of the Enter check.
+    EnterCloses,
     Swatches,
     ColourLabels,
     Texts,
@@ -109,11 +112,14 @@ const std::vector<Exception> Exceptions = {
     {"edit.replace", Convention::Enter, nullptr,
      "Enter finds the next occurrence and the window stays for the next search, as find "
      "windows do"},
-    {"tools.cssEditor", Convention::Enter, nullptr,
+    {"tools.cssEditor", Convention::EnterCloses, nullptr,
      "the CSS editor stays open beside the documents and keeps the style sheet it builds: "
      "Enter adds the rule to the sheet (in the frames \"Rámečky\" and \"Pozadí\" it presses "
-     "their \"Ok\") and the window stays; in the declarations and the sheet it breaks the "
-     "line"},
+     "their \"Ok\") and the window stays for the next rule"},
+    {"tools.cssEditor", Convention::Enter, "Text1", "Enter in the declarations breaks the line"},
+    {"tools.cssEditor", Convention::Enter, "RText1", "Enter in the style sheet breaks the line"},
+    {"tools.cssEditor", Convention::Enter, "qt_tabwidget_tabbar",
+     "the tabs choose a page: only the page \"Styly\" builds a rule to add"},
     {"tools.newProject", Convention::Enter, nullptr,
      "the window is worked through in steps: \"Ulož\" and \"Vytvořit\" stay disabled until a "
      "layout is chosen, each step reports what is missing and keeps the window open, Enter "
@@ -262,13 +268,15 @@ QList<QWidget*> shownControls(QWidget* window)
     return controls;
 }
 
-// The widgets Tab visits, in order, from the window round to it again.
+// The widgets Tab visits, in order, from the window round to it again (not a widget that
+// passes its focus on, as a tab widget to its tabs: Tab goes to where it passes it).
 QList<QWidget*> tabChain(QWidget* window)
 {
     QList<QWidget*> chain;
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
         if (w->window() == window && w->isVisibleTo(window) && w->isEnabled() &&
-            (w->focusPolicy() & Qt::TabFocus) && !isPart(w) && !chain.contains(w))
+            (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !isPart(w) &&
+            !chain.contains(w))
             chain.append(w);
     }
     return chain;
@@ -748,9 +756,9 @@ private Q_SLOTS:
         }
     }
 
-    // Enter in any control but a button applies the window, or the frame holding the
-    // control where each frame has an apply button of its own. The apply buttons are
-    // those named "apply…", else the window's default button.
+    // Enter in any control but a button applies the window, or the innermost frame holding
+    // the control where frames have apply buttons of their own, and the window closes. The
+    // apply buttons are those named "apply…", else the window's default button.
     void enterApplies_data() { windows(Convention::Enter); }
     void enterApplies()
     {
@@ -769,10 +777,11 @@ private Q_SLOTS:
             QVERIFY2(!applyButtons.isEmpty(), "no apply button");
             QPushButton* apply = applyButtons.first();
             if (applyButtons.size() > 1) {
+                // The apply button of the innermost frame (a group box, a page) holding it.
                 apply = nullptr;
                 for (QPushButton* b : applyButtons)
-                    if (qobject_cast<QGroupBox*>(b->parentWidget()) &&
-                        b->parentWidget()->isAncestorOf(w))
+                    if (b->parentWidget()->isAncestorOf(w) &&
+                        (!apply || apply->parentWidget()->isAncestorOf(b->parentWidget())))
                         apply = b;
                 QVERIFY2(apply, qPrintable(stop.where + describe(w) +
                                            " is in no frame of its own apply button"));
@@ -783,11 +792,13 @@ private Q_SLOTS:
             QTest::keyClick(w, Qt::Key_Return);
             QVERIFY2(clicked.count() == 1, qPrintable(stop.where + describe(w) +
                                                       ": Enter does not press " + describe(apply)));
-            QVERIFY2(!m_opened || !m_opened->isVisible(),
-                     qPrintable(stop.where + describe(w) + ": the window stays open after " +
-                                describe(apply)));
-            if (writesText)
-                QVERIFY(editor()->text() != text);
+            if (!findException(window, Convention::EnterCloses)) {
+                QVERIFY2(!m_opened || !m_opened->isVisible(),
+                         qPrintable(stop.where + describe(w) + ": the window stays open after " +
+                                    describe(apply)));
+                if (writesText)
+                    QVERIFY(editor()->text() != text);
+            }
             pressed = true;
             cleanup();
             init();
