@@ -5,13 +5,16 @@
 // its Tab chain, Escape, Enter, its swatch rows, its colour labels and the texts it shows.
 
 #include "../support/main_window_fixture.h"
+#include "core/css/class_list.h"
 #include "core/syntax/editor_settings.h"
 #include "core/syntax/hot_keys.h"
 #include "core/tags/tag_action.h"
+#include "css/class_list_window.h"
 #include "editor/document_window.h"
 #include "host/action_registry.h"
 #include "host/command_ids.h"
 #include "host/command_list.h"
+#include "imagemap/image_map_link_dialog.h"
 #include "platform/colour_dialogs.h"
 #include "platform/error_window.h"
 #include "platform/help_window.h"
@@ -120,6 +123,9 @@ const std::vector<Exception> Exceptions = {
     {"tools.cssEditor", Convention::Enter, "RText1", "Enter in the style sheet breaks the line"},
     {"tools.cssEditor", Convention::Enter, "qt_tabwidget_tabbar",
      "the tabs choose a page: only the page \"Styly\" builds a rule to add"},
+    {"css.classList", Convention::EnterCloses, nullptr,
+     "the class list stays beside the document it was read from: Enter wraps the selection "
+     "in the chosen class and the list stays for the next one, until \"Zavřít\""},
     {"tools.newProject", Convention::Enter, nullptr,
      "the window is worked through in steps: \"Ulož\" and \"Vytvořit\" stay disabled until a "
      "layout is chosen, each step reports what is missing and keeps the window open, Enter "
@@ -191,6 +197,19 @@ QList<RegisteredWindow> registeredWindows()
              showOwned(new ImagePrompt(host->hostWindow(),
                                        {{QStringLiteral("src"), QStringLiteral("obrazek.png")}}));
          }});
+    // The class list a search of the document fills; the image map editor's link window
+    // for a rectangle drawn, its target chosen.
+    windows.append({QStringLiteral("css.classList"), [](ProgramHost* host) {
+                        ClassListWindow::show(
+                            host, classListText({QStringLiteral(".a"), QStringLiteral("p.b")}));
+                    }});
+    windows.append({QStringLiteral("imagemap.link"), [](ProgramHost* host) {
+                        auto* w = new ImageMapLinkDialog(QStringLiteral("10,20,110,80"),
+                                                         host->hostWindow());
+                        w->findChild<QLineEdit*>(QStringLiteral("Text1"))
+                            ->setText(QStringLiteral("strana.htm"));
+                        showOwned(w);
+                    }});
     return windows;
 }
 
@@ -787,7 +806,10 @@ private Q_SLOTS:
                                            " is in no frame of its own apply button"));
             }
             const QString text = editor()->text();
-            const bool writesText = qobject_cast<TagDialog*>(m_opened.data());
+            // A tag dialog opened by its command writes the document; a window another part
+            // of the program opens hands its result to that part.
+            const bool writesText = qobject_cast<TagDialog*>(m_opened.data()) &&
+                                    CommandList::windowCommands().contains(window);
             QSignalSpy clicked(apply, &QAbstractButton::clicked);
             QTest::keyClick(w, Qt::Key_Return);
             QVERIFY2(clicked.count() == 1, qPrintable(stop.where + describe(w) +
