@@ -109,10 +109,10 @@ const std::vector<Exception> Exceptions = {
     {"edit.replace", Convention::TabOrder, nullptr,
      "a find window is read in its two columns: down the texts and the options on the left, "
      "then down the buttons on the right"},
-    {"edit.find", Convention::Enter, nullptr,
+    {"edit.find", Convention::EnterCloses, nullptr,
      "Enter finds the next occurrence and the window stays for the next search, as find "
      "windows do"},
-    {"edit.replace", Convention::Enter, nullptr,
+    {"edit.replace", Convention::EnterCloses, nullptr,
      "Enter finds the next occurrence and the window stays for the next search, as find "
      "windows do"},
     {"tools.cssEditor", Convention::EnterCloses, nullptr,
