@@ -3,9 +3,11 @@
 #include "core/fragments/frame_form_fragment.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,33 @@ namespace Tagomat {
 namespace {
 
 constexpr const char* FrameNames[] = {"checkBox", "reset", "submit"};
+
+// Enter in the text of a list goes to its frame, which applies: the list never sees it, so
+// a typed text that happens to be an entry's own does not choose that entry.
+class EnterToFrame : public QObject
+{
+public:
+    EnterToFrame(QLineEdit* text, QWidget* frame) : QObject(text), m_frame(frame)
+    {
+        text->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                QCoreApplication::sendEvent(m_frame, event);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_frame;
+};
 
 } // namespace
 
@@ -60,6 +89,7 @@ FormButtonsDialog::FormButtonsDialog(QWidget* parent)
         grid->addWidget(f.alignment, row, 1);
         grid->addWidget(applyButton, row, 2);
         applyOnEnter(frame, applyButton);
+        new EnterToFrame(f.alignment->lineEdit(), frame);
         layout->addWidget(frame);
     }
     layout->addLayout(buttonRow({makeCloseButton(text(FormTexts::ButtonsClose))}));

@@ -45,7 +45,6 @@ private:
     QLineEdit* m_duration;
     QFrame* m_sampleFrame;
     VisualEditor* m_sample = nullptr;
-    bool m_animating = false;
     QTimer m_timer;
 };
 

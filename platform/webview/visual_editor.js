@@ -344,11 +344,17 @@ var tables = {
     }
 };
 
+// Text as it is to be read on the page, never as markup.
+function escapedText(text)
+{
+    return String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+}
+
 function insertTable(p)
 {
     var html = '<table' + (p.tableAttributes ? ' ' + p.tableAttributes : '') + '>';
     if (p.caption)
-        html += '<caption>' + p.caption + '</caption>';
+        html += '<caption>' + escapedText(p.caption) + '</caption>';
     for (var r = 0; r < Math.max(1, p.rows); r++) {
         html += '<tr>';
         for (var c = 0; c < Math.max(1, p.columns); c++)

@@ -2,6 +2,7 @@
 // commands in a real main window and driven through their controls.
 
 #include "../support/main_window_fixture.h"
+#include "../support/test_files.h"
 #include "core/fragments/sound_transition_fragment.h"
 #include "core/fragments/table_fragment.h"
 #include "core/settings/program_folder.h"
@@ -34,6 +35,7 @@
 #include <QComboBox>
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -383,10 +385,15 @@ private Q_SLOTS:
         auto* dialog = openWindow<TableWizardDialog>();
         QVERIFY(dialog);
         child<QLineEdit>(dialog, "rows")->setText("3");
+        // The caption is text: its "<" and "&" are read, not taken as markup.
+        child<QLineEdit>(dialog, "caption")->setText("Ceny <b>s DPH</b> & bez");
         QTest::mouseClick(child<QPushButton>(dialog, "apply"), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         QTRY_COMPARE(v->evaluate(QStringLiteral("document.querySelectorAll('tr').length")).toInt(),
                      3);
+        QCOMPARE(
+            v->evaluate(QStringLiteral("document.querySelector('caption').textContent")).toString(),
+            QStringLiteral("Ceny <b>s DPH</b> & bez"));
         QVERIFY(doc->views()->visualChanged());
         doc->tabs()->setCurrentIndex(DocumentViews::SourceTab);
         QVERIFY(editor()->text().contains(QStringLiteral("<table"), Qt::CaseInsensitive));
@@ -550,23 +557,33 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("frame");
         QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("typed"); // into the list, then Enter there
         QTest::addColumn<QString>("expected");
         QTest::newRow("check box, list untouched")
-            << "checkBox" << -1 << "<INPUT type=\"Checkbox\" name=\"jmeno\" align=\"\">";
+            << "checkBox" << -1 << ""
+            << "<INPUT type=\"Checkbox\" name=\"jmeno\" align=\"\">";
         QTest::newRow("reset, Vpravo")
-            << "reset" << 1
+            << "reset" << 1 << ""
             << "<INPUT type=\"reset\" name=\"jmeno\" value=\"Vymazat\" align=\"Right\">";
         QTest::newRow("submit, Střed")
-            << "submit" << 2
+            << "submit" << 2 << ""
             << "<INPUT type=\"Submit\" name=\"jmeno\" value=\"Odeslat\" align=\"Center\">";
         QTest::newRow("submit, Vlevo")
-            << "submit" << 0
+            << "submit" << 0 << ""
             << "<INPUT type=\"Submit\" name=\"jmeno\" value=\"Odeslat\" align=\"left\">";
+        // A text typed into the list changes nothing, even one that is an entry's own.
+        QTest::newRow("check box, Vpravo typed")
+            << "checkBox" << -1 << "Vpravo"
+            << "<INPUT type=\"Checkbox\" name=\"jmeno\" align=\"\">";
+        QTest::newRow("reset Střed, then Vlevo typed")
+            << "reset" << 2 << "Vlevo"
+            << "<INPUT type=\"reset\" name=\"jmeno\" value=\"Vymazat\" align=\"Center\">";
     }
     void formButtons()
     {
         QFETCH(QString, frame);
         QFETCH(int, choice);
+        QFETCH(QString, typed);
         QFETCH(QString, expected);
         QVERIFY(driveModal([&] { runCommand(TagCommandId::FormsButtons); },
                            [&](TagDialog* dialog) {
@@ -579,7 +596,13 @@ private Q_SLOTS:
                                    list->setCurrentIndex(choice);
                                    Q_EMIT list->activated(choice);
                                }
-                               QTest::keyClick(name, Qt::Key_Return);
+                               if (typed.isEmpty()) {
+                                   QTest::keyClick(name, Qt::Key_Return);
+                                   return;
+                               }
+                               list->lineEdit()->clear();
+                               typeInto(list->lineEdit(), typed);
+                               QTest::keyClick(list->lineEdit(), Qt::Key_Return);
                            }));
         QCOMPARE(editor()->text(), expected);
     }
@@ -674,7 +697,9 @@ private Q_SLOTS:
         {
             QFile script(synthesiser);
             QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write("#!/bin/sh\nexec sleep 30\n");
+            // It writes down the file it was given (its last argument) and plays for a while.
+            script.write("#!/bin/sh\nfor a; do last=$a; done\nprintf '%s' \"$last\" > \"$0.file\"\n"
+                         "exec sleep 30\n");
         }
         QFile::setPermissions(synthesiser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         SoundPlayer::setMidiProgramForTests(synthesiser);
@@ -682,6 +707,7 @@ private Q_SLOTS:
         QCOMPARE(SoundPlayer::midiCommand(QStringLiteral("-v.mid")).last(),
                  QDir::current().absoluteFilePath(QStringLiteral("-v.mid")));
         const QString midi = m_files.filePath(QStringLiteral("skladba s mezerou.mid"));
+        TestFiles::write(midi, QByteArray("MThd"));
         QVERIFY(driveModal(
             [&] { runCommand(TagCommandId::PageSound); },
             [&](TagDialog* dialog) {
@@ -692,6 +718,12 @@ private Q_SLOTS:
                 QTest::mouseClick(child<QToolButton>(dialog, "browse"), Qt::LeftButton);
                 QTest::mouseClick(child<QToolButton>(dialog, "preview"), Qt::LeftButton);
                 QTRY_VERIFY(player->midiRunning());
+                // The name reaches the synthesiser whole, blanks included.
+                QTRY_VERIFY(QFile::exists(synthesiser + QStringLiteral(".file")));
+                QCOMPARE(QFileInfo(QString::fromUtf8(
+                                       TestFiles::read(synthesiser + QStringLiteral(".file"))))
+                             .canonicalFilePath(),
+                         QFileInfo(midi).canonicalFilePath());
                 dialog->close();
                 QVERIFY(!player->midiRunning());
             }));

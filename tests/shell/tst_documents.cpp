@@ -135,6 +135,16 @@ private:
         return true;
     }
 
+    // Writes the bytes as "long.htm", opens it and paints its first screen; its editor, or
+    // nullptr when it did not open or paint.
+    SourceEditor* openPainted(const QByteArray& bytes)
+    {
+        const QString file = path(QStringLiteral("long.htm"));
+        TestFiles::write(file, bytes);
+        DocumentWindow* doc = m_main->openFile(file);
+        return doc && painted(doc->editor()) ? doc->editor() : nullptr;
+    }
+
     // Opens the file and paints its first screen; the CPU time that took.
     double openAndPaint(const QString& file)
     {
@@ -1008,11 +1018,8 @@ private Q_SLOTS:
         const qsizetype middle = bytes.size() / 2;
         bytes.insert(middle, "NEEDLE");
         const QString file = path(QStringLiteral("long.htm"));
-        TestFiles::write(file, bytes);
-        DocumentWindow* doc = m_main->openFile(file);
-        QVERIFY(doc);
-        SourceEditor* editor = doc->editor();
-        QVERIFY(painted(editor));
+        SourceEditor* editor = openPainted(bytes);
+        QVERIFY(editor);
         QVERIFY(drawnOnScreen(editor, 0));
 
         QVERIFY(editor->find(QStringLiteral("NEEDLE"), true, false, true));
@@ -1077,12 +1084,8 @@ private Q_SLOTS:
         QFETCH(int, to);
         QFETCH(QByteArray, inserted);
         const QByteArray bytes = oneLine(pageOfLines(640 * 1024));
-        const QString file = path(QStringLiteral("long.htm"));
-        TestFiles::write(file, bytes);
-        DocumentWindow* doc = m_main->openFile(file);
-        QVERIFY(doc);
-        SourceEditor* editor = doc->editor();
-        QVERIFY(painted(editor));
+        SourceEditor* editor = openPainted(bytes);
+        QVERIFY(editor);
         editor->setLfLineEnds(false);
         QApplication::clipboard()->setText(QStringLiteral("CLIP"));
         if (to < 0)
@@ -1130,18 +1133,14 @@ private Q_SLOTS:
     void replaceAllReachesTheUndrawnPartOfALongLine()
     {
         QByteArray bytes = oneLine(pageOfLines(640 * 1024));
-        const QString file = path(QStringLiteral("long.htm"));
-        TestFiles::write(file, bytes);
-        DocumentWindow* doc = m_main->openFile(file);
-        QVERIFY(doc);
-        SourceEditor* editor = doc->editor();
-        QVERIFY(painted(editor));
+        SourceEditor* editor = openPainted(bytes);
+        QVERIFY(editor);
         const int count = int(bytes.count("Odkaz"));
         QCOMPARE(editor->replaceAll(QStringLiteral("odkaz"), QStringLiteral("Link"), false, true),
                  count);
         QCOMPARE(editor->text().toLatin1(), bytes.replace("Odkaz", "Link"));
         m_main->saveActive();
-        QCOMPARE(TestFiles::read(file), bytes);
+        QCOMPARE(TestFiles::read(path(QStringLiteral("long.htm"))), bytes);
     }
 
     // Opening puts the caret at the start of the first line without laying that line
