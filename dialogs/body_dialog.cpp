@@ -1,10 +1,8 @@
 #include "dialogs/body_dialog.h"
 
 #include "core/fragments/body_fragment.h"
-#include "editor/document_window.h"
 #include "host/program_host.h"
 #include "platform/messages.h"
-#include "platform/source_editor.h"
 #include "widgets/palette_row.h"
 
 #include <QCheckBox>
@@ -231,34 +229,15 @@ void BodyDialog::updatePreview()
     m_preview->setPalette(p);
 }
 
-namespace {
-
-// Line and column (from 0) of a place in a text.
-void lineAndColumn(const QString& text, qsizetype at, int* line, int* column)
-{
-    const QStringView before = QStringView(text).left(at);
-    *line = int(before.count(QLatin1Char('\n')));
-    *column = int(at - (before.lastIndexOf(QLatin1Char('\n')) + 1));
-}
-
-} // namespace
-
 void BodyDialog::applyTag()
 {
     const WrapFragment fragment = buildBodyTag(fields());
     // A page that has its BODY start tag already (a new document's skeleton) gets the
     // new one in its place, rather than a second one inside its body.
     ProgramHost* program = host();
-    DocumentWindow* document =
-        program && program->canWriteToDocument() ? program->activeDocument() : nullptr;
-    if (document) {
-        const QString page = document->editor()->text();
-        if (const auto replacement = replaceBodyStartTag(page, fragment)) {
-            SourceEditor::Selection tag;
-            lineAndColumn(page, replacement->start, &tag.startLine, &tag.startColumn);
-            lineAndColumn(page, replacement->start + replacement->length, &tag.endLine,
-                          &tag.endColumn);
-            document->editor()->setSelection(tag);
+    if (program && program->canWriteToDocument()) {
+        const auto replacement = replaceBodyStartTag(program->documentText(), fragment);
+        if (replacement && program->selectTextRange(replacement->start, replacement->length)) {
             apply(InsertFragment{replacement->tag, 0});
             return;
         }

@@ -79,6 +79,9 @@ public:
     virtual std::pair<int, int> caretPosition() const = 0;
     // Puts the caret of the active document; false without one.
     virtual bool setCaretPosition(int line, int column) = 0;
+    // Selects a part of the active document's text, start and length counted in the string
+    // documentText() gives, the caret at its end; false when no document takes text.
+    virtual bool selectTextRange(qsizetype start, qsizetype length) = 0;
     // Inserts a text in place of the active document's selection, the caret caretBack
     // characters before the end of its last line; false when no document takes it.
     virtual bool insertText(const QString& text, int caretBack) = 0;

@@ -24,6 +24,9 @@
 #include "shell/tasks_panel.h"
 #include "shell/workspace_area.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,6 +65,29 @@ const QString EndTasksQuestion =
 constexpr int twips(int t)
 {
     return t / 15;
+}
+
+// The line and column (from 0) of a place in a text, as the source editor counts them: a
+// line ends with LF, CR LF or a lone CR; a column counts characters, a pair of surrogates
+// as one.
+std::pair<int, int> lineAndColumn(QStringView text, qsizetype at)
+{
+    int line = 0;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < at; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\n') ||
+            (c == QLatin1Char('\r') &&
+             (i + 1 >= text.size() || text[i + 1] != QLatin1Char('\n')))) {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    int column = 0;
+    for (qsizetype i = lineStart; i < at; ++i)
+        if (!text[i].isLowSurrogate() || i == lineStart || !text[i - 1].isHighSurrogate())
+            ++column;
+    return {line, column};
 }
 
 } // namespace
@@ -446,6 +472,22 @@ bool MainWindow::setCaretPosition(int line, int column)
     if (!doc)
         return false;
     doc->editor()->setCaret(line, column);
+    return true;
+}
+
+bool MainWindow::selectTextRange(qsizetype start, qsizetype length)
+{
+    if (!canWriteToDocument())
+        return false;
+    SourceEditor* editor = activeDocument()->editor();
+    const QString text = editor->text();
+    start = std::clamp<qsizetype>(start, 0, text.size());
+    const qsizetype end =
+        std::clamp<qsizetype>(start + std::max<qsizetype>(length, 0), start, text.size());
+    SourceEditor::Selection selection;
+    std::tie(selection.startLine, selection.startColumn) = lineAndColumn(text, start);
+    std::tie(selection.endLine, selection.endColumn) = lineAndColumn(text, end);
+    editor->setSelection(selection);
     return true;
 }
 

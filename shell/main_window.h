@@ -108,6 +108,7 @@ public:
     QString selectedText() const override;
     std::pair<int, int> caretPosition() const override;
     bool setCaretPosition(int line, int column) override;
+    bool selectTextRange(qsizetype start, qsizetype length) override;
     bool insertText(const QString& text, int caretBack) override;
     bool wrapSelection(const QString& before, const QString& after, int caretBack) override;
     DocumentWindow* openFile(const QString& path) override;

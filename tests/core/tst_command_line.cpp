@@ -58,7 +58,7 @@ private Q_SLOTS:
     {
         QVERIFY(commandLineHelp().startsWith(QStringLiteral("Použití: tagomat")));
         QVERIFY(commandLineHelp().contains(QStringLiteral("--new-instance")));
-        QCOMPARE(commandLineVersion(), QStringLiteral("Tagomat " TAGOMAT_VERSION "\n"));
+        QCOMPARE(commandLineVersion(), QStringLiteral("Tagomat 2.6.1\n"));
     }
 };
 

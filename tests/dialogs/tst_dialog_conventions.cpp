@@ -25,6 +25,7 @@
 #include "shell/main_window.h"
 #include "shell/window_registrations.h"
 #include "widgets/colour_label.h"
+#include "widgets/input_window.h"
 #include "widgets/palette_row.h"
 #include "widgets/tag_dialog.h"
 
@@ -167,8 +168,8 @@ void showOwned(QDialog* dialog)
 
 // Every window the command list names: nothing is listed here by hand, so a window
 // registered later is checked too. Then the windows parts of the program open without a
-// command of their own: the error and help windows every dialog may show, and the visual
-// editor's prompts for a link and a picture.
+// command of their own: the error and help windows every dialog may show, the window
+// asking for one text, and the visual editor's prompts for a link and a picture.
 QList<RegisteredWindow> registeredWindows()
 {
     QList<RegisteredWindow> windows;
@@ -185,6 +186,13 @@ QList<RegisteredWindow> registeredWindows()
     windows.append({QStringLiteral("messages.help"), [](ProgramHost* host) {
                         auto* w = new HelpWindow(host->hostWindow());
                         w->setTopic(QStringLiteral("Obrázek"), QStringLiteral("Nápověda k oknu."));
+                        showOwned(w);
+                    }});
+    windows.append({QStringLiteral("widgets.input"), [](ProgramHost* host) {
+                        auto* w = new InputWindow(host->hostWindow());
+                        w->setWindowTitle(QStringLiteral("Nový soubor"));
+                        w->setPrompt(QStringLiteral("Zadejte jméno nového souboru."));
+                        w->setText(QStringLiteral("index.htm"));
                         showOwned(w);
                     }});
     windows.append({QStringLiteral("visual.linkPrompt"), [](ProgramHost* host) {

@@ -2,6 +2,7 @@
 // dialog hands over reaches the host it was given, and nothing when the host takes none.
 #include "../support/fake_host.h"
 #include "../support/message_log.h"
+#include "dialogs/body_dialog.h"
 #include "dialogs/div_dialog.h"
 
 #include <QComboBox>
@@ -51,6 +52,37 @@ private Q_SLOTS:
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("apply")), Qt::LeftButton);
         QVERIFY(host.written.isEmpty());
+    }
+
+    // The page body dialog reaches the page through its host alone: a page with a BODY
+    // start tag of its own has that tag selected and replaced by the new one; a page
+    // without one gets the tags round its selection.
+    void bodyDialogReplacesThePageOwnStartTag_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("written");
+        const QString tag = QStringLiteral("<BODY bgcolor=\"white\" text=\"Black\" link=\"Blue\" "
+                                           "vlink=\"Purple\" alink=\"Red\" >");
+        QTest::newRow("skeleton") << QStringLiteral("<HTML>\r\n<BODY>\r\n\r\n</BODY>\r\n</HTML>")
+                                  << QStringList{QStringLiteral("select:8|6"),
+                                                 "insert:" + tag + "|0"};
+        QTest::newRow("tag with attributes")
+            << QStringLiteral("<!-- <body> --><body bgcolor=\"red\">x</body>")
+            << QStringList{QStringLiteral("select:15|20"), "insert:" + tag + "|0"};
+        QTest::newRow("no body tag")
+            << QStringLiteral("<p>X</p>") << QStringList{"wrap:" + tag + "\r\n\r\n|</BODY>|7"};
+    }
+    void bodyDialogReplacesThePageOwnStartTag()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, written);
+        FakeHost host;
+        host.text = page;
+        BodyDialog dialog(host.hostWindow());
+        dialog.setHost(&host);
+        dialog.show();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("apply")), Qt::LeftButton);
+        QCOMPARE(host.written, written);
     }
 };
 

@@ -1,6 +1,7 @@
 // The explorer panel's tabs on real folders: the folder tree, the file list with its
 // masks, opening by double click, the notes and the pictures.
 
+#include "../support/child_run.h"
 #include "../support/fake_host.h"
 #include "../support/main_window_fixture.h"
 #include "../support/message_log.h"
@@ -167,20 +168,27 @@ private Q_SLOTS:
         QCOMPARE(again->childCount(), 0);
     }
 
+    // Checked as a user without root's rights: root reads any folder.
     void unreadableFolderIsLeftEmpty()
     {
+        if (ChildRun::needsOtherUser())
+            RUN_IN_CHILD(ChildRun::OtherUser);
         const QString closed = m_temporary->filePath(QStringLiteral("web/c"));
         QVERIFY(QDir(closed).mkdir(QStringLiteral("inside")));
+        putFile(closed + QStringLiteral("/index.htm"));
         QVERIFY(QFile::setPermissions(closed, QFileDevice::WriteOwner));
+        if (!QDir(closed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+            QSKIP("running with rights that read any folder");
         QTreeWidgetItem* c = childNamed(m_tree->topLevelItem(0), QStringLiteral("c"));
         m_tree->clickNode(c);
         QTRY_VERIFY(!m_tree->isListing());
         QCOMPARE(m_tree->path(), closed + '/');
-        if (QDir(closed).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
-            QCOMPARE(c->childCount(), 0);
-        // The file list shows the folder it cannot read as empty.
+        QCOMPARE(c->childCount(), 0);
+        // The file list shows the folder it cannot read as empty, once it has tried.
         FilesTab tab;
+        QSignalSpy loaded(tab.fileList(), &FileList::folderLoaded);
         tab.setFolder(closed);
+        QVERIFY(loaded.wait(5000));
         QCOMPARE(tab.fileList()->fileNames(), QStringList{});
         QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner);

@@ -1,5 +1,6 @@
 // The folder listing of the explorer: roots, folders, node paths and file masks.
 
+#include "../support/child_run.h"
 #include "core/explorer/folder_listing.h"
 
 #include <QDir>
@@ -57,8 +58,11 @@ private Q_SLOTS:
         QCOMPARE(subfolders(dir.path()), (QStringList{"Alfa", "alfa2", "beta", "gama"}));
     }
 
+    // Checked as a user without root's rights: root reads any folder.
     void unreadableOrMissingFolderGivesNone()
     {
+        if (ChildRun::needsOtherUser())
+            RUN_IN_CHILD(ChildRun::OtherUser);
         QTemporaryDir dir;
         const QString closed = dir.filePath(QStringLiteral("zavreno"));
         QVERIFY(QDir().mkpath(closed + QStringLiteral("/uvnitr")));

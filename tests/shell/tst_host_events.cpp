@@ -106,6 +106,37 @@ private Q_SLOTS:
         QVERIFY(m_main->wrapSelection(QStringLiteral("<b>"), QStringLiteral("</b>"), 0));
         QCOMPARE(m_main->documentText(), QStringLiteral("abc\n<b>de</b>f"));
     }
+
+    // A part of the text selected by its place in documentText(), whatever ends its lines
+    // and however many code units its characters take; the caret is at its end.
+    void selectTextRange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("caretLine");
+        QTest::addColumn<int>("caretColumn");
+        QTest::newRow("LF") << QStringLiteral("abc\ndef") << 5 << 2 << 1 << 3;
+        QTest::newRow("CR LF") << QStringLiteral("ab\r\ncd\r\nef") << 4 << 4 << 2 << 0;
+        QTest::newRow("lone CR") << QStringLiteral("ab\rcd\ref") << 4 << 4 << 2 << 2;
+        QTest::newRow("surrogate pair before")
+            << QStringLiteral("x\n\U0001F600é<BODY>y") << 5 << 6 << 1 << 8;
+        QTest::newRow("to the end") << QStringLiteral("ab\ncd") << 0 << 5 << 1 << 2;
+    }
+    void selectTextRange()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(int, caretLine);
+        QFETCH(int, caretColumn);
+        QVERIFY(!m_main->selectTextRange(0, 0));
+        DocumentWindow* doc = m_main->newDocument();
+        doc->editor()->setText(text);
+        QVERIFY(m_main->selectTextRange(start, length));
+        QCOMPARE(m_main->selectedText(), text.mid(start, length));
+        QCOMPARE(m_main->caretPosition(), std::make_pair(caretLine, caretColumn));
+    }
 };
 
 QTEST_MAIN(TestHostEvents)

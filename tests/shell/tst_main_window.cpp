@@ -79,7 +79,7 @@ private Q_SLOTS:
         MainWindow w;
         w.load();
         w.show();
-        QCOMPARE(w.windowTitle(), QStringLiteral("Tagomat v " TAGOMAT_VERSION));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Tagomat v 2.6.1"));
         QVERIFY(!w.explorer()->isHidden());
         QCOMPARE(w.explorer()->fileMaskBox()->count(), 7);
         QCOMPARE(w.explorer()->fileMaskBox()->currentText(), QStringLiteral("*.htm;*.html"));

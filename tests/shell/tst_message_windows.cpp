@@ -105,6 +105,13 @@ private Q_SLOTS:
         QCOMPARE(about.exec(), int(QDialog::Accepted));
     }
 
+    // The texts the splash picture shows beside the name: the version and the build.
+    void splashVersionTexts()
+    {
+        QCOMPARE(SplashWindow::VersionText, QStringLiteral(" 2.6.1 cz"));
+        QCOMPARE(SplashWindow::BuildText, QStringLiteral("06.0018"));
+    }
+
     void storedSplashPictureIsTheSplashsOwnDrawing()
     {
         // The build stores renderPicture's image; without it the splash draws itself.

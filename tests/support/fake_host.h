@@ -20,8 +20,8 @@ public:
     QString text;
     QString selection;
     std::pair<int, int> caret{0, 0};
-    // Every insertion and wrapping, as "insert:<text>|<caretBack>" and
-    // "wrap:<before>|<after>|<caretBack>".
+    // Every selection, insertion and wrapping, as "select:<start>|<length>",
+    // "insert:<text>|<caretBack>" and "wrap:<before>|<after>|<caretBack>".
     QStringList written;
     QStringList opened;
 
@@ -35,6 +35,14 @@ public:
     bool setCaretPosition(int line, int column) override
     {
         caret = {line, column};
+        return true;
+    }
+    bool selectTextRange(qsizetype start, qsizetype length) override
+    {
+        if (!writable)
+            return false;
+        selection = text.mid(start, length);
+        written << QStringLiteral("select:%1|%2").arg(start).arg(length);
         return true;
     }
     bool insertText(const QString& inserted, int caretBack) override
