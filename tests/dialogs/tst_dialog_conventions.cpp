@@ -9,6 +9,7 @@
 #include "core/syntax/hot_keys.h"
 #include "core/tags/tag_action.h"
 #include "editor/document_window.h"
+#include "ftp/accounts_window.h"
 #include "host/action_registry.h"
 #include "host/command_ids.h"
 #include "host/command_list.h"
@@ -155,8 +156,8 @@ void showOwned(QDialog* dialog)
 
 // Every window the command list names: nothing is listed here by hand, so a window
 // registered later is checked too. Then the windows parts of the program open without a
-// command of their own: the error and help windows every dialog may show, and the visual
-// editor's prompts for a link and a picture.
+// command of their own: the error and help windows every dialog may show, the visual
+// editor's prompts for a link and a picture, and the FTP account window.
 QList<RegisteredWindow> registeredWindows()
 {
     QList<RegisteredWindow> windows;
@@ -185,6 +186,8 @@ QList<RegisteredWindow> registeredWindows()
              showOwned(new ImagePrompt(host->hostWindow(),
                                        {{QStringLiteral("src"), QStringLiteral("obrazek.png")}}));
          }});
+    windows.append({QStringLiteral("ftp.accounts"),
+                    [](ProgramHost* host) { showOwned(new AccountsWindow(host->hostWindow())); }});
     return windows;
 }
 
