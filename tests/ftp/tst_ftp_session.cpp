@@ -376,6 +376,10 @@ private Q_SLOTS:
         QVERIFY(session.get(remoteFolder + QStringLiteral("/Žluťoučký kůň.htm"), local, true).ok());
         QCOMPARE(TestFiles::read(local), QByteArray("kun\n"));
         QVERIFY(session.put(local, m_root.path() + QStringLiteral("/nahrane/sftp.htm"), true).ok());
+        // A folder (as the root of the tree, the home, is) is no file to get.
+        QTemporaryDir empty;
+        QVERIFY(!session.get(remoteFolder, empty.filePath(QStringLiteral("slozka")), true).ok());
+        QVERIFY(TestFiles::filesUnder(empty.path()).isEmpty());
         QCOMPARE(TestFiles::read(m_root.filePath(QStringLiteral("nahrane/sftp.htm"))),
                  QByteArray("kun\n"));
     }
