@@ -17,15 +17,15 @@ QStringList FtpAccountTable::load()
     m_accounts = reading.accounts;
     m_editedPasswords.clear();
     m_removed.clear();
-    if (reading.hadPasswords) {
-        // A password in the clear goes to the keyring, and out of the file.
-        for (FtpAccount& account : m_accounts) {
-            if (account.password.isEmpty())
-                continue;
-            PasswordStore::instance().write(account.name, account.password);
-            account.password.clear();
+    m_passwordsInFile.clear();
+    // A password in the clear goes to the keyring, and out of the file only when the
+    // keyring has it: a missing, locked or refusing keyring would otherwise lose it.
+    // Meanwhile the table holds it, so it serves this run.
+    for (const FtpAccount& account : std::as_const(m_accounts)) {
+        if (!account.password.isEmpty()) {
+            m_passwordsInFile.insert(account.name);
+            movePassword(account.name, account.password);
         }
-        FtpAccountsFile::write(path, m_accounts);
     }
     QStringList names;
     for (const FtpAccount& account : std::as_const(m_accounts))
@@ -37,12 +37,52 @@ bool FtpAccountTable::save()
 {
     for (const QString& name : std::as_const(m_removed))
         PasswordStore::instance().remove(name);
-    for (const FtpAccount& account : std::as_const(m_accounts))
-        if (m_editedPasswords.contains(account.name))
+    for (const FtpAccount& account : std::as_const(m_accounts)) {
+        if (!m_editedPasswords.contains(account.name))
+            continue;
+        // A password still kept in the file stays there, as edited, until the keyring
+        // has the new one.
+        if (m_passwordsInFile.contains(account.name))
+            movePassword(account.name, account.password);
+        else
             PasswordStore::instance().write(account.name, account.password);
+    }
     m_removed.clear();
     m_editedPasswords.clear();
-    return FtpAccountsFile::write(FtpAccountsFile::path(), m_accounts);
+    return FtpAccountsFile::write(FtpAccountsFile::path(), m_accounts, m_passwordsInFile);
+}
+
+void FtpAccountTable::movePassword(const QString& name, const QString& password)
+{
+    PasswordStore::instance().write(name, password, [name, password](bool stored) {
+        if (stored)
+            shared().passwordStored(name, password);
+    });
+}
+
+void FtpAccountTable::passwordStored(const QString& name, const QString& password)
+{
+    // The table no longer keeps it in the file, unless it was edited since.
+    bool edited = false;
+    for (const FtpAccount& account : std::as_const(m_accounts))
+        edited = edited || (account.name == name && account.password != password);
+    if (!edited)
+        m_passwordsInFile.remove(name);
+    // The file as it is now (saved meanwhile, perhaps), without that password.
+    const QString path = FtpAccountsFile::path();
+    FtpAccountsFile::Reading reading = FtpAccountsFile::read(path);
+    bool changed = false;
+    QSet<QString> kept;
+    for (FtpAccount& account : reading.accounts) {
+        if (account.name == name && account.password == password) {
+            account.password.clear();
+            changed = true;
+        } else if (!account.password.isEmpty()) {
+            kept.insert(account.name);
+        }
+    }
+    if (changed)
+        FtpAccountsFile::write(path, reading.accounts, kept);
 }
 
 int FtpAccountTable::append(const QString& name)
@@ -64,8 +104,10 @@ void FtpAccountTable::removeAt(int position)
     bool shared = false;
     for (const FtpAccount& account : std::as_const(m_accounts))
         shared = shared || account.name == name;
-    if (!shared)
+    if (!shared) {
         m_removed.insert(name);
+        m_passwordsInFile.remove(name);
+    }
 }
 
 void FtpAccountTable::setServer(int position, const QString& server)

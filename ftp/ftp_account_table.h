@@ -22,10 +22,12 @@ public:
 
     // Reads the accounts file into the table, replacing what it held, and returns the
     // account names in order (each window's account list). Passwords found in the file
-    // are moved to the keyring and the file is written again without them.
+    // are given to the keyring; each leaves the file once the keyring has stored it. Where
+    // the keyring is missing or refuses, the file keeps it and the table holds it.
     QStringList load();
-    // Writes the table to the file (no password in it) and the passwords edited since
-    // the last load or save to the keyring.
+    // Writes the table to the file (no password in it, but those the keyring has not yet
+    // taken from an older file) and the passwords edited since the last load or save to
+    // the keyring.
     bool save();
 
     const QList<FtpAccount>& accounts() const { return m_accounts; }
@@ -49,10 +51,14 @@ public:
 
 private:
     FtpAccountTable() = default;
+    // Gives a password to the keyring; once it is stored, it leaves the file.
+    void movePassword(const QString& name, const QString& password);
+    void passwordStored(const QString& name, const QString& password);
 
     QList<FtpAccount> m_accounts;
     QSet<QString> m_editedPasswords; // account names
     QSet<QString> m_removed;         // account names whose keyring entry goes at save
+    QSet<QString> m_passwordsInFile; // account names whose password the keyring has not taken
 };
 
 } // namespace Tagomat

@@ -453,7 +453,9 @@ void FtpClientWindow::download()
         return;
     }
     const QString local = QDir(m_localFolder).filePath(name);
-    if (QFileInfo::exists(local) &&
+    // A path with no file name (the root standing for "/") is refused by the session
+    // without a transfer: no question about a local file that will not be written.
+    if (!FtpPaths::fileName(remote).isEmpty() && QFileInfo::exists(local) &&
         Messages::ask(this, text(FtpTexts::Overwrite).arg(local), Messages::Icon::Question,
                       Messages::Choice::YesNo, Messages::Answer::No) != Messages::Answer::Yes)
         return;

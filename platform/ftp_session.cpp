@@ -98,6 +98,26 @@ QString publicKeyPin(const QByteArray& pem)
     return pin;
 }
 
+// The process's umask, read without changing it (a transfer runs beside other threads
+// that may be creating files).
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask & 0777);
+            }
+        }
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
 } // namespace
 
 QString describeTransferError(int curlCode)
@@ -210,6 +230,11 @@ struct FtpSession::Private
         // An empty proxy means direct access, whatever the environment says.
         const QByteArray proxy = login.proxy.trimmed().toUtf8();
         curl_easy_setopt(curl, CURLOPT_PROXY, proxy.constData());
+        // An HTTP proxy (a name without a scheme is one) would carry FTP as HTTP requests,
+        // which logs in, lists and uploads nothing as FTP does: the connection is tunnelled
+        // through it instead (CONNECT). A SOCKS proxy carries the connections as they are.
+        if (!proxy.isEmpty() && !proxy.toLower().startsWith("socks"))
+            curl_easy_setopt(curl, CURLOPT_HTTPPROXYTUNNEL, 1L);
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(login.connectTimeoutSeconds));
         curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(login.stallTimeoutSeconds));
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -479,8 +504,15 @@ FtpResult FtpSession::get(const QString& remotePath, const QString& localPath, b
 {
     if (!d->curl)
         return notConnected();
-    const QFileInfo target(localPath);
     FtpResult result;
+    // A path with no file name ("/", the login folder) would be fetched as the folder's
+    // listing: it is no file, and nothing is asked of the server or written here.
+    if (FtpPaths::fileName(remotePath).isEmpty()) {
+        result.code = CURLE_REMOTE_FILE_NOT_FOUND;
+        result.error = QStringLiteral("na serveru je vybrán adresář, ne soubor");
+        return result;
+    }
+    const QFileInfo target(localPath);
     result.code = CURLE_WRITE_ERROR;
     // Only a regular file (or a missing name) is replaced; a link, a folder or a device
     // under that name is left alone.
@@ -514,6 +546,12 @@ FtpResult FtpSession::get(const QString& remotePath, const QString& localPath, b
     }
     if (!result.ok())
         return result; // the temporary file goes with its object
+    // The temporary file is its owner's alone: the downloaded file gets the permissions of
+    // the file it replaces, or a new file's usual ones.
+    struct stat replaced;
+    const bool replacing = ::lstat(QFile::encodeName(localPath).constData(), &replaced) == 0 &&
+                           S_ISREG(replaced.st_mode);
+    ::fchmod(temporary.handle(), replacing ? replaced.st_mode & 07777 : 0666 & ~currentUmask());
     temporary.close();
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
                     QFile::encodeName(localPath).constData()) != 0) {

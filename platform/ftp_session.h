@@ -85,8 +85,9 @@ public:
     // Lists an absolute remote folder: MLSD where the server has it, else LIST.
     FtpResult list(const QString& folder, QList<RemoteEntry>* entries);
     // Downloads an absolute remote file to localPath: into a temporary file beside it,
-    // renamed to localPath only when complete (an existing file is replaced); a failed or
-    // cancelled download leaves nothing.
+    // renamed to localPath only when complete (an existing file is replaced and its
+    // permissions kept; a new one gets 0666 less the umask); a failed or cancelled download
+    // leaves nothing. A path without a file name ("/") fails without a transfer.
     FtpResult get(const QString& remotePath, const QString& localPath, bool binary,
                   const Progress& progress = {});
     // Uploads localPath as an absolute remote file.

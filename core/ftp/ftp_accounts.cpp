@@ -1,25 +1,33 @@
 #include "core/ftp/ftp_accounts.h"
 
 #include "core/documents/file_writer.h"
+#include "core/documents/text_codec.h"
 #include "core/files/bounded_read.h"
 #include "core/settings/program_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace Tagomat::FtpAccountsFile {
 
 Reading parse(const QByteArray& bytes)
 {
     Reading reading;
-    QList<QByteArray> lines = bytes.split('\n');
+    // A file of an older version is 8-bit text in the Czech code page: read as UTF-8 its
+    // names would be damaged, and written so by the next save.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        text = fromWindows1250(bytes);
+    QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    for (QByteArray line : std::as_const(lines)) {
-        if (line.endsWith('\r'))
+    for (QString line : std::as_const(lines)) {
+        if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        const QStringList parts = QString::fromUtf8(line).split(QLatin1Char('|'));
+        const QStringList parts = line.split(QLatin1Char('|'));
         if (parts.size() < 5)
             break;
         FtpAccount account;
@@ -35,7 +43,7 @@ Reading parse(const QByteArray& bytes)
     return reading;
 }
 
-QByteArray format(const QList<FtpAccount>& accounts)
+QByteArray format(const QList<FtpAccount>& accounts, const QSet<QString>& keptPasswords)
 {
     QByteArray bytes;
     for (qsizetype i = 0; i < accounts.size() && i < MaxWritten; ++i) {
@@ -43,7 +51,8 @@ QByteArray format(const QList<FtpAccount>& accounts)
         if (a.name.isEmpty())
             break;
         const QString line = a.name + QLatin1Char('|') + a.server + QLatin1Char('|') + a.port +
-                             QLatin1Char('|') + a.user + QLatin1Char('|');
+                             QLatin1Char('|') + a.user + QLatin1Char('|') +
+                             (keptPasswords.contains(a.name) ? a.password : QString());
         bytes += line.toUtf8() + "\r\n";
     }
     return bytes;
@@ -66,14 +75,15 @@ Reading read(const QString& path)
     return file.ok() ? parse(file.bytes) : Reading{};
 }
 
-bool write(const QString& path, const QList<FtpAccount>& accounts)
+bool write(const QString& path, const QList<FtpAccount>& accounts,
+           const QSet<QString>& keptPasswords)
 {
     // A new file is readable by its owner alone; the writer keeps the permissions of
     // a file it replaces.
     QDir().mkpath(QFileInfo(path).absolutePath());
     WriteOptions options;
     options.newFileMode = 0600;
-    return writeFile(path, format(accounts), options).ok();
+    return writeFile(path, format(accounts, keptPasswords), options).ok();
 }
 
 } // namespace Tagomat::FtpAccountsFile

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 namespace Tagomat {
@@ -19,7 +20,7 @@ struct FtpAccount
 };
 
 // The accounts file "mf_tgm.dta": one account a line, "name|server|port|user|password",
-// lines ended by CR LF, UTF-8 text.
+// lines ended by CR LF, UTF-8 text (an older file in windows-1250 is read as such).
 namespace FtpAccountsFile {
 
 inline constexpr char FileName[] = "mf_tgm.dta";
@@ -36,12 +37,14 @@ struct Reading
 
 // Reads whole lines split at "|" (a comma or a quote is an ordinary character). The
 // first line with fewer than five parts ends the reading; what was read before stays.
-// An empty last line (after the final CR LF) is no record.
+// An empty last line (after the final CR LF) is no record. Bytes that are not valid UTF-8
+// are an older file's windows-1250.
 Reading parse(const QByteArray& bytes);
 
 // The file's text for the accounts in order, up to the first one with an empty name and
-// at most MaxWritten; the password field is always empty.
-QByteArray format(const QList<FtpAccount>& accounts);
+// at most MaxWritten; the password field is empty but for the accounts named in
+// keptPasswords (passwords of an older file that the keyring has not yet taken).
+QByteArray format(const QList<FtpAccount>& accounts, const QSet<QString>& keptPasswords = {});
 
 // True when the text can be stored in a field: no "|" and no line break.
 bool fitsField(const QString& text);
@@ -53,7 +56,8 @@ QString path();
 Reading read(const QString& path);
 // Writes the file through the program's writer; a new file is made readable by its owner
 // only. False when it could not be written.
-bool write(const QString& path, const QList<FtpAccount>& accounts);
+bool write(const QString& path, const QList<FtpAccount>& accounts,
+           const QSet<QString>& keptPasswords = {});
 
 } // namespace FtpAccountsFile
 

@@ -76,6 +76,12 @@ std::pair<QString, QString> splitAtLastSlash(const QString& nodeText)
     return {nodeText.left(slash + 1), nodeText.mid(slash + 1)};
 }
 
+QString fileName(const QString& absolutePath)
+{
+    const QString name = absolutePath.mid(absolutePath.lastIndexOf(QLatin1Char('/')) + 1);
+    return name == QLatin1String(".") || name == QLatin1String("..") ? QString() : name;
+}
+
 QString join(const QString& folder, const QString& name)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;

@@ -41,6 +41,10 @@ QString folderOfNode(const QString& nodeText, const QString& serverName);
 // A node text split at its last "/": the part up to and including it, and the name.
 std::pair<QString, QString> splitAtLastSlash(const QString& nodeText);
 
+// The file name an absolute remote path ends in; empty when the path names a folder by
+// its form ("/", a path ending in "/", ".", "..").
+QString fileName(const QString& absolutePath);
+
 // A folder path and a name joined by one "/".
 QString join(const QString& folder, const QString& name);
 

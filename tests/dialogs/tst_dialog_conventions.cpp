@@ -11,6 +11,7 @@
 #include "core/tags/tag_action.h"
 #include "css/class_list_window.h"
 #include "editor/document_window.h"
+#include "ftp/accounts_window.h"
 #include "host/action_registry.h"
 #include "host/command_ids.h"
 #include "host/command_list.h"
@@ -169,7 +170,8 @@ void showOwned(QDialog* dialog)
 // Every window the command list names: nothing is listed here by hand, so a window
 // registered later is checked too. Then the windows parts of the program open without a
 // command of their own: the error and help windows every dialog may show, the window
-// asking for one text, and the visual editor's prompts for a link and a picture.
+// asking for one text, the visual editor's prompts for a link and a picture, the class
+// list, the image map's link window and the FTP account window.
 QList<RegisteredWindow> registeredWindows()
 {
     QList<RegisteredWindow> windows;
@@ -218,6 +220,8 @@ QList<RegisteredWindow> registeredWindows()
                             ->setText(QStringLiteral("strana.htm"));
                         showOwned(w);
                     }});
+    windows.append({QStringLiteral("ftp.accounts"),
+                    [](ProgramHost* host) { showOwned(new AccountsWindow(host->hostWindow())); }});
     return windows;
 }
 

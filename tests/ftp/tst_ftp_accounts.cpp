@@ -82,7 +82,8 @@ private Q_SLOTS:
     {
         // Without a keyring only the test made for it runs.
         if (qEnvironmentVariableIsSet("TAGOMAT_TEST_NO_KEYRING") &&
-            QLatin1String(QTest::currentTestFunction()) != QLatin1String("withoutKeyring"))
+            !QLatin1String(QTest::currentTestFunction())
+                 .startsWith(QLatin1String("withoutKeyring")))
             QSKIP("no keyring in this run");
         QFile::remove(FtpAccountsFile::path());
         PasswordStore::instance().forgetForTests();
@@ -135,8 +136,9 @@ private Q_SLOTS:
     {
         writeAccounts("a|s|21|u|v-souboru\r\nb|t|21|v|\r\n");
         AccountsWindow window;
-        QCOMPARE(fileBytes(), QByteArray("a|s|21|u|\r\nb|t|21|v|\r\n"));
-        QTRY_COMPARE(keyringPassword(QStringLiteral("a")), QStringLiteral("v-souboru"));
+        QTRY_COMPARE(fileBytes(), QByteArray("a|s|21|u|\r\nb|t|21|v|\r\n"));
+        QCOMPARE(keyringPassword(QStringLiteral("a")), QStringLiteral("v-souboru"));
+        QVERIFY(m_log.texts().isEmpty());
     }
 
     // "&Zavřít" writes nothing; the edits stay in the table until the file is read again.
@@ -227,6 +229,24 @@ private Q_SLOTS:
         QTRY_COMPARE(field(again, "txtPass")->text(), QStringLiteral("jen-ted"));
         QCOMPARE(m_log.texts(Messages::Kind::Notice).size(), 1);
         QVERIFY(m_log.texts().first().contains(QStringLiteral("do svého ukončení")));
+    }
+
+    // Without a keyring an older file's password cannot move: the file keeps it, also
+    // through "&Ok", and it serves this run.
+    void withoutKeyringPasswordStaysInTheFile()
+    {
+        if (!qEnvironmentVariableIsSet("TAGOMAT_TEST_NO_KEYRING"))
+            QSKIP("the keyring runs");
+        const QByteArray old("a|s|21|u|v-souboru\r\nb|t|21|v|\r\n");
+        writeAccounts(old);
+        AccountsWindow window;
+        QTRY_VERIFY(PasswordStore::instance().sessionOnly());
+        QCOMPARE(fileBytes(), old);
+        choose(window, 0);
+        QTRY_COMPARE(field(window, "txtPass")->text(), QStringLiteral("v-souboru"));
+        edit(window, "txtURL", QStringLiteral("jiny"));
+        button(window, "cmdClose")->click();
+        QCOMPARE(fileBytes(), QByteArray("a|jiny|21|u|v-souboru\r\nb|t|21|v|\r\n"));
     }
 
 private:

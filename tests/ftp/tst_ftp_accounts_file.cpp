@@ -51,6 +51,14 @@ private Q_SLOTS:
         QTest::newRow("password in the clear")
             << QByteArray("a|s|21|u|tajne\r\n")
             << QList<FtpAccount>{account("a", "s", "21", "u", "tajne")} << true;
+        QTest::newRow("Czech names in UTF-8")
+            << QString::fromUtf8("Účet|s|21|Žluťoučký kůň|\r\n").toUtf8()
+            << QList<FtpAccount>{account("Účet", "s", "21", "Žluťoučký kůň")} << false;
+        // An older file in the Czech code page: its bytes are no valid UTF-8.
+        QTest::newRow("Czech names in windows-1250")
+            << QByteArray("\xda\xe8"
+                          "et|s|21|\x8elu\x9dou\xe8k\xfd k\xf9\xf2|\r\n")
+            << QList<FtpAccount>{account("Účet", "s", "21", "Žluťoučký kůň")} << false;
     }
     void parse()
     {
@@ -65,31 +73,40 @@ private Q_SLOTS:
     void format_data()
     {
         QTest::addColumn<QList<FtpAccount>>("accounts");
+        QTest::addColumn<QStringList>("keptPasswords");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("none") << QList<FtpAccount>{} << QByteArray();
+        QTest::newRow("none") << QList<FtpAccount>{} << QStringList() << QByteArray();
         QTest::newRow("new account") << QList<FtpAccount>{[] {
             FtpAccount a;
             a.name = QStringLiteral("web");
             return a;
-        }()} << QByteArray("web||21||\r\n");
+        }()} << QStringList() << QByteArray("web||21||\r\n");
         // The password goes to the keyring, never into the file.
         QTest::newRow("password left out")
-            << QList<FtpAccount>{account("a", "ftps://s", "21", "u", "tajne")}
+            << QList<FtpAccount>{account("a", "ftps://s", "21", "u", "tajne")} << QStringList()
             << QByteArray("a|ftps://s|21|u|\r\n");
+        // But for one the keyring has not taken yet: it stays in the file.
+        QTest::newRow("password kept until the keyring has it")
+            << QList<FtpAccount>{account("a", "s", "21", "u", "tajne"),
+                                 account("b", "t", "21", "v", "jine")}
+            << QStringList{"b"} << QByteArray("a|s|21|u|\r\nb|t|21|v|jine\r\n");
         QTest::newRow("Czech text as UTF-8")
-            << QList<FtpAccount>{account("Účet", "s", "21", "Žluťoučký")}
+            << QList<FtpAccount>{account("Účet", "s", "21", "Žluťoučký")} << QStringList()
             << QString::fromUtf8("Účet|s|21|Žluťoučký|\r\n").toUtf8();
         // The first free slot ends the file.
         QTest::newRow("free slot ends")
             << QList<FtpAccount>{account("a", "s", "21", "u"), account("", "x", "21", "y"),
                                  account("b", "t", "21", "v")}
-            << QByteArray("a|s|21|u|\r\n");
+            << QStringList() << QByteArray("a|s|21|u|\r\n");
     }
     void format()
     {
         QFETCH(QList<FtpAccount>, accounts);
+        QFETCH(QStringList, keptPasswords);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(FtpAccountsFile::format(accounts), bytes);
+        QCOMPARE(FtpAccountsFile::format(accounts,
+                                         QSet<QString>(keptPasswords.begin(), keptPasswords.end())),
+                 bytes);
     }
 
     void roundTrip()

@@ -194,6 +194,32 @@ private Q_SLOTS:
         QCOMPARE(m_log.texts(), QStringList{"Vyberte adresář na serveru"});
     }
 
+    // Getting the root (the login folder) or a folder node fetches no file: the error
+    // report of a failed get follows ("Ne" keeps the connection) and nothing is written.
+    void downloadFolderOrRoot_data()
+    {
+        QTest::addColumn<QString>("node"); // empty: the root
+        QTest::newRow("root") << "";
+        QTest::newRow("folder") << "nahrane";
+    }
+    void downloadFolderOrRoot()
+    {
+        QFETCH(QString, node);
+        FtpClientWindow window(&m_host);
+        window.setLocalFolder(m_local.path());
+        connectWith(window, 0);
+        QTreeWidgetItem* root = treeOf(window)->topLevelItem(0);
+        treeOf(window)->setCurrentItem(node.isEmpty() ? root : child(root, qPrintable(node)));
+        m_log.answers = {Messages::Answer::No};
+        waitFor(window, [&] { button(window, "cmdGet")->click(); });
+        QVERIFY2(!m_log.texts().isEmpty() &&
+                     m_log.texts().last().startsWith(QStringLiteral("FtpGetFile Chyba: ")),
+                 qPrintable(m_log.texts().join('|')));
+        QVERIFY2(TestFiles::filesUnder(m_local.path()).isEmpty(),
+                 qPrintable(TestFiles::filesUnder(m_local.path()).join(',')));
+        QVERIFY(window.isConnected());
+    }
+
     // A refused login: the server's answer, then the question whether to end the session.
     void refusedLogin()
     {

@@ -95,6 +95,29 @@ private Q_SLOTS:
         QCOMPARE(FtpPaths::join(QStringLiteral("/w"), QStringLiteral("a")), QStringLiteral("/w/a"));
     }
 
+    // A path that names a folder by its form has no file name to fetch.
+    void fileName_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("file") << "/web/a.htm"
+                              << "a.htm";
+        QTest::newRow("top") << "/"
+                             << "";
+        QTest::newRow("folder with slash") << "/web/"
+                                           << "";
+        QTest::newRow("parent") << "/web/.."
+                                << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void fileName()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QCOMPARE(FtpPaths::fileName(path), name);
+    }
+
     // A name from a listing is used locally only when it is a plain name.
     void plainLocalName_data()
     {

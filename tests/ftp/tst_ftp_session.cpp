@@ -4,6 +4,7 @@
 #include "../support/ftp_fixture.h"
 #include "platform/ftp_session.h"
 
+#include <sys/stat.h>
 #include <thread>
 
 #include <QDir>
@@ -107,6 +108,99 @@ private Q_SLOTS:
         QVERIFY(session.get(QStringLiteral("/index.htm"), local, true).ok());
         QCOMPARE(TestFiles::read(local), QByteArray("<p>ahoj</p>\n"));
         QCOMPARE(TestFiles::filesUnder(folder.path()), QStringList{"index.htm"});
+    }
+
+    // A downloaded file gets a new file's usual permissions (not the temporary file's
+    // 0600), or keeps those of the file it replaces.
+    void downloadedFileMode_data()
+    {
+        QTest::addColumn<int>("oldMode"); // -1: no file yet
+        QTest::addColumn<int>("mode");
+        QTest::newRow("new") << -1 << 0640;
+        QTest::newRow("replaced") << 0604 << 0604;
+    }
+    void downloadedFileMode()
+    {
+        QFETCH(int, oldMode);
+        QFETCH(int, mode);
+        FtpSession session;
+        QVERIFY(session.connect(FtpFixture::login(m_plain.port())).ok());
+        QTemporaryDir folder;
+        const QByteArray local = QFile::encodeName(folder.filePath(QStringLiteral("index.htm")));
+        if (oldMode >= 0) {
+            TestFiles::write(QFile::decodeName(local), "old");
+            QCOMPARE(::chmod(local.constData(), mode_t(oldMode)), 0);
+        }
+        const mode_t umask = ::umask(027);
+        const FtpResult r =
+            session.get(QStringLiteral("/index.htm"), QFile::decodeName(local), true);
+        ::umask(umask);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(TestFiles::read(QFile::decodeName(local)), QByteArray("<p>ahoj</p>\n"));
+        struct stat st;
+        QCOMPARE(::stat(local.constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), mode);
+    }
+
+    // A path that names a folder is no file to fetch: the top folder (which the transfer
+    // library would fetch as its listing) fails without a transfer, a folder by the
+    // server's answer; nothing is written and the session goes on.
+    void folderIsNoFile_data()
+    {
+        QTest::addColumn<QString>("remote");
+        QTest::newRow("top") << "/";
+        QTest::newRow("folder") << "/nahrane";
+    }
+    void folderIsNoFile()
+    {
+        QFETCH(QString, remote);
+        FtpSession session;
+        QVERIFY(session.connect(FtpFixture::login(m_plain.port())).ok());
+        QTemporaryDir folder;
+        const FtpResult r = session.get(remote, folder.filePath(QStringLiteral("127.0.0.1")), true);
+        QVERIFY(!r.ok());
+        QVERIFY(!r.error.isEmpty());
+        QVERIFY2(TestFiles::filesUnder(folder.path()).isEmpty(),
+                 qPrintable(TestFiles::filesUnder(folder.path()).join(',')));
+        QList<RemoteEntry> entries;
+        QVERIFY(session.list(QStringLiteral("/"), &entries).ok());
+        QVERIFY(names(entries).contains(QStringLiteral("index.htm")));
+    }
+
+    // Through an HTTP proxy the connections are tunnelled (CONNECT), the data connections
+    // too: listing and downloading work as without it.
+    void throughProxy_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("name and port") << "";
+        QTest::newRow("http://") << "http://";
+    }
+    void throughProxy()
+    {
+        QFETCH(QString, scheme);
+        TestServer proxy;
+        QVERIFY2(proxy.startFtp(QStringLiteral("proxy"), m_root.path()),
+                 qPrintable(proxy.output()));
+        FtpSession session;
+        FtpLogin login = FtpFixture::login(m_plain.port());
+        login.proxy = scheme + FtpFixture::address(proxy);
+        FtpResult r = session.connect(login);
+        QVERIFY2(r.ok(), qPrintable(r.error + " " + proxy.readOutput()));
+        QList<RemoteEntry> entries;
+        r = session.list(QStringLiteral("/Moje stránky"), &entries);
+        QVERIFY2(r.ok(), qPrintable(r.error + " " + proxy.readOutput()));
+        QCOMPARE(names(entries), QStringList{"Žluťoučký kůň.htm"});
+        QTemporaryDir folder;
+        const QString local = folder.filePath(QStringLiteral("index.htm"));
+        r = session.get(QStringLiteral("/index.htm"), local, true);
+        QVERIFY2(r.ok(), qPrintable(r.error + " " + proxy.readOutput()));
+        QCOMPARE(TestFiles::read(local), QByteArray("<p>ahoj</p>\n"));
+        const QString tunnels = proxy.readOutput();
+        QVERIFY2(tunnels.contains(QStringLiteral("CONNECT %1").arg(FtpFixture::address(m_plain))),
+                 qPrintable(tunnels));
+        // The control connection and a data connection for each of the two transfers.
+        QVERIFY2(tunnels.count(QStringLiteral("CONNECT ")) >= 3, qPrintable(tunnels));
+        QVERIFY2(!tunnels.contains(QStringLiteral("REFUSED")), qPrintable(tunnels));
     }
 
     // A file missing on the server fails with the server's answer and leaves nothing.
@@ -282,6 +376,10 @@ private Q_SLOTS:
         QVERIFY(session.get(remoteFolder + QStringLiteral("/Žluťoučký kůň.htm"), local, true).ok());
         QCOMPARE(TestFiles::read(local), QByteArray("kun\n"));
         QVERIFY(session.put(local, m_root.path() + QStringLiteral("/nahrane/sftp.htm"), true).ok());
+        // A folder (as the root of the tree, the home, is) is no file to get.
+        QTemporaryDir empty;
+        QVERIFY(!session.get(remoteFolder, empty.filePath(QStringLiteral("slozka")), true).ok());
+        QVERIFY(TestFiles::filesUnder(empty.path()).isEmpty());
         QCOMPARE(TestFiles::read(m_root.filePath(QStringLiteral("nahrane/sftp.htm"))),
                  QByteArray("kun\n"));
     }

@@ -2,8 +2,8 @@
 
 // Servers for the FTP tests, started by the test itself on 127.0.0.1 and a free port:
 // pyftpdlib (plain, with TLS, without MLSD, with a climbing name in its listings, or a
-// socket that never answers) and OpenSSH's sshd with a configuration, host key and user
-// key of its own. Each goes when its object does.
+// socket that never answers), an HTTP proxy that tunnels to 127.0.0.1, and OpenSSH's sshd
+// with a configuration, host key and user key of its own. Each goes when its object does.
 
 #include <pwd.h>
 #include <unistd.h>
@@ -29,6 +29,17 @@ public:
     int port() const { return m_port; }
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     QString output() const { return QString::fromLocal8Bit(m_output); }
+    // Everything the server has printed until now (a proxy's tunnels).
+    QString readOutput()
+    {
+        while (m_process.waitForReadyRead(200)) {
+            m_output += m_process.readAllStandardOutput();
+            m_output += m_process.readAllStandardError();
+        }
+        m_output += m_process.readAllStandardOutput();
+        m_output += m_process.readAllStandardError();
+        return output();
+    }
 
     // Ends the server at once (a server that goes away in the middle of a transfer).
     void stop()

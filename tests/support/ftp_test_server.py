@@ -8,13 +8,69 @@ Modes:
   nomlsd  plain without MLSD, so that clients fall back to LIST
   evil    plain, but listings also show a name that climbs out of the folder
   silent  accepts connections and never answers
+  proxy   an HTTP proxy that only tunnels (CONNECT) to 127.0.0.1 and prints
+          "CONNECT <host>:<port>" for each tunnel; any other request is refused
 --throttle N limits transfers to N bytes a second (a transfer that takes a while).
 """
 import argparse
 import os
 import socket
 import sys
+import threading
 import time
+
+
+def relay(source, target):
+    try:
+        while True:
+            data = source.recv(65536)
+            if not data:
+                break
+            target.sendall(data)
+    except OSError:
+        pass
+    try:
+        target.shutdown(socket.SHUT_WR)
+    except OSError:
+        pass
+
+
+def tunnel(client):
+    head = b""
+    while b"\r\n\r\n" not in head:
+        data = client.recv(4096)
+        if not data:
+            client.close()
+            return
+        head += data
+    request, _, rest = head.partition(b"\r\n\r\n")
+    words = request.split(b"\r\n")[0].split()
+    if len(words) < 2 or words[0] != b"CONNECT":
+        print("REFUSED", b" ".join(words[:2]).decode("latin1"), flush=True)
+        client.sendall(b"HTTP/1.1 405 Method Not Allowed\r\nContent-Length: 0\r\n\r\n")
+        client.close()
+        return
+    host, _, port = words[1].decode("latin1").rpartition(":")
+    if host not in ("127.0.0.1", "localhost") or not port.isdigit():
+        client.sendall(b"HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n")
+        client.close()
+        return
+    try:
+        server = socket.create_connection(("127.0.0.1", int(port)))
+    except OSError:
+        client.sendall(b"HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n")
+        client.close()
+        return
+    print("CONNECT", words[1].decode("latin1"), flush=True)
+    client.sendall(b"HTTP/1.1 200 Connection established\r\n\r\n")
+    if rest:
+        server.sendall(rest)
+    back = threading.Thread(target=relay, args=(server, client), daemon=True)
+    back.start()
+    relay(client, server)
+    back.join()
+    client.close()
+    server.close()
 
 
 def main():
@@ -26,6 +82,15 @@ def main():
     p.add_argument("--cert", default="")
     p.add_argument("--throttle", type=int, default=0)
     a = p.parse_args()
+
+    if a.mode == "proxy":
+        s = socket.socket()
+        s.bind(("127.0.0.1", 0))
+        s.listen(16)
+        print("PORT", s.getsockname()[1], flush=True)
+        while True:
+            c, _ = s.accept()
+            threading.Thread(target=tunnel, args=(c,), daemon=True).start()
 
     if a.mode == "silent":
         s = socket.socket()
