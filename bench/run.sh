@@ -59,7 +59,8 @@ wait_window() { wait_for "$1" xdotool search --onlyvisible --name "$2"; }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-[ "$only" = startup ] || for mb in 20 100 500; do "$bench" generate "$mb" "$work/page$mb.htm"; done
+# The pages to open (start-up and the first preview need none).
+[ -n "$only" ] || for mb in 20 100 500; do "$bench" generate "$mb" "$work/page$mb.htm"; done
 
 # Start-up until the main window is painted, the splash's 2000 ms left out: the program
 # prints when its splash was painted, counted from the launch time this script passes

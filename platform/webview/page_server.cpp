@@ -1,6 +1,7 @@
 #include "page_server.h"
 
 #include <memory>
+#include <utility>
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,11 @@ constexpr qint64 ChunkSize = 64 * 1024;
 constexpr qint64 WriteAhead = 256 * 1024;
 // A connection that sends no whole request in this time is closed.
 constexpr int RequestTimeoutMs = 10000;
+// Of a long page the first piece is sent alone and the rest after this pause. Given the
+// whole page at once, the engine often parses all of it before it draws anything (a
+// megabyte: most of a second); running out of text after the first piece, it draws the
+// first screen at once and parses the rest after.
+constexpr int FirstScreenPauseMs = 50;
 
 // Every answer: the type its extension gives and nothing sniffed; a page (HTML of
 // the tree, in a frame or reached by a link) is sandboxed with an opaque origin of
@@ -162,6 +168,7 @@ private:
             return close();
         m_file = std::move(device);
         m_remaining = last - first + 1;
+        m_pauseAfterFirstPiece = file == site->page && first == 0 && m_remaining > ChunkSize;
         send();
     }
 
@@ -208,7 +215,7 @@ private:
 
     void send()
     {
-        if (!m_file)
+        if (!m_file || m_paused)
             return;
         while (m_remaining > 0 && m_socket->bytesToWrite() < WriteAhead) {
             const QByteArray piece = m_file->read(qMin(ChunkSize, m_remaining));
@@ -221,6 +228,14 @@ private:
             }
             m_socket->write(piece);
             m_remaining -= piece.size();
+            if (std::exchange(m_pauseAfterFirstPiece, false)) {
+                m_paused = true;
+                QTimer::singleShot(FirstScreenPauseMs, this, [this] {
+                    m_paused = false;
+                    send();
+                });
+                return;
+            }
         }
         if (m_remaining == 0) {
             m_file.reset();
@@ -243,6 +258,8 @@ private:
     bool m_answered = false;
     std::unique_ptr<QFile> m_file;
     qint64 m_remaining = 0;
+    bool m_pauseAfterFirstPiece = false;
+    bool m_paused = false;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -589,6 +590,52 @@ private Q_SLOTS:
         const qint64 growth = residentKilobytes("VmHWM") - before;
         QVERIFY2(MemoryHeldBack || growth < 40 * 1024,
                  qPrintable(QStringLiteral("%1 kB").arg(growth)));
+    }
+
+    // Of a long page the first piece comes alone and the rest after a pause, in which the
+    // engine draws the first screen instead of parsing the whole page first; every byte
+    // arrives.
+    void longPageComesInTwoParts()
+    {
+        QByteArray html = "<!DOCTYPE html><html><body>";
+        while (html.size() < 300 * 1024)
+            html += "<p>Odstavec dlouhé stránky, který se opakuje.</p>\n";
+        html += "</body></html>";
+        const QString page = write(QStringLiteral("site/long.html"), html);
+        VisualEditor editor;
+        editor.resize(300, 200);
+        QVERIFY(load(&editor, page));
+        const QUrl address(runInPage(&editor, QStringLiteral("location.href")).toString());
+        QVERIFY(address.isValid());
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, quint16(address.port()));
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write("GET " + address.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) +
+                     " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(address.port()) +
+                     "\r\n\r\n");
+        constexpr qsizetype FirstPiece = 64 * 1024;
+        QByteArray response;
+        qsizetype bodyStart = -1;
+        QElapsedTimer clock;
+        clock.start();
+        qint64 firstPieceMs = -1;
+        qint64 restMs = -1;
+        while (socket.waitForReadyRead(5000)) {
+            response += socket.readAll();
+            if (bodyStart < 0 && response.contains("\r\n\r\n"))
+                bodyStart = response.indexOf("\r\n\r\n") + 4;
+            const qsizetype body = bodyStart < 0 ? 0 : response.size() - bodyStart;
+            if (firstPieceMs < 0 && body >= FirstPiece)
+                firstPieceMs = clock.elapsed();
+            if (restMs < 0 && body > FirstPiece)
+                restMs = clock.elapsed();
+        }
+        QVERIFY(response.startsWith("HTTP/1.1 200"));
+        QCOMPARE(response.mid(bodyStart), html);
+        QVERIFY(firstPieceMs >= 0 && restMs >= 0);
+        QVERIFY2(restMs - firstPieceMs >= 40,
+                 qPrintable(QStringLiteral("the rest came %1 ms after the first piece")
+                                .arg(restMs - firstPieceMs)));
     }
 };
 
