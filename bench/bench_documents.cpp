@@ -22,6 +22,7 @@
 // Each run prints "name value unit" lines; run it under a display (Xvfb) or with
 // QT_QPA_PLATFORM=offscreen.
 
+#include "bench/event_pulse.h"
 #include "core/settings/settings_service.h"
 #include "core/settings/settings_store.h"
 #include "core/spelling/spelling_settings.h"
@@ -170,15 +171,8 @@ int main(int argc, char* argv[])
     if (oneLine)
         generate << QStringLiteral("line");
     QProcess::execute(QCoreApplication::applicationFilePath(), generate);
-    // The event loop's pulse while the file opens: the longest wait between two ticks.
-    QElapsedTimer pulse;
-    double longestGapMs = 0;
-    QTimer ticks;
-    ticks.setInterval(5);
-    QObject::connect(&ticks, &QTimer::timeout, [&pulse, &longestGapMs] {
-        longestGapMs = std::max(longestGapMs, pulse.nsecsElapsed() / 1e6);
-        pulse.restart();
-    });
+    // The event loop's pulse while the file opens.
+    EventPulse pulse;
     if (mode == QLatin1String("typing")) {
         DocumentWindow* other = window.newDocument();
         settle();
@@ -226,13 +220,11 @@ int main(int argc, char* argv[])
     QElapsedTimer timer;
     timer.start();
     pulse.start();
-    ticks.start();
     window.openFile(page);
     // Until the text is in the window (a large file is read in the background).
     waitForReadings(window);
     const double openedMs = timer.nsecsElapsed() / 1e6;
-    ticks.stop();
-    longestGapMs = std::max(longestGapMs, pulse.nsecsElapsed() / 1e6);
+    pulse.stop();
     DocumentWindow* doc = window.activeDocument();
     if (!doc) {
         std::fprintf(stderr, "the file was not opened\n");
@@ -250,7 +242,7 @@ int main(int argc, char* argv[])
         report("open_peak_rss", rssKb("VmHWM:") / 1024.0, "MB");
         report("open_peak_increase", peakMb, "MB");
         report("open_peak_per_file_byte", peakMb / megabytes, "x");
-        report("open_longest_event_wait", longestGapMs, "ms");
+        report("open_longest_event_wait", pulse.longestWaitMs(), "ms");
         if (oneLine) {
             // An edit lays the whole line out again.
             SourceEditor* editor = doc->editor();

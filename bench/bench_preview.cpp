@@ -30,6 +30,7 @@
 //
 // Run it under Xvfb (bench/run.sh N preview), never with the offscreen platform.
 
+#include "bench/event_pulse.h"
 #include "bench/screen_watch.h"
 #include "core/settings/settings_store.h"
 #include "editor/document_window.h"
@@ -328,9 +329,14 @@ int main(int argc, char* argv[])
     QTest::qWait(500);
     reportMemory("before");
     if (prepared) {
-        // As the program does after its start; the user reads the source a moment.
+        // As the program does after its start; the user reads the source a moment. The
+        // engine's start is not to hold the window meanwhile.
+        EventPulse pulse;
+        pulse.start();
         VisualEditor::prepareEngine();
         QTest::qWait(3000);
+        pulse.stop();
+        report("prepare_longest_wait_ms", pulse.longestWaitMs(), "ms");
         reportMemory("prepared");
     }
 
@@ -349,25 +355,17 @@ int main(int argc, char* argv[])
     {
         ScreenWatch watch(before, screenRect(chrome), screenRect(document), PageColour);
         QTest::qWait(100);
-        // The event loop's pulse meanwhile: the longest wait between two ticks.
-        QElapsedTimer pulse;
-        double longestGapMs = 0;
-        QTimer ticks;
-        ticks.setInterval(5);
-        QObject::connect(&ticks, &QTimer::timeout, [&pulse, &longestGapMs] {
-            longestGapMs = std::max(longestGapMs, pulse.nsecsElapsed() / 1e6);
-            pulse.start();
-        });
+        // The event loop's pulse meanwhile.
+        EventPulse pulse;
         const double click = ScreenWatch::nowMs();
         pulse.start();
-        ticks.start();
         clickTab(tabs, preview);
         if (!waitFor([&watch] { return watch.colourShown(); }, 20000)) {
             std::fprintf(stderr, "the page did not show\n");
             status = 1;
         }
         const double shown = ScreenWatch::nowMs();
-        ticks.stop();
+        pulse.stop();
         double firstBlank = -1;
         double lastBlank = -1;
         int blank = 0;
@@ -398,7 +396,7 @@ int main(int argc, char* argv[])
         report("preview_blank_ms", blank ? lastBlank - firstBlank : 0, "ms");
         report("preview_window_recreated", window.winId() != before, "");
         report("preview_window_unmapped", unmapped, "");
-        report("preview_longest_wait_ms", longestGapMs, "ms");
+        report("preview_longest_wait_ms", pulse.longestWaitMs(), "ms");
     }
     QTest::qWait(1500);
     reportMemory("page");

@@ -169,7 +169,7 @@ preview_in_turns() {
         [ "$name" = click ] && what="this tree, the engine started by the click"
         [ "$name" = base ] && what="$BASE, the engine started by the click"
         echo "== ${name}: the plug-in of ${what} (median, quartiles of $runs runs)"
-        for key in preview_first_ms preview_again_ms preview_blank_frames preview_blank_ms \
+        for key in preview_first_ms preview_again_ms prepare_longest_wait_ms preview_blank_frames preview_blank_ms \
             preview_window_recreated preview_window_unmapped preview_longest_wait_ms \
             rss_main_before rss_main_prepared pss_main_prepared rss_engine_prepared \
             pss_engine_prepared rss_main_page pss_main_page pss_engine_page rss_engine_page \
