@@ -8,10 +8,11 @@
 //                           page, left alone 3 s, and "Náhled" is clicked with xdotool; prints
 //                           program_preview_first_ms, _blank_frames, _window_unmapped and
 //                           the memory of the program and its engine with the page
-//   bench_preview [MB] [prepared] [engine folder]
+//   bench_preview [MB] [prepared] [visual] [engine folder]
 //                           prints "name value unit" lines; with "prepared", the web engine
 //                           is started ahead of the click as the program does once its
-//                           main window is up (VisualEditor::prepareEngine); with a folder,
+//                           main window is up (VisualEditor::prepareEngine); with "visual",
+//                           "Vizuálně" is clicked instead of "Náhled"; with a folder,
 //                           the web engine plug-in is loaded from there (the build of
 //                           another commit, for a comparison in the same run) instead of
 //                           this build's:
@@ -24,6 +25,7 @@
 //     preview_window_recreated 1 when the main window's native window was replaced
 //     preview_window_unmapped  1 when it was seen unmapped or gone meanwhile
 //     preview_longest_wait_ms  the longest the event loop was kept waiting meanwhile
+//     prepare_longest_wait_ms  the same while the engine is started ahead ("prepared")
 //     rss_* / pss_*            memory of this process and of the web engine's processes
 //                              (its descendants): before, with the engine prepared (with
 //                              "prepared"), with the page, after the document was closed
@@ -299,6 +301,7 @@ int main(int argc, char* argv[])
     }
     int megabytes = 1;
     bool prepared = false;
+    QString viewName = QStringLiteral("Náhled");
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         bool number = false;
@@ -307,6 +310,8 @@ int main(int argc, char* argv[])
             megabytes = value;
         else if (argument == QLatin1String("prepared"))
             prepared = true;
+        else if (argument == QLatin1String("visual"))
+            viewName = QStringLiteral("Vizuálně");
         else
             VisualEditor::setEngineFolderForTests(argument);
     }
@@ -341,7 +346,7 @@ int main(int argc, char* argv[])
     }
 
     QTabWidget* tabs = doc->tabs();
-    const int preview = tabIndex(tabs, QStringLiteral("Náhled"));
+    const int preview = tabIndex(tabs, viewName);
     const int source = tabIndex(tabs, QStringLiteral("HTML"));
     if (preview < 0 || source < 0) {
         std::fprintf(stderr, "no \"Náhled\" or \"HTML\" tab\n");
