@@ -197,9 +197,11 @@ SiteRobotWindow::SiteRobotWindow(ProgramHost* host, const QString& programFolder
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_targetButton, &QPushButton::clicked, this, &SiteRobotWindow::chooseTarget);
+    // Moving through the list shows each project; a bad description is told in the
+    // information box alone, so that the arrow keys do not open message boxes.
     connect(m_files, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (item)
-            readProject(m_library + QLatin1Char('/') + item->text());
+            readProject(m_library + QLatin1Char('/') + item->text(), false);
     });
     connect(m_files, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         readProject(m_library + QLatin1Char('/') + item->text());
@@ -248,7 +250,8 @@ bool SiteRobotWindow::eventFilter(QObject* watched, QEvent* event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (!m_files->currentItem() && m_files->count() > 0)
                 m_files->setCurrentRow(0);
-            if (m_create->isEnabled())
+            QListWidgetItem* item = m_files->currentItem();
+            if (item && !m_task && readProject(m_library + QLatin1Char('/') + item->text()))
                 m_create->click();
             return true;
         }
@@ -256,7 +259,7 @@ bool SiteRobotWindow::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool SiteRobotWindow::readProject(const QString& descriptionPath)
+bool SiteRobotWindow::readProject(const QString& descriptionPath, bool asked)
 {
     m_create->setEnabled(false);
     m_info->clear();
@@ -270,7 +273,8 @@ bool SiteRobotWindow::readProject(const QString& descriptionPath)
                                         QStringLiteral("' nelze přečíst.")};
     if (!read.ok()) {
         m_info->setText(read.error);
-        Messages::notice(this, read.error, Messages::Icon::Exclamation, Caption);
+        if (asked)
+            Messages::notice(this, read.error, Messages::Icon::Exclamation, Caption);
         return false;
     }
     m_project = read.project;
@@ -312,9 +316,10 @@ void SiteRobotWindow::makeSkeleton(Skeleton skeleton)
     if (m_task)
         return;
     if (skeletonExists(skeletonPlan(skeleton), m_target)) {
+        // Yes deletes the old files, so No stands preselected.
         const Messages::Answer answer =
             Messages::ask(this, OverwriteQuestion, Messages::Icon::Question,
-                          Messages::Choice::YesNoCancel, Messages::Answer::Yes);
+                          Messages::Choice::YesNoCancel, Messages::Answer::No);
         if (answer != Messages::Answer::Yes) {
             accept();
             return;

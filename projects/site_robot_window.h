@@ -35,9 +35,10 @@ public:
 
     // Makes a skeleton as a click on its picture does.
     void makeSkeleton(SiteRobot::Skeleton skeleton);
-    // Reads a description file of the library and prepares its project; false with the
-    // reason shown when it cannot be used.
-    bool readProject(const QString& descriptionPath);
+    // Reads a description file of the library and prepares its project; false when it
+    // cannot be used, the reason shown in the information box and, when the user asked
+    // for the project (a double click, Enter), in a message box too.
+    bool readProject(const QString& descriptionPath, bool asked = true);
     // Makes the prepared project, as "Vytvoř" does.
     void makeProject();
 

@@ -195,6 +195,8 @@ private Q_SLOTS:
                          "Adresář této šablony na disku již existuje chcete přepsat jeho obsah?"));
             QCOMPARE(m_log.requests[0].choice, Messages::Choice::YesNoCancel);
             QCOMPARE(m_log.requests[0].icon, Messages::Icon::Question);
+            // Yes deletes the old files: it is never the preselected answer.
+            QCOMPARE(m_log.requests[0].defaultAnswer, Answer::No);
             QVERIFY(host.opened.isEmpty());
             QCOMPARE(TestFiles::filesUnder(t), made);
             QCOMPARE(TestFiles::read(t + "/web111/SRC/str1.htm"), "edited");
@@ -279,6 +281,44 @@ private Q_SLOTS:
         QVERIFY(window.isVisible());
         QCOMPARE(TestFiles::filesUnder(m_target.path()), QStringList());
         QVERIFY(!QFileInfo::exists(QFileInfo(m_target.path()).path() + "/venku"));
+    }
+
+    // Moving over a bad description tells the reason in the information box alone; Enter
+    // and a double click, which ask for the project, show it in a message box.
+    void arrowsOverBadDescriptions()
+    {
+        FakeHost host;
+        SiteRobotWindow window(&host, m_program.path(), m_target.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* list = window.findChild<QListWidget*>("File1");
+        auto* info = window.findChild<QLabel*>("rtpole1");
+        auto* create = window.findChild<QPushButton*>("applyCreate");
+        list->setCurrentRow(1); // firma.sbr
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down); // kratky.sbr
+        QCOMPARE(info->text(), "Popis projektu má jen 2 řádků, potřebuje sedm.");
+        QVERIFY(!create->isEnabled());
+        QTest::keyClick(list, Qt::Key_Down); // zly.sbr
+        const QString bad = "Popis projektu uvádí nepřípustné jméno (adresář): '../../venku'. "
+                            "Jméno nesmí obsahovat oddělovač ani být '..'.";
+        QCOMPARE(info->text(), bad);
+        QVERIFY(m_log.requests.isEmpty());
+
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(m_log.texts(), QStringList(bad));
+        QCOMPARE(m_log.requests[0].caption, "Robot");
+        QVERIFY(window.isVisible());
+        QTest::keyClick(list, Qt::Key_Up); // kratky.sbr
+        QCOMPARE(m_log.requests.size(), 1);
+        const QPoint at = list->visualItemRect(list->currentItem()).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(m_log.texts(),
+                 QStringList({bad, "Popis projektu má jen 2 řádků, potřebuje sedm."}));
+        QTest::qWait(50);
+        QVERIFY(host.opened.isEmpty());
+        QCOMPARE(TestFiles::filesUnder(m_target.path()), QStringList());
     }
 
     void missingPreview()
