@@ -21,7 +21,6 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -33,9 +32,6 @@ namespace {
 
 constexpr qint64 MaxNotesBytes = 16 * 1024 * 1024;
 
-const QString NotReadyQuestion = QStringLiteral("Disketu nebo CD-ROM bys do jednotky") +
-                                 QStringLiteral(" náhodou strčit nemohl-a prosím ?");
-
 // The filters of the notes' file dialogs: the first word, then the captions set apart
 // from their patterns by 27 blanks.
 QString notesFilter(const QString& firstWord)
@@ -43,11 +39,6 @@ QString notesFilter(const QString& firstWord)
     const QString gap(27, QLatin1Char(' '));
     return firstWord + QStringLiteral(" typu txt") + gap + QStringLiteral("(*.txt)|*.txt|") +
            QStringLiteral("Všechny soubory") + gap + QStringLiteral("(*.*)|*.*|");
-}
-
-bool isReady(const QString& path)
-{
-    return QStorageInfo(path).isReady() && QFileInfo(path).isDir();
 }
 
 } // namespace
@@ -205,8 +196,8 @@ void FilesTab::chooseDrive(int index)
     const QString path = m_roots.at(index).path;
     // A volume without its medium: the user may put it in and try again, or keep the
     // folder shown.
-    while (!isReady(path)) {
-        if (Messages::ask(this, NotReadyQuestion, Messages::Icon::Exclamation,
+    while (!FolderListing::isReady(path)) {
+        if (Messages::ask(this, FolderListing::notReadyQuestion(), Messages::Icon::Exclamation,
                           Messages::Choice::RetryCancel,
                           Messages::Answer::Retry) != Messages::Answer::Retry) {
             m_drive->setCurrentIndex(m_driveIndex);

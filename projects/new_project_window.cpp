@@ -151,11 +151,9 @@ NewProjectWindow::NewProjectWindow(ProgramHost* host, const QString& startFolder
     layout->addWidget(split);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    const QModelIndex start = m_folders->index(QDir(startFolder).absolutePath());
-    m_folderView->setCurrentIndex(start);
-    m_folderView->scrollTo(start);
-    folderChanged(QDir(startFolder).absolutePath());
-    m_takeFolder->setEnabled(true);
+    const QString start = QDir(startFolder).absolutePath();
+    showFolder(QDir::rootPath(), start);
+    setRoots(FolderListing::roots());
 }
 
 QWidget* NewProjectWindow::buildMainTab()
@@ -215,6 +213,10 @@ QWidget* NewProjectWindow::buildFolderTab()
     auto* grid = new QGridLayout(page);
 
     auto* left = new QVBoxLayout;
+    // The drive list stands above the folder list and comes before it in the Tab order.
+    m_drive = new QComboBox(page);
+    m_drive->setObjectName(QStringLiteral("Drive1"));
+    m_drive->setAccessibleName(QStringLiteral("Jednotka"));
     m_folders = new QFileSystemModel(this);
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_folders->setRootPath(QDir::rootPath());
@@ -234,6 +236,7 @@ QWidget* NewProjectWindow::buildFolderTab()
     m_takeFolder = button(QStringLiteral("Vybrat"), QStringLiteral("Command9"), page);
     folderButtons->addWidget(m_newFolder);
     folderButtons->addWidget(m_takeFolder);
+    left->addWidget(m_drive);
     left->addWidget(m_folderView, 1);
     left->addWidget(m_folderText);
     left->addLayout(folderButtons);
@@ -288,6 +291,7 @@ QWidget* NewProjectWindow::buildFolderTab()
 
     connect(m_folderView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { folderChanged(m_folders->filePath(index)); });
+    connect(m_drive, &QComboBox::activated, this, &NewProjectWindow::chooseDrive);
     connect(m_newFolder, &QPushButton::clicked, this, &NewProjectWindow::newFolderPressed);
     connect(m_takeFolder, &QPushButton::clicked, this,
             [this] { takeFolder(m_folderText->text()); });
@@ -404,6 +408,62 @@ void NewProjectWindow::chooseLayout(Layout layout)
     m_save->setDefault(true);
 }
 
+void NewProjectWindow::setRoots(const QList<FolderListing::Root>& roots)
+{
+    m_roots = roots;
+    const QString shown = FolderListing::withSeparator(shownFolder());
+    m_drive->clear();
+    m_driveIndex = -1;
+    int longest = -1;
+    for (int i = 0; i < m_roots.size(); ++i) {
+        m_drive->addItem(m_roots.at(i).text);
+        const QString& path = m_roots.at(i).path;
+        if (shown.startsWith(path) && path.size() > longest) {
+            longest = int(path.size());
+            m_driveIndex = i;
+        }
+    }
+    m_drive->setCurrentIndex(m_driveIndex);
+    if (m_driveIndex >= 0)
+        showFolder(m_roots.at(m_driveIndex).path, shownFolder());
+}
+
+void NewProjectWindow::chooseDrive(int index)
+{
+    if (index < 0 || index >= m_roots.size())
+        return;
+    const QString path = m_roots.at(index).path;
+    // A volume without its medium: the user may put it in and try again, or keep the
+    // folder shown.
+    while (!FolderListing::isReady(path)) {
+        if (Messages::ask(this, FolderListing::notReadyQuestion(), Messages::Icon::Exclamation,
+                          Messages::Choice::RetryCancel,
+                          Messages::Answer::Retry) != Messages::Answer::Retry) {
+            m_drive->setCurrentIndex(m_driveIndex);
+            return;
+        }
+    }
+    m_driveIndex = index;
+    m_drive->setCurrentIndex(index);
+    showFolder(path, path);
+}
+
+QString NewProjectWindow::shownFolder() const
+{
+    return m_folders->filePath(m_folderView->currentIndex());
+}
+
+void NewProjectWindow::showFolder(const QString& root, const QString& folder)
+{
+    const QString cleanFolder = QDir::cleanPath(folder);
+    m_folderView->setRootIndex(m_folders->index(QDir::cleanPath(root)));
+    const QModelIndex current = m_folders->index(cleanFolder);
+    m_folderView->setCurrentIndex(current);
+    m_folderView->scrollTo(current);
+    // The folder list may already stand on the folder (a root chosen again).
+    folderChanged(cleanFolder);
+}
+
 void NewProjectWindow::folderChanged(const QString& folder)
 {
     m_folderText->setText(folder);
@@ -509,6 +569,11 @@ void NewProjectWindow::create()
         showError(NotSavedMessage);
         return;
     }
+    // The text of the "HTML" tab may have been edited before a folder was chosen.
+    if (projectFolder() == NoFolder) {
+        showError(NoFolderMessage);
+        return;
+    }
     const std::optional<QString> name =
         askName(QStringLiteral("Vytvořit soubor"), QStringLiteral("Zadejte jméno nového souboru."),
                 QStringLiteral("index.htm"));
@@ -522,12 +587,25 @@ void NewProjectWindow::create()
         showError(cannotCreate(path));
         return;
     }
-    // The documents of the areas shown, in the order main, list, top; the index last.
+    // The documents of the areas shown, in the order main, list, top; the index last. One
+    // that cannot be opened is reported and the others still open.
     for (const Area area : {Area::Main, Area::List, Area::Top})
         if (layoutShows(m_layout, area) && areaPath(area) != NoDocument)
-            m_host->openFile(areaPath(area));
-    m_host->openFile(path);
+            openDocument(areaPath(area));
+    openDocument(path);
     accept();
+}
+
+void NewProjectWindow::openDocument(const QString& path)
+{
+    // A document moved or deleted since it was chosen cannot be opened; the program's
+    // own open reports other failures (a file too large, one already open) itself.
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable()) {
+        showError(cannotCreate(path));
+        return;
+    }
+    m_host->openFile(path);
 }
 
 void NewProjectWindow::copyChosen(const QString& source)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/explorer/folder_listing.h"
 #include "core/projects/project_texts.h"
 
 #include <functional>
@@ -45,6 +46,15 @@ public:
     // the user gave it up. The program's name-entry window (InputWindow) unless replaced.
     std::function<std::optional<QString>(const QString&, const QString&, const QString&)> askName;
 
+    // Fills the drive list with these roots and chooses the one holding the folder shown
+    // (the system's roots unless tests give their own).
+    void setRoots(const QList<FolderListing::Root>& roots);
+    // Chooses a root of the drive list as the user does: the folder list shows it; a
+    // volume that cannot be read asks whether to try again, and Cancel keeps the folder.
+    void chooseDrive(int index);
+    // The folder shown in the folder list.
+    QString shownFolder() const;
+
     // The steps of the window's buttons, for the keyboard and for tests.
     void chooseLayout(Layout layout);
     // Takes the folder named in the folder box as the project folder ("Vybrat").
@@ -71,6 +81,8 @@ private:
     void showError(const QString& message);
     bool mayOverwrite(const QString& path);
     void folderChanged(const QString& folder);
+    void showFolder(const QString& root, const QString& folder);
+    void openDocument(const QString& path);
     void newFolderPressed();
     void fillFileList(QListWidget* list, const QString& folder, const QString& patterns);
     QLabel*& areaLabel(Area area);
@@ -88,6 +100,9 @@ private:
     QLabel* m_top = nullptr;
     QLabel* m_main = nullptr;
     QLabel* m_list = nullptr;
+    QList<FolderListing::Root> m_roots;
+    int m_driveIndex = -1;
+    QComboBox* m_drive = nullptr;
     QFileSystemModel* m_folders = nullptr;
     QTreeView* m_folderView = nullptr;
     QLineEdit* m_folderText = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QStorageInfo>
 
@@ -70,6 +71,17 @@ QList<Root> roots()
             volume.name(), path, volume.isReady());
     }
     return out;
+}
+
+bool isReady(const QString& path)
+{
+    return QStorageInfo(path).isReady() && QFileInfo(path).isDir();
+}
+
+QString notReadyQuestion()
+{
+    return QStringLiteral("Disketu nebo CD-ROM bys do jednotky") +
+           QStringLiteral(" náhodou strčit nemohl-a prosím ?");
 }
 
 QStringList subfolders(const QString& folder)

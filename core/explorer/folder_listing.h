@@ -31,6 +31,12 @@ QString rootText(const QString& name, const QString& path);
 // The roots on this system, "/" first, then the home folder, then the mounted volumes
 // that hold files (no pseudo file systems), each once.
 QList<Root> roots();
+// Whether a root can be read now: its volume is mounted with its medium in and the path
+// is a folder.
+bool isReady(const QString& path);
+// The question asked when a chosen volume cannot be read (a disc drive without its disc),
+// answered with Retry or Cancel.
+QString notReadyQuestion();
 
 // The folders in a folder, without "." and "..", hidden ones left out, sorted by name
 // regardless of case; names as stored on disk. A folder that cannot be read gives none.

@@ -4,6 +4,7 @@
 #include "widgets/input_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -70,6 +71,8 @@ private Q_SLOTS:
             << 2 << "Nejsou definovány všechny dokumenty v oblastech.";
         QTest::newRow("new page without folder")
             << 3 << "Není vybrán adresář projektu k ukládání souborů.";
+        QTest::newRow("create an edited page without folder")
+            << 4 << "Není vybrán adresář projektu k ukládání souborů.";
     }
     void validation()
     {
@@ -103,11 +106,20 @@ private Q_SLOTS:
             w.newDocument(Area::Top);
             QVERIFY(m_asked.isEmpty());
             break;
+        case 4:
+            // The "HTML" tab edited by hand, "Ulož" never pressed.
+            w.chooseLayout(Layout::TopMain);
+            w.setHtml("<frameset></frameset>");
+            w.create();
+            QVERIFY(m_asked.isEmpty());
+            QVERIFY(!QFileInfo::exists("Adresář není vybrán"));
+            break;
         }
         QCOMPARE(m_log.texts(), QStringList(message));
         QCOMPARE(m_log.requests[0].kind, Messages::Kind::Error);
         QCOMPARE(m_log.requests[0].caption, "Nový projekt-chyba");
-        QCOMPARE(w.html(), "Dokument zatím není uložen (tlačítko ulož)");
+        QCOMPARE(w.html(), step == 4 ? "<frameset></frameset>"
+                                     : "Dokument zatím není uložen (tlačítko ulož)");
         QVERIFY(w.isVisible());
         QVERIFY(m_host->opened.isEmpty());
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
@@ -168,6 +180,66 @@ private Q_SLOTS:
         QCOMPARE(m_host->opened, expected);
         QVERIFY(!w.isVisible());
         QVERIFY(m_log.requests.isEmpty());
+    }
+
+    // A document deleted after it was chosen is reported; the others and the index open.
+    void documentGoneBeforeOpening()
+    {
+        NewProjectWindow& w = *m_window;
+        const QString d = m_dir->path();
+        w.chooseLayout(Layout::TopListMain);
+        w.takeFolder(d);
+        for (const Area area : {Area::Top, Area::List, Area::Main})
+            w.newDocument(area);
+        w.save();
+        QVERIFY(QFile::remove(d + "/seznam.htm"));
+        w.create();
+        QCOMPARE(m_log.texts(), QStringList("Soubor ' " + d + "/seznam.htm ' nelze vytvořit."));
+        QCOMPARE(m_log.requests[0].kind, Messages::Kind::Error);
+        QCOMPARE(m_log.requests[0].caption, "Nový projekt-chyba");
+        QCOMPARE(m_host->opened,
+                 QStringList({d + "/str1.htm", d + "/horni.htm", d + "/index.htm"}));
+        QVERIFY(!w.isVisible());
+    }
+
+    // The drive list stands before the folder list; choosing a root shows it, and a volume
+    // that cannot be read asks with Retry and Cancel, Cancel keeping the folder shown.
+    void drives()
+    {
+        NewProjectWindow& w = *m_window;
+        const QString d = m_dir->path();
+        QVERIFY(QDir().mkpath(d + "/disk/web"));
+        using FolderListing::Root;
+        w.setRoots({{Root::Home, FolderListing::rootText(QString(), d), d + "/", true},
+                    {Root::Fixed, FolderListing::rootText("Data", d + "/disk"), d + "/disk/", true},
+                    {Root::Removable, " (/media/cd)", "/nonexistent/media/cd/", false}});
+        auto* drive = w.findChild<QComboBox*>("Drive1");
+        auto* folders = w.findChild<QWidget*>("Dir1");
+        auto* text = w.findChild<QLineEdit*>("Text1");
+        QCOMPARE(drive->accessibleName(), "Jednotka");
+        QCOMPARE(drive->nextInFocusChain(), folders);
+        QCOMPARE(drive->count(), 3);
+        QCOMPARE(drive->currentIndex(), 0);
+        QCOMPARE(w.shownFolder(), d);
+
+        w.activateWindow();
+        drive->setFocus();
+        QTest::keyClick(drive, Qt::Key_Down);
+        QCOMPARE(drive->currentText(), "Data (" + d + "/disk)");
+        QCOMPARE(w.shownFolder(), d + "/disk");
+        QCOMPARE(text->text(), d + "/disk");
+        QVERIFY(m_log.requests.isEmpty());
+
+        m_log.answers = {Answer::Retry, Answer::Cancel};
+        QTest::keyClick(drive, Qt::Key_Down);
+        QCOMPARE(m_log.texts(),
+                 QStringList(2, "Disketu nebo CD-ROM bys do jednotky náhodou strčit nemohl-a "
+                                "prosím ?"));
+        QCOMPARE(m_log.requests[0].choice, Messages::Choice::RetryCancel);
+        QCOMPARE(m_log.requests[0].icon, Messages::Icon::Exclamation);
+        QCOMPARE(drive->currentIndex(), 1);
+        QCOMPARE(w.shownFolder(), d + "/disk");
+        QCOMPARE(text->text(), d + "/disk");
     }
 
     void overwriteAnsweredNo()
