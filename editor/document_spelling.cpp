@@ -180,6 +180,45 @@ void registerSpelling()
         Settings::set(settings);
     };
     CommandList::add(std::move(command));
+
+    // The language of pages that name none, one of two entries checked.
+    struct Language
+    {
+        const QString& id;
+        const char* text;
+        const char* objectName;
+        const char* code;
+    };
+    const Language languages[] = {
+        {CommandId::SettingsSpellingCzech, "Jazyk pravopisu: čeština", "mnuPravopisCs", "cs"},
+        {CommandId::SettingsSpellingEnglish, "Jazyk pravopisu: angličtina", "mnuPravopisEn", "en"},
+    };
+    for (const Language& language : languages) {
+        Command entry;
+        entry.id = language.id;
+        entry.text = QString::fromUtf8(language.text);
+        entry.toolTip = QStringLiteral("Jazyk kontroly pravopisu u stránek, které svůj jazyk "
+                                       "neuvádějí (atribut lang)");
+        entry.objectName = QString::fromLatin1(language.objectName);
+        entry.needs = ActionRegistry::Always;
+        entry.checkable = true;
+        const QString code = QString::fromLatin1(language.code);
+        entry.checked = [code] { return Settings::get<SpellingSettings>().language == code; };
+        entry.groups = {GroupId::SettingsShown};
+        entry.run = [code](ProgramHost* host) {
+            SpellingSettings settings = Settings::get<SpellingSettings>();
+            settings.language = code;
+            Settings::set(settings);
+            if (!host)
+                return;
+            for (const QString& id :
+                 {CommandId::SettingsSpellingCzech, CommandId::SettingsSpellingEnglish})
+                if (QAction* action = host->actions().action(id))
+                    action->setChecked(CommandList::find(id) && CommandList::find(id)->checked &&
+                                       CommandList::find(id)->checked());
+        };
+        CommandList::add(std::move(entry));
+    }
 }
 
 } // namespace Tagomat

@@ -48,6 +48,8 @@ QAction* ActionRegistry::addCommand(const Command& command, ProgramHost* host)
     if (!command.objectName.isEmpty())
         action->setObjectName(command.objectName);
     action->setCheckable(command.checkable);
+    if (command.checkable && command.checked)
+        action->setChecked(command.checked());
     addObject(command.id, action, command.needs, command.conditions);
     for (const QString& group : command.groups)
         placeInGroup(group, action);

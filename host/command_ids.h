@@ -91,6 +91,9 @@ inline const QString SettingsTipOfTheDay = QStringLiteral("settings.tipOfTheDay"
 inline const QString SettingsExplorer = QStringLiteral("settings.explorer");
 // The spelling check of the active document's source, on or off.
 inline const QString SettingsSpelling = QStringLiteral("settings.spelling");
+// The language the spelling check takes for a page that names none, Czech or English.
+inline const QString SettingsSpellingCzech = QStringLiteral("settings.spellingCzech");
+inline const QString SettingsSpellingEnglish = QStringLiteral("settings.spellingEnglish");
 // The tip of the day shown at start when the settings ask for it.
 inline const QString TipOfTheDay = QStringLiteral("tip.show");
 

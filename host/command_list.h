@@ -46,6 +46,9 @@ struct Command
     QStringList conditions;
     QString objectName;
     bool checkable = false;
+    // A checkable command's state when its action is made (unchecked without it); its
+    // operation keeps the state afterwards.
+    std::function<bool()> checked;
     // The groups of menus and tool bars it shows in (GroupId).
     QStringList groups;
 

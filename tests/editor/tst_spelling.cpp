@@ -280,6 +280,40 @@ private Q_SLOTS:
         QVERIFY(command->toolTip().contains(empty.path()));
     }
 
+    // The language of pages that name none is chosen in "Nastavení": one of two entries
+    // checked, the choice stored, the open documents checked in it at once, and a main
+    // window made later shows it.
+    void fallbackLanguageEntries()
+    {
+        m_main = openMainWindow(m_log);
+        QAction* czech = m_main->actions().action(CommandId::SettingsSpellingCzech);
+        QAction* english = m_main->actions().action(CommandId::SettingsSpellingEnglish);
+        QVERIFY(czech && english);
+        QVERIFY(czech->isChecked());
+        QVERIFY(!english->isChecked());
+        DocumentWindow* doc = openPage("<html><body>\n<p>the weather počasí</p>\n</body></html>\n");
+        m_main->actions().action(CommandId::SettingsSpelling)->trigger();
+        QCOMPARE(waitForMarks(doc),
+                 (QStringList{QStringLiteral("the"), QStringLiteral("weather")}));
+
+        english->trigger();
+        QVERIFY(english->isChecked());
+        QVERIFY(!czech->isChecked());
+        QCOMPARE(Settings::get<SpellingSettings>().language, QStringLiteral("en"));
+        QTRY_COMPARE_WITH_TIMEOUT(underlined(doc->editor()), QStringList{QStringLiteral("počasí")},
+                                  LoadTimeout);
+        {
+            MainWindow later;
+            QVERIFY(later.actions().action(CommandId::SettingsSpellingEnglish)->isChecked());
+            QVERIFY(!later.actions().action(CommandId::SettingsSpellingCzech)->isChecked());
+        }
+
+        czech->trigger();
+        QVERIFY(czech->isChecked());
+        QVERIFY(!english->isChecked());
+        QCOMPARE(Settings::get<SpellingSettings>().language, QStringLiteral("cs"));
+    }
+
     // The command turns the check of the active window on and off and is remembered for
     // the windows opened later; a right click on a misspelt word shows its suggestions,
     // "Přidat do slovníku" and "Ignorovat" above the edit menu, and a suggestion chosen
