@@ -113,6 +113,64 @@ struct FoundLink
     qsizetype offset;
 };
 
+// The addresses of a srcset attribute's candidates ("a.png 2x, b.png 300w"), split as a
+// browser splits them: a candidate is an address up to a blank, then descriptors up to a
+// comma outside parentheses. An address may hold commas; those it ends with separate it
+// from the next candidate. Each address comes with the offset of its first character.
+QList<FoundLink> srcsetAddresses(QStringView html, const Attribute& attribute)
+{
+    HtmlToken value;
+    value.kind = HtmlToken::Text;
+    value.begin = attribute.valueBegin;
+    value.end = attribute.valueEnd;
+    const HtmlTextChars chars = decodeHtmlText(html, value);
+    const QString& text = chars.text;
+    const qsizetype size = text.size();
+    QList<FoundLink> found;
+    qsizetype i = 0;
+    while (true) {
+        while (i < size && (isSpace(text[i]) || text[i] == u','))
+            ++i;
+        if (i >= size)
+            break;
+        const qsizetype begin = i;
+        while (i < size && !isSpace(text[i]))
+            ++i;
+        qsizetype end = i;
+        const bool endsWithComma = text[end - 1] == u',';
+        while (end > begin && text[end - 1] == u',')
+            --end;
+        if (end > begin)
+            found.append({text.sliced(begin, end - begin), chars.starts[begin]});
+        if (endsWithComma)
+            continue; // no descriptors
+        bool inParentheses = false;
+        while (i < size) {
+            const QChar c = text[i++];
+            if (inParentheses) {
+                inParentheses = c != u')';
+            } else if (c == u'(') {
+                inParentheses = true;
+            } else if (c == u',') {
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// Attributes whose value is one address, as src is: the background of a page or a
+// table, the poster of a video.
+bool holdsAddress(const QString& tag, const QString& attribute)
+{
+    if (attribute == QLatin1String("background"))
+        return tag == QLatin1String("body") || tag == QLatin1String("table") ||
+               tag == QLatin1String("td") || tag == QLatin1String("th");
+    if (attribute == QLatin1String("poster"))
+        return tag == QLatin1String("video");
+    return false;
+}
+
 QList<FoundLink> findLinkOffsets(QStringView html)
 {
     QList<FoundLink> links;
@@ -124,8 +182,13 @@ QList<FoundLink> findLinkOffsets(QStringView html)
             for (const Attribute& a : attributesOf(html, token)) {
                 if (!a.hasValue())
                     continue;
-                if (a.name == QLatin1String("href") || a.name == QLatin1String("src")) {
+                if (a.name == QLatin1String("href") || a.name == QLatin1String("src") ||
+                    holdsAddress(token.name, a.name)) {
                     links.append({attributeValue(html, a).trimmed(), a.valueBegin});
+                } else if (a.name == QLatin1String("srcset") &&
+                           (token.name == QLatin1String("img") ||
+                            token.name == QLatin1String("source"))) {
+                    links.append(srcsetAddresses(html, a));
                 } else if (a.name == QLatin1String("style")) {
                     findCssUrls(html, a.valueBegin, a.valueEnd, [&](qsizetype b, qsizetype e) {
                         links.append({html.sliced(b, e - b).toString().trimmed(), b});
@@ -158,6 +221,16 @@ bool isPage(const QFileInfo& file)
 bool reachesAnyPage(const QString& fragment)
 {
     return fragment.isEmpty() || fragment.compare(QLatin1String("top"), Qt::CaseInsensitive) == 0;
+}
+
+// The path of an address: what comes before its query and its fragment.
+QString pathOf(const QString& address)
+{
+    const qsizetype hash = address.indexOf(u'#');
+    QString path = hash < 0 ? address : address.left(hash);
+    if (const qsizetype query = path.indexOf(u'?'); query >= 0)
+        path.truncate(query);
+    return path;
 }
 
 QString fromPercent(const QString& text)
@@ -193,8 +266,12 @@ LinkKind classifyLink(const QString& address)
             return LinkKind::Skipped;
         return LinkKind::Foreign;
     }
-    if (a.startsWith(u'/') || a.startsWith(u'\\'))
-        return LinkKind::Foreign;
+    // Browsers read "\" as "/": "\x" is from the site's root, "\\host" names a host.
+    const auto isSlash = [&a](qsizetype i) {
+        return i < a.size() && (a[i] == u'/' || a[i] == u'\\');
+    };
+    if (isSlash(0))
+        return isSlash(1) ? LinkKind::Foreign : LinkKind::SiteRoot;
     return LinkKind::Local;
 }
 
@@ -260,6 +337,7 @@ LocalLinkResult checkLocalLinks(QStringView html, const QString& documentPath,
     const QString ownPath =
         documentPath.isEmpty() ? QString() : QFileInfo(documentPath).absoluteFilePath();
     QHash<QString, QSet<QString>> pageAnchors;
+    QSet<QString> siteRootSaid;
     bool unsavedSaid = false;
 
     for (const FoundLink& link : findLinkOffsets(html)) {
@@ -270,9 +348,21 @@ LocalLinkResult checkLocalLinks(QStringView html, const QString& documentPath,
             result.problems.append({line, column, message});
         };
         const QString& address = link.address;
-        switch (classifyLink(address)) {
+        const LinkKind kind = classifyLink(address);
+        if ((kind == LinkKind::Local || kind == LinkKind::SiteRoot) &&
+            pathOf(address).contains(u'\\'))
+            problem(QStringLiteral("Varování: adresa %1 obsahuje zpětné lomítko „\\“: na webovém "
+                                   "serveru nemusí fungovat")
+                        .arg(quoted(address)));
+        switch (kind) {
         case LinkKind::Skipped:
         case LinkKind::Foreign:
+            break;
+        case LinkKind::SiteRoot:
+            if (!siteRootSaid.contains(address))
+                problem(QStringLiteral("Adresa od kořene webu %1 nebyla zkontrolována")
+                            .arg(quoted(address)));
+            siteRootSaid.insert(address);
             break;
         case LinkKind::Remote:
             result.remote.append({address, line, column});
@@ -285,10 +375,8 @@ LocalLinkResult checkLocalLinks(QStringView html, const QString& documentPath,
         }
         case LinkKind::Local: {
             const qsizetype hash = address.indexOf(u'#');
-            QString path = hash < 0 ? address : address.left(hash);
+            const QString path = pathOf(address);
             const QString fragment = hash < 0 ? QString() : fromPercent(address.mid(hash + 1));
-            if (const qsizetype query = path.indexOf(u'?'); query >= 0)
-                path.truncate(query);
             if (path.isEmpty()) { // "?x#y": this page
                 if (!reachesAnyPage(fragment) && !ownAnchors.contains(fragment))
                     problem(QStringLiteral("Kotva %1 na stránce není").arg(quoted(address)));
@@ -301,8 +389,10 @@ LocalLinkResult checkLocalLinks(QStringView html, const QString& documentPath,
                 unsavedSaid = true;
                 break;
             }
+            QString filePath = path;
+            filePath.replace(u'\\', u'/');
             const QFileInfo target(
-                QDir::cleanPath(QDir(folder).absoluteFilePath(fromPercent(path))));
+                QDir::cleanPath(QDir(folder).absoluteFilePath(fromPercent(filePath))));
             if (!target.exists()) {
                 problem(QStringLiteral("Soubor %1 neexistuje").arg(quoted(path)));
                 break;

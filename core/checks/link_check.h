@@ -41,12 +41,15 @@ enum class LinkKind
     PageAnchor, // "#x": a place in the page itself
     Local,      // a file relative to the page's folder ("obr/a.gif", "b.htm#x")
     Remote,     // http: and https:, checked only when the user asks
-    Foreign // file:, ftp: and every other scheme, and "/x" from the server's root: never followed
+    SiteRoot,   // "/x" from the root of the web site, which the page does not know
+    Foreign     // file:, ftp:, every other scheme and "//host/x": never followed
 };
 LinkKind classifyLink(const QString& address);
 
-// Every href and src of the page's tags and every url() of its style blocks and style
-// attributes, in the order of the page. Comments and scripts are not read.
+// Every href and src of the page's tags, every address of a srcset of <img> and <source>,
+// the background of <body>, <table>, <td> and <th>, the poster of <video>, and every url()
+// of its style blocks and style attributes, in the order of the page. Comments and scripts
+// are not read.
 QList<LinkReference> findLinks(QStringView html);
 
 // The names a link's "#x" can reach in a page: every id, and the name of every <a>.
@@ -75,9 +78,11 @@ struct LocalLinkResult
 
 // Checks the local links of a page: that each file exists relative to the page's folder
 // and that each "#x" names an id or <a name> of its page (this one, or a local page
-// named before it). documentPath is empty for a page never saved: its relative links
-// cannot be checked, and the result says so once. Pages read for their anchors are read
-// up to a limit and never written. Stops early when cancel is set.
+// named before it). A "\" in a local address is read as "/", as browsers do, and warned
+// about, as web servers do not. An address from the site's root cannot be checked: that
+// is said once for each such address. documentPath is empty for a page never saved: its relative
+// links cannot be checked, and the result says so once. Pages read for their anchors are read up to
+// a limit and never written. Stops early when cancel is set.
 LocalLinkResult checkLocalLinks(QStringView html, const QString& documentPath,
                                 const std::atomic<bool>* cancel = nullptr);
 

@@ -64,6 +64,21 @@ private Q_SLOTS:
             << "<!-- <a href=\"c.htm\"> -->\n<script>var s = '<img src=\"d.gif\">';</script>\n"
                "href=\"text.htm\" url(t.gif)"
             << QStringList();
+        QTest::newRow("srcset of img and source, split after each address")
+            << "<picture><source srcset=\"s.webp 1x,s2.webp 2x\">\n"
+               "<img srcset=\" a,b.png 300w (x, y),\n c.png, d.png\" src=\"a.png\">"
+            << QStringList{"s.webp@0:25", "s2.webp@0:35", "a,b.png@1:14",
+                           "c.png@2:1",   "d.png@2:8",    "a.png@2:20"};
+        QTest::newRow("srcset with character references")
+            << "<img srcset=\"e&amp;f.png 1x, &#103;.png\">"
+            << QStringList{"e&f.png@0:13", "g.png@0:29"};
+        QTest::newRow("background of a page and a table, poster of a video")
+            << "<body background=\"b.gif\"><table background=t.gif><tr><th BACKGROUND='h.gif'>"
+               "<td background=\"d.gif\"><video poster=\"v.jpg\">"
+            << QStringList{"b.gif@0:18", "t.gif@0:43", "h.gif@0:69", "d.gif@0:92", "v.jpg@0:114"};
+        QTest::newRow("srcset, background and poster of other tags")
+            << "<a srcset=\"a.png\"><p background=\"p.gif\"><img poster=\"i.jpg\">"
+            << QStringList();
     }
     void findsEveryAddress()
     {
@@ -87,7 +102,11 @@ private Q_SLOTS:
         QTest::newRow("empty") << "  " << LinkKind::Skipped;
         QTest::newRow("file scheme never followed") << "file:///etc/passwd" << LinkKind::Foreign;
         QTest::newRow("ftp") << "ftp://example.org/a" << LinkKind::Foreign;
-        QTest::newRow("from the server's root") << "/obr/a.gif" << LinkKind::Foreign;
+        QTest::newRow("from the server's root") << "/obr/a.gif" << LinkKind::SiteRoot;
+        QTest::newRow("from the root, with backslashes") << "\\obr\\a.gif" << LinkKind::SiteRoot;
+        QTest::newRow("backslashes, relative") << "obr\\a.gif" << LinkKind::Local;
+        QTest::newRow("another host") << "//example.org/a.gif" << LinkKind::Foreign;
+        QTest::newRow("another host, with backslashes") << "\\\\server\\a.gif" << LinkKind::Foreign;
     }
     void classifiesAddresses()
     {
@@ -134,6 +153,30 @@ private Q_SLOTS:
                                          << "";
         QTest::newRow("missing anchor of the page") << "<a href=\"#nikde\">"
                                                     << "1:9 Kotva „#nikde“ na stránce není";
+        QTest::newRow("srcset, every address there")
+            << "<img srcset=\"obr/logo.gif 1x, obr/logo.gif 2x\">"
+            << "";
+        QTest::newRow("srcset, second address missing")
+            << "<img srcset=\"obr/logo.gif 1x, obr/velke.gif 2x\">"
+            << "1:30 Soubor „obr/velke.gif“ neexistuje";
+        QTest::newRow("srcset of a source, missing") << "<source srcset=\"chybi.webp\">"
+                                                     << "1:16 Soubor „chybi.webp“ neexistuje";
+        QTest::newRow("background of a cell, missing") << "<td background=\"pozadi.gif\">"
+                                                       << "1:16 Soubor „pozadi.gif“ neexistuje";
+        QTest::newRow("poster of a video") << "<video poster=\"obr/logo.gif\">"
+                                           << "";
+        QTest::newRow("from the site's root")
+            << "<img src=\"/obr/a.png\">"
+            << "1:10 Adresa od kořene webu „/obr/a.png“ nebyla zkontrolována";
+        QTest::newRow("another host without a scheme: not checked here")
+            << "<img src=\"//example.org/a.png\">"
+            << "";
+        QTest::newRow("backslashes, the file is there")
+            << "<img src=\"obr\\logo.gif\">"
+            << "1:10 Varování: adresa „obr\\logo.gif“ obsahuje zpětné lomítko „\\“: na webovém "
+               "serveru nemusí fungovat";
+        QTest::newRow("backslashes in the query only") << "<a href=\"druha.htm?a=b\\c#kapitola\">"
+                                                       << "";
         QTest::newRow("remote, mail, script, file: not checked here")
             << "<a href=\"http://127.0.0.1:1/x\"><a href=\"mailto:a@b.cz\">"
                "<a href=\"javascript:x()\"><a href=\"file:///nikde.htm\">"
@@ -170,6 +213,28 @@ private Q_SLOTS:
         QCOMPARE(describedProblems(checkLocalLinks(page, QString()).problems),
                  (QStringList{"0:10 Dokument není uložen: relativní odkazy nelze zkontrolovat",
                               "2:9 Kotva „#nikde“ na stránce není"}));
+    }
+
+    // An address from the site's root is said once however often it is linked; an address
+    // with "\" is warned about at every link, and its target is still checked.
+    void siteRootAndBackslashes()
+    {
+        const QString page = QStringLiteral(
+            "<img src=\"/obr/a.png\">\n<img src=\"/obr/b.png\">\n<img src=\"/obr/a.png\">\n"
+            "<img src=\"obr\\chybi.gif\">\n<a href=\"obr\\..\\druha.htm#konec\">\n"
+            "<img src=\"\\obr\\a.png\">");
+        const QString backslash =
+            QStringLiteral("obsahuje zpětné lomítko „\\“: na webovém serveru nemusí fungovat");
+        QCOMPARE(describedProblems(
+                     checkLocalLinks(page, m_site.filePath(QStringLiteral("index.htm"))).problems),
+                 (QStringList{"0:10 Adresa od kořene webu „/obr/a.png“ nebyla zkontrolována",
+                              "1:10 Adresa od kořene webu „/obr/b.png“ nebyla zkontrolována",
+                              "3:10 Varování: adresa „obr\\chybi.gif“ " + backslash,
+                              "3:10 Soubor „obr\\chybi.gif“ neexistuje",
+                              "4:9 Varování: adresa „obr\\..\\druha.htm#konec“ " + backslash,
+                              "4:9 Kotva „#konec“ v souboru „obr\\..\\druha.htm“ není",
+                              "5:10 Varování: adresa „\\obr\\a.png“ " + backslash,
+                              "5:10 Adresa od kořene webu „\\obr\\a.png“ nebyla zkontrolována"}));
     }
 
     void describesRemoteAnswers_data()
