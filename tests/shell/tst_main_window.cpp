@@ -358,7 +358,8 @@ private Q_SLOTS:
                               "Otevřít v grafickém editoru"}));
         QCOMPARE(titles("Nastavení"),
                  (QStringList{"Nastavení programu", "Nastavení editoru", "Zobrazovat tip dne",
-                              "Zobrazovat průzkumník", "Kontrola pravopisu"}));
+                              "Zobrazovat průzkumník", "Kontrola pravopisu",
+                              "Jazyk pravopisu: čeština", "Jazyk pravopisu: angličtina"}));
         QCOMPARE(titles("Nápověda"), (QStringList{"Nápověda", "O programu"}));
         QStringList bar;
         for (QAction* a : w.menuBar()->actions())
