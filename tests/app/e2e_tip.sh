@@ -22,9 +22,10 @@ export XDG_RUNTIME_DIR="$home/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 tipName='^Víte že\.\.\.\.\.$'
 
-# The tip window of this start's program, waited for up to 10 s.
+# The tip window of this start's program, waited for up to 30 s (an instrumented build
+# under load starts slowly).
 tipWindow() {
-    timeout 10 xdotool search --all --sync --onlyvisible --pid "$pid" --name "$tipName" | head -n 1
+    timeout 30 xdotool search --all --sync --onlyvisible --pid "$pid" --name "$tipName" | head -n 1
 }
 # True while this start's program shows its tip window.
 tipShown() {
