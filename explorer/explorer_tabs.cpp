@@ -11,6 +11,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
 #include "widgets/image_preview_window.h"
+#include "widgets/volume_ready.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -196,13 +197,9 @@ void FilesTab::chooseDrive(int index)
     const QString path = m_roots.at(index).path;
     // A volume without its medium: the user may put it in and try again, or keep the
     // folder shown.
-    while (!FolderListing::isReady(path)) {
-        if (Messages::ask(this, FolderListing::notReadyQuestion(), Messages::Icon::Exclamation,
-                          Messages::Choice::RetryCancel,
-                          Messages::Answer::Retry) != Messages::Answer::Retry) {
-            m_drive->setCurrentIndex(m_driveIndex);
-            return;
-        }
+    if (!askUntilVolumeReady(this, path)) {
+        m_drive->setCurrentIndex(m_driveIndex);
+        return;
     }
     m_driveIndex = index;
     m_drive->setCurrentIndex(index);

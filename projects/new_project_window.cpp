@@ -7,6 +7,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
 #include "widgets/input_window.h"
+#include "widgets/volume_ready.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -435,13 +436,9 @@ void NewProjectWindow::chooseDrive(int index)
     const QString path = m_roots.at(index).path;
     // A volume without its medium: the user may put it in and try again, or keep the
     // folder shown.
-    while (!FolderListing::isReady(path)) {
-        if (Messages::ask(this, FolderListing::notReadyQuestion(), Messages::Icon::Exclamation,
-                          Messages::Choice::RetryCancel,
-                          Messages::Answer::Retry) != Messages::Answer::Retry) {
-            m_drive->setCurrentIndex(m_driveIndex);
-            return;
-        }
+    if (!askUntilVolumeReady(this, path)) {
+        m_drive->setCurrentIndex(m_driveIndex);
+        return;
     }
     m_driveIndex = index;
     m_drive->setCurrentIndex(index);
