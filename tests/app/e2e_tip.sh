@@ -70,9 +70,11 @@ stop
 run
 tip=$(tipWindow) || { echo "e2e_tip: no tip window came" >&2; exit 1; }
 xdotool windowfocus --sync "$tip" key alt+z
-sleep 0.3
-xdotool windowfocus --sync "$tip" key Escape
+# Alt+Z presses the check box for a moment before it clicks it; Escape while it is still
+# down only lets it go up (and does not close the window). The click has come once the
+# setting is written: only then Escape.
 waitForIni '^tip=0' || { echo "e2e_tip: Tip not switched off" >&2; cat "$ini" >&2; exit 1; }
+xdotool windowfocus --sync "$tip" key Escape
 waitForIni '^tipx=3' || { echo "e2e_tip: TipX not advanced" >&2; cat "$ini" >&2; exit 1; }
 stop
 
