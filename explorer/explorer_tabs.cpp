@@ -10,8 +10,8 @@
 #include "platform/external_programs.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
+#include "widgets/drive_box.h"
 #include "widgets/image_preview_window.h"
-#include "widgets/volume_ready.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -53,14 +53,12 @@ const QStringList FilesTab::FileMasks = {QStringLiteral("*.txt"),
                                          QStringLiteral("*.*")};
 
 FilesTab::FilesTab(QWidget* parent)
-    : QWidget(parent), m_tabs(new QTabWidget(this)), m_drive(new QComboBox), m_mask(new QComboBox),
+    : QWidget(parent), m_tabs(new QTabWidget(this)), m_drive(new DriveBox), m_mask(new QComboBox),
       m_folderBox(new QLineEdit), m_up(new QToolButton), m_folders(new QListView),
       m_folderModel(new QFileSystemModel(this)), m_tree(new DirTree),
       m_files(new FileList(QStringLiteral("*.htm;*.html"), this)), m_path(new QLineEdit(this))
 {
     m_tabs->setObjectName(QStringLiteral("SSTab4"));
-    m_drive->setObjectName(QStringLiteral("Drive1"));
-    m_drive->setAccessibleName(QStringLiteral("Jednotka"));
     m_mask->setObjectName(QStringLiteral("Combo1"));
     m_mask->setAccessibleName(QStringLiteral("Maska souborů"));
     m_mask->setEditable(true);
@@ -107,7 +105,7 @@ FilesTab::FilesTab(QWidget* parent)
     layout->addWidget(m_files, 1);
     layout->addWidget(m_path);
 
-    connect(m_drive, &QComboBox::activated, this, &FilesTab::chooseDrive);
+    connect(m_drive, &DriveBox::rootChosen, this, &FilesTab::setFolder);
     connect(m_mask, &QComboBox::activated, this,
             [this] { m_files->setMask(m_mask->currentText()); });
     // A mask typed into the box is taken with Enter.
@@ -163,14 +161,10 @@ void FilesTab::setRootsProvider(std::function<QList<FolderListing::Root>()> prov
 
 void FilesTab::start()
 {
-    m_roots = m_rootsProvider();
-    m_drive->clear();
-    for (const FolderListing::Root& root : std::as_const(m_roots))
-        m_drive->addItem(root.text);
+    const QList<FolderListing::Root> roots = m_rootsProvider();
     m_tree->goList();
     setFolder(QDir::homePath());
-    m_driveIndex = m_roots.size() > 1 ? 1 : 0;
-    m_drive->setCurrentIndex(m_driveIndex);
+    m_drive->setRoots(roots, roots.size() > 1 ? 1 : 0);
 }
 
 void FilesTab::fillFileMasks()
@@ -192,18 +186,7 @@ void FilesTab::setFolder(const QString& folder)
 
 void FilesTab::chooseDrive(int index)
 {
-    if (index < 0 || index >= m_roots.size())
-        return;
-    const QString path = m_roots.at(index).path;
-    // A volume without its medium: the user may put it in and try again, or keep the
-    // folder shown.
-    if (!askUntilVolumeReady(this, path)) {
-        m_drive->setCurrentIndex(m_driveIndex);
-        return;
-    }
-    m_driveIndex = index;
-    m_drive->setCurrentIndex(index);
-    setFolder(path);
+    m_drive->choose(index);
 }
 
 void FilesTab::showFile(const QModelIndex& index)

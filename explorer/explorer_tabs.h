@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/explorer/folder_listing.h"
+#include "widgets/drive_box.h"
 
 #include <functional>
 
@@ -68,7 +69,7 @@ private:
 
     ProgramHost* m_host = nullptr;
     QTabWidget* m_tabs;
-    QComboBox* m_drive;
+    DriveBox* m_drive;
     QComboBox* m_mask;
     QLineEdit* m_folderBox;
     QToolButton* m_up;
@@ -78,9 +79,7 @@ private:
     FileList* m_files;
     QLineEdit* m_path;
     QString m_folder;
-    QList<FolderListing::Root> m_roots;
     std::function<QList<FolderListing::Root>()> m_rootsProvider = &FolderListing::roots;
-    int m_driveIndex = -1;
     bool m_treeClickPending = false;
 };
 

@@ -6,8 +6,8 @@
 #include "host/task_service.h"
 #include "platform/file_dialogs.h"
 #include "platform/messages.h"
+#include "widgets/drive_box.h"
 #include "widgets/input_window.h"
-#include "widgets/volume_ready.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -215,9 +215,7 @@ QWidget* NewProjectWindow::buildFolderTab()
 
     auto* left = new QVBoxLayout;
     // The drive list stands above the folder list and comes before it in the Tab order.
-    m_drive = new QComboBox(page);
-    m_drive->setObjectName(QStringLiteral("Drive1"));
-    m_drive->setAccessibleName(QStringLiteral("Jednotka"));
+    m_drive = new DriveBox(page);
     m_folders = new QFileSystemModel(this);
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_folders->setRootPath(QDir::rootPath());
@@ -292,7 +290,8 @@ QWidget* NewProjectWindow::buildFolderTab()
 
     connect(m_folderView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { folderChanged(m_folders->filePath(index)); });
-    connect(m_drive, &QComboBox::activated, this, &NewProjectWindow::chooseDrive);
+    connect(m_drive, &DriveBox::rootChosen, this,
+            [this](const QString& path) { showFolder(path, path); });
     connect(m_newFolder, &QPushButton::clicked, this, &NewProjectWindow::newFolderPressed);
     connect(m_takeFolder, &QPushButton::clicked, this,
             [this] { takeFolder(m_folderText->text()); });
@@ -411,38 +410,15 @@ void NewProjectWindow::chooseLayout(Layout layout)
 
 void NewProjectWindow::setRoots(const QList<FolderListing::Root>& roots)
 {
-    m_roots = roots;
-    const QString shown = FolderListing::withSeparator(shownFolder());
-    m_drive->clear();
-    m_driveIndex = -1;
-    int longest = -1;
-    for (int i = 0; i < m_roots.size(); ++i) {
-        m_drive->addItem(m_roots.at(i).text);
-        const QString& path = m_roots.at(i).path;
-        if (shown.startsWith(path) && path.size() > longest) {
-            longest = int(path.size());
-            m_driveIndex = i;
-        }
-    }
-    m_drive->setCurrentIndex(m_driveIndex);
-    if (m_driveIndex >= 0)
-        showFolder(m_roots.at(m_driveIndex).path, shownFolder());
+    const int holding = DriveBox::rootHolding(roots, shownFolder());
+    m_drive->setRoots(roots, holding);
+    if (holding >= 0)
+        showFolder(roots.at(holding).path, shownFolder());
 }
 
 void NewProjectWindow::chooseDrive(int index)
 {
-    if (index < 0 || index >= m_roots.size())
-        return;
-    const QString path = m_roots.at(index).path;
-    // A volume without its medium: the user may put it in and try again, or keep the
-    // folder shown.
-    if (!askUntilVolumeReady(this, path)) {
-        m_drive->setCurrentIndex(m_driveIndex);
-        return;
-    }
-    m_driveIndex = index;
-    m_drive->setCurrentIndex(index);
-    showFolder(path, path);
+    m_drive->choose(index);
 }
 
 QString NewProjectWindow::shownFolder() const

@@ -25,6 +25,8 @@ class QTreeView;
 
 namespace Tagomat {
 
+class DriveBox;
+
 class ProgramHost;
 class Task;
 
@@ -100,9 +102,7 @@ private:
     QLabel* m_top = nullptr;
     QLabel* m_main = nullptr;
     QLabel* m_list = nullptr;
-    QList<FolderListing::Root> m_roots;
-    int m_driveIndex = -1;
-    QComboBox* m_drive = nullptr;
+    DriveBox* m_drive = nullptr;
     QFileSystemModel* m_folders = nullptr;
     QTreeView* m_folderView = nullptr;
     QLineEdit* m_folderText = nullptr;
